@@ -1,0 +1,20 @@
+// The process-wide variables through which scenes hand state to each other. They
+// live as long as the process and are never saved.
+#pragma once
+
+// Sound on (1) or off (0).
+extern int MUSIC;
+// The makeup stage's choices (1-based item numbers; 0 means nothing chosen yet).
+extern int SELECTED_HAIR;
+extern int SELECTED_EARRING;
+extern int SELECTED_BLUSH;
+extern int SELECTED_EYEBRO;
+extern int SELECTED_EYELASH;
+extern int SELECTED_EYELINER;
+extern int SELECTED_EYESHADOW;
+extern int SELECTED_LIPS;
+// Set when the eye close-up is finished; cleared when a new surgery stage is opened.
+extern bool _Cloth_Done;
+
+// Puts every variable back to its value at process start (a new launch; tests).
+void resetGlobals();

@@ -1,0 +1,113 @@
+// The engine context and the frame: input, timers and actions, scene changes, drawing.
+#include "engine/Engine.h"
+
+#include <SDL_image.h>
+
+#include <cassert>
+
+#include "engine/DesktopBridge.h"
+#include "engine/RenderContext.h"
+#include "engine/StepClock.h"
+#include "platform/Application.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+std::unique_ptr<Application> g_app;
+SurfaceAttributes g_surface;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : log_(trace_), textures_(options.assetDir), previous_(g_current) {
+    g_current = this;
+    trace_.setRecording(options.recordTrace);
+    log_.setEcho(options.echoLog);
+    audio_ = std::make_unique<AudioService>(
+        options.assetDir, trace_,
+        options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
+    bridge_ = options.bridge ? std::move(options.bridge)
+                             : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink());
+    ViewFactory factory = options.viewFactory
+                              ? options.viewFactory
+                              : [](const std::string&, Size size) { return makeOffscreenView(size); };
+    director_ = std::make_unique<SceneStack>(*this, std::move(factory), options.visibleSize);
+    director_->setOnSceneChange([this] { touches_.reset(); });
+}
+
+Engine::~Engine() {
+    director_.reset();
+    textures_.dropRendererCopies();
+    g_current = previous_;
+}
+
+Engine& Engine::current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::currentOrNull() { return g_current; }
+
+void Engine::queueTouch(TouchPhase phase, Vec2 p, int id) { input_.push_back(TouchEvent{phase, id, p}); }
+
+void Engine::frame(double dt) {
+    if (!director_->animating()) return;
+    ++frame_;
+    trace_.setFrame(frame_);
+
+    std::vector<TouchEvent> events;
+    events.swap(input_);
+    for (const TouchEvent& e : events) {
+        // No touches reach any scene while a fade runs.
+        Scene* running = director_->runningScene();
+        if (running && !director_->inTransition()) touches_.deliver(*running, e);
+    }
+
+    const long step = StepClock::beginStep();
+    director_->stepScenes(dt, step);
+    StepClock::endStep();
+
+    director_->applyPendingChanges();
+    if (drawEveryFrame_) render();
+}
+
+void Engine::render() {
+    RenderView* view = director_->renderView();
+    if (!view || !view->renderer()) return;
+    RenderContext ctx(view->renderer(), view->visibleSize().height);
+    director_->draw(ctx);
+    view->present();
+}
+
+bool Engine::writeScreenshot(const std::string& path) {
+    RenderView* view = director_->renderView();
+    if (!view) return false;
+    RenderContext ctx(view->renderer(), view->visibleSize().height);
+    director_->draw(ctx);
+    SDL_RenderFlush(view->renderer());
+    SDL_Surface* shot = view->capture();
+    if (!shot) return false;
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void Engine::enterBackground() {
+    if (Application* app = Application::instance()) app->applicationDidEnterBackground();
+}
+
+void Engine::enterForeground() {
+    if (Application* app = Application::instance()) app->applicationWillEnterForeground();
+}
+
+// ---- the platform's access points -------------------------------------------------
+
+Director& director() { return Engine::current().director(); }
+Audio& audio() { return Engine::current().audio(); }
+Bridge& bridge() { return Engine::current().bridge(); }
+
+void Application::install(std::unique_ptr<Application> app) { g_app = std::move(app); }
+Application* Application::instance() { return g_app.get(); }
+void Application::setSurfaceAttributes(const SurfaceAttributes& a) { g_surface = a; }
+SurfaceAttributes Application::surfaceAttributes() { return g_surface; }
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// The engine context: owns the services behind the platform interfaces and runs one
+// frame at a time. One engine is current at a time (tests make a fresh one each).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioService.h"
+#include "engine/LogService.h"
+#include "engine/RenderView.h"
+#include "engine/SceneStack.h"
+#include "engine/Texture.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/Trace.h"
+#include "platform/Bridge.h"
+
+namespace engine {
+
+struct EngineOptions {
+    // Visible size in points of the view the backend creates.
+    Size visibleSize{768, 1024};
+    std::string assetDir;
+    // Makes the drawing surface; offscreen when unset.
+    ViewFactory viewFactory;
+    // Plays sound; silent when unset.
+    std::unique_ptr<AudioDevice> audioDevice;
+    // Ads and sharing; the desktop stand-in when unset.
+    std::unique_ptr<Bridge> bridge;
+    bool echoLog = false;
+    // Keep trace events in memory (tests read them).
+    bool recordTrace = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    SceneStack& director() { return *director_; }
+    TextureCache& textures() { return textures_; }
+    AudioService& audio() { return *audio_; }
+    Bridge& bridge() { return *bridge_; }
+    Trace& trace() { return trace_; }
+    LogService& log() { return log_; }
+
+    // Queues a touch event at a point in screen points; delivered by the next frame.
+    void queueTouch(TouchPhase phase, Vec2 screenPoint, int id = 0);
+    // One frame: input, timers and actions, scene changes, drawing (when asked).
+    // Does nothing while the frame loop is stopped.
+    void frame(double dt);
+    long frameIndex() const { return frame_; }
+    double time() const { return static_cast<double>(frame_) * Trace::kFrameSeconds; }
+    // Draw every frame (the window) or only on request (headless).
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    // Draws the current state of the running scene into the view.
+    void render();
+    // Draws and writes the frame as a PNG file.
+    bool writeScreenshot(const std::string& path);
+
+    // Lifecycle events from the host, forwarded to the application.
+    void enterBackground();
+    void enterForeground();
+
+private:
+    Trace trace_;
+    LogService log_;
+    TextureCache textures_;
+    std::unique_ptr<AudioService> audio_;
+    std::unique_ptr<Bridge> bridge_;
+    std::unique_ptr<SceneStack> director_;
+    TouchDispatcher touches_;
+    std::vector<TouchEvent> input_;
+    long frame_ = 0;
+    bool drawEveryFrame_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Rectangle tests and affine arithmetic.
+#include "platform/Geometry.h"
+
+namespace engine {
+
+bool Rect::containsPoint(Vec2 p) const {
+    if (empty()) return false;
+    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+}
+
+bool Rect::intersectsRect(const Rect& other) const {
+    if (empty() || other.empty()) return false;
+    return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() ||
+             other.maxY() < minY());
+}
+
+Affine Affine::then(const Affine& in) const {
+    Affine r;
+    r.a = a * in.a + c * in.b;
+    r.b = b * in.a + d * in.b;
+    r.c = a * in.c + c * in.d;
+    r.d = b * in.c + d * in.d;
+    r.tx = a * in.tx + c * in.ty + tx;
+    r.ty = b * in.tx + d * in.ty + ty;
+    return r;
+}
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return Affine{0, 0, 0, 0, 0, 0};
+    Affine r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+}  // namespace engine

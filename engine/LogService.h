@@ -1,0 +1,29 @@
+// Where log lines go: standard error when echoing, and the trace.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Trace;
+
+class LogService {
+public:
+    explicit LogService(Trace& trace) : trace_(trace) {}
+    void setEcho(bool on) { echo_ = on; }
+    // A debug line of the game: echoed and traced as a log event.
+    void debug(const std::string& tag, const std::string& message);
+    // A fault the engine survived: always printed, traced as an error event.
+    void error(const std::string& message);
+    // The engine's own notes (bridge requests, backend choices): echoed only.
+    void note(const std::string& message);
+
+private:
+    Trace& trace_;
+    bool echo_ = false;
+};
+
+// The engine's own notes, printf-style.
+void logEngine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace engine

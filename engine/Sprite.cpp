@@ -1,0 +1,31 @@
+// Sprites: an image from the texture cache drawn over the node's content rectangle.
+#include "platform/Sprite.h"
+
+#include "engine/Engine.h"
+#include "engine/RenderContext.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+std::unique_ptr<Sprite> Sprite::create(const std::string& image) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->setImage(image);
+    return sprite;
+}
+
+Sprite::~Sprite() = default;
+
+void Sprite::setImage(const std::string& image) {
+    image_ = image;
+    texture_ = Engine::current().textures().get(image);
+    setContentSize(texture_ ? Size{static_cast<float>(texture_->width()),
+                                   static_cast<float>(texture_->height())}
+                            : Size{});
+}
+
+void Sprite::draw(RenderContext& ctx, const Affine& world) {
+    if (!texture_) return;
+    ctx.drawTexture(*texture_, world, contentSize(), opacity(), flippedX_, blend_);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Which action/timer step is running, so that work started inside a step waits for
+// the next frame instead of being stepped twice or mid-walk.
+#pragma once
+
+namespace engine {
+
+class StepClock {
+public:
+    // The index of the step being run, or -1 outside the step phase.
+    static long currentStepOrNone() { return inStep_ ? index_ : -1; }
+    static long beginStep() {
+        inStep_ = true;
+        return ++index_;
+    }
+    static void endStep() { inStep_ = false; }
+
+private:
+    static inline long index_ = 0;
+    static inline bool inStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Decoded images shared by name, and the cache that loads them once.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Pixels of one image, kept in memory and uploaded to a renderer on first draw.
+class Texture {
+public:
+    explicit Texture(SDL_Surface* surface);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    SDL_Surface* surface() const { return surface_; }
+    // The renderer's copy, made on first use and kept for that renderer.
+    SDL_Texture* forRenderer(SDL_Renderer* renderer);
+    void releaseUpload();
+
+private:
+    SDL_Surface* surface_;
+    SDL_Texture* uploaded_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(std::string assetDir);
+    // The texture of an image file, loaded once; null (with one error line per file)
+    // when the file is missing or unreadable.
+    std::shared_ptr<Texture> get(const std::string& file);
+    // Drops textures that no sprite holds.
+    void purgeUnused();
+    std::size_t size() const { return textures_.size(); }
+    // Forgets every renderer copy (the renderer is going away).
+    void dropRendererCopies();
+    const std::string& assetDir() const { return assetDir_; }
+
+private:
+    std::string assetDir_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::set<std::string> failed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Delivers touches to one-by-one listeners in scene-graph priority: the node drawn
+// on top is asked first. Each claimed touch gets its moves and its end, and nothing
+// else gets them.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/Node.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Ended };
+
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::Began;
+    int id = 0;
+    Vec2 location;  // scene points
+};
+
+class TouchDispatcher {
+public:
+    void deliver(Scene& scene, const TouchEvent& event);
+    // Forgets claimed touches (the scene they belong to is no longer on top).
+    void reset() { claims_.clear(); }
+
+private:
+    struct Claim {
+        std::vector<Node*> owners;
+        Vec2 start;
+    };
+    std::map<int, Claim> claims_;
+};
+
+}  // namespace engine

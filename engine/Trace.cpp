@@ -1,0 +1,28 @@
+// Trace events, ordered as emitted.
+#include "engine/Trace.h"
+
+namespace engine {
+
+bool Trace::openFile(const std::string& path) {
+    file_.open(path, std::ios::out | std::ios::trunc);
+    return file_.is_open();
+}
+
+void Trace::emit(const std::string& ev, const nlohmann::json& fields) {
+    if (!recording_ && !file_.is_open()) return;
+    nlohmann::ordered_json line;
+    line["frame"] = frame_;
+    line["t"] = static_cast<double>(frame_) * kFrameSeconds;
+    line["ev"] = ev;
+    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    if (file_.is_open()) file_ << line.dump() << '\n';
+    if (recording_) {
+        nlohmann::json event = fields;
+        event["frame"] = frame_;
+        event["t"] = line["t"];
+        event["ev"] = ev;
+        events_.push_back(std::move(event));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// The desktop frame loop: SDL events in, fixed 1/60 s steps paced to the wall clock.
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+// Runs until the window is closed; returns the process exit status.
+int runDesktopLoop(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The desktop window and its renderer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/RenderView.h"
+
+namespace engine {
+
+// A window of the visible size (scaled down to fit a smaller display) with SDL's GPU
+// renderer where there is one and its software renderer otherwise. Needs SDL video.
+std::unique_ptr<RenderView> makeWindowView(const std::string& title, Size size);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Title screen set-up and its three buttons, tested in the order play, sound, more.
+#include "scenes/HelloWorld.h"
+
+#include "app/Globals.h"
+#include "platform/Audio.h"
+#include "platform/Bridge.h"
+#include "platform/Director.h"
+#include "scenes/Level_Screen.h"
+
+using namespace engine;
+
+std::unique_ptr<Scene> HelloWorld::createScene() { return createSceneOf<HelloWorld>("HelloWorld"); }
+
+std::unique_ptr<HelloWorld> HelloWorld::create() { return createLayer<HelloWorld>(); }
+
+bool HelloWorld::init() {
+    bridge().showBannerAd(1);
+    readVisibleSize();
+
+    background = addSprite("background", "Main_BG.png", Placement::Background);
+
+    titleSprite = addSprite("titleSprite", "Main_Tiitle.png", Placement::Ratios, 405, 789);
+    titleSprite->runAction(act::repeatForever(
+        act::sequence(act::delay(0.5f), act::jumpTo(2.5f, toScreen(405, 789), 20, 2))));
+
+    playButton = addSprite("playButton", "Main_Play.png", Placement::Uniform, 441, 561);
+    playButton->runAction(
+        act::repeatForever(act::sequence(act::delay(0.5f), act::rotateBy(1.0f, 360))));
+
+    moreButton = addSprite("moreButton", "Main_More.png", Placement::Uniform, 631, 377);
+
+    soundButton = addSprite("soundButton", "Main_Sound_On.png", Placement::Uniform, 349, 374);
+    if (MUSIC == 1) {
+        soundButton->setImage("Main_Sound_On.png");
+        audio().setBackgroundMusicVolume(1.0f);
+        audio().playBackgroundMusic("BG_Sound.mp3", true);
+    } else {
+        soundButton->setImage("Main_Sound_Off.png");
+        audio().setBackgroundMusicVolume(0);
+    }
+
+    grandmaSprite = addSprite("grandmaSprite", "Main_Grandma1.png", Placement::Ratios, 214, 118);
+    grandmaSprite->runAction(act::repeatForever(act::animate(imageSeries("Main_Grandma%d.png", 1, 2), 1.0f)));
+
+    babyGirlSprite = addSprite("babyGirlSprite", "Main_baby_Girl1.png", Placement::Ratios, 519, 165);
+    babyGirlSprite->runAction(
+        act::repeatForever(act::animate(imageSeries("Main_baby_Girl%d.png", 1, 2), 1.1f)));
+
+    listenForTouches();
+    return true;
+}
+
+bool HelloWorld::onTouchBegan(const Touch& touch) {
+    const Vec2 p = touch.location;
+    if (playButton->boundingBox().containsPoint(p)) {
+        playSound("Play_Btn.mp3");
+        bounceUniform(playButton);
+        director().replaceScene(Level_Screen::createScene(), 0.5f);
+    } else if (soundButton->boundingBox().containsPoint(p)) {
+        playSound("Button.mp3");
+        bounceUniform(soundButton);
+        if (MUSIC == 0) {
+            soundButton->setImage("Main_Sound_On.png");
+            audio().setBackgroundMusicVolume(1.0f);
+            MUSIC = 1;
+        } else {
+            soundButton->setImage("Main_Sound_Off.png");
+            audio().setBackgroundMusicVolume(0);
+            MUSIC = 0;
+        }
+    } else if (moreButton->boundingBox().containsPoint(p)) {
+        playSound("Button.mp3");
+        bridge().hideBannerAd();
+        bounceUniform(moreButton);
+    }
+    return true;
+}

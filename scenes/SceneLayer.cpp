@@ -1,0 +1,83 @@
+// Placement, sound gating, button feedback and touch registration shared by all scenes.
+#include "scenes/SceneLayer.h"
+
+#include <cstdio>
+
+#include "app/Globals.h"
+#include "platform/Audio.h"
+#include "platform/Director.h"
+#include "platform/Log.h"
+
+using namespace engine;
+
+void SceneLayer::readVisibleSize() {
+    visibleSize = director().visibleSize();
+    director().visibleOrigin();  // the origin is always (0, 0) here
+    SCALE_RATIO_X = visibleSize.width / kDesignWidth;
+    SCALE_RATIO_Y = visibleSize.height / kDesignHeight;
+}
+
+void SceneLayer::place(Node* node, Placement placement, float x, float y, float s) {
+    switch (placement) {
+        case Placement::Ratios:
+            node->setScale(s * SCALE_RATIO_X, s * SCALE_RATIO_Y);
+            node->setPosition(toScreen(x, y));
+            break;
+        case Placement::Background:
+            node->setScale(SCALE_RATIO_X, SCALE_RATIO_Y);
+            node->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+            break;
+        case Placement::Uniform:
+            node->setScale(s * uniformScale());
+            node->setPosition(toScreen(x, y));
+            break;
+    }
+}
+
+Sprite* SceneLayer::addSprite(const char* member, const std::string& image, Placement placement,
+                              float x, float y, float s, int z) {
+    auto sprite = Sprite::create(image);
+    sprite->setName(member);
+    place(sprite.get(), placement, x, y, s);
+    return addChild(std::move(sprite), z);
+}
+
+std::string SceneLayer::imageName(const char* pattern, int n) {
+    char name[160];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+std::vector<std::string> SceneLayer::imageSeries(const char* pattern, int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back(imageName(pattern, i));
+    return names;
+}
+
+void SceneLayer::playSound(const char* file, bool loop) {
+    if (MUSIC == 1) audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+}
+
+void SceneLayer::pulse(Node* node, float restX, float restY, double factor) {
+    const auto peakX = static_cast<float>(factor * static_cast<double>(restX));
+    const auto peakY = static_cast<float>(factor * static_cast<double>(restY));
+    node->runAction(act::sequence(act::scaleTo(0.1f, peakX, peakY), act::scaleTo(0.2f, restX, restY)));
+}
+
+void SceneLayer::listenForTouches() {
+    TouchListener listener;
+    listener.swallow = true;
+    listener.began = [this](const Touch& t) { return onTouchBegan(t); };
+    listener.moved = [this](const Touch& t) { onTouchMoved(t); };
+    listener.ended = [this](const Touch& t) { onTouchEnded(t); };
+    setTouchListener(std::move(listener));
+}
+
+void SceneLayer::onTouchMoved(const Touch& touch) { logTouchLocation(touch); }
+
+void SceneLayer::onTouchEnded(const Touch&) {}
+
+void SceneLayer::logTouchLocation(const Touch& touch) {
+    logDebug("SCALE_RATIO_X====%3.0f,SCALE_RATIO_Y====%3.0f", static_cast<double>(touch.location.x),
+             static_cast<double>(touch.location.y));
+}

@@ -1,0 +1,81 @@
+// The base every scene class derives from: the visible size and the two ratios, the
+// design-space placement rules, gated sound, button feedback and the touch listener.
+#pragma once
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/Actions.h"
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+
+// Design space: 768 x 1024 units, origin bottom left.
+inline constexpr float kDesignWidth = 768.0f;
+inline constexpr float kDesignHeight = 1024.0f;
+
+// How a sprite is mapped from design units to the screen.
+enum class Placement {
+    Ratios,      // scale s x each ratio, position x each ratio
+    Background,  // scaled by the ratios, centred on the visible area
+    Uniform,     // one scale, the mean of the two ratios; position x each ratio
+};
+
+class SceneLayer : public engine::Layer {
+public:
+    // Builds, sets up and returns a layer of class T; null when its set-up fails.
+    template <class T>
+    static std::unique_ptr<T> createLayer() {
+        std::unique_ptr<T> layer(new (std::nothrow) T());
+        if (!layer || !layer->init()) return nullptr;
+        return layer;
+    }
+    // A new scene holding a new layer of class T as its only child.
+    template <class T>
+    static std::unique_ptr<engine::Scene> createSceneOf(const char* className) {
+        auto scene = engine::Scene::create(className);
+        scene->addChild(T::create());
+        return scene;
+    }
+
+    // Plays an effect at pitch 1, pan 0, gain 1, only while sound is on.
+    static void playSound(const char* file, bool loop = false);
+    // The bounce (1.1) or squash (0.9) of a button back to its resting scale:
+    // factor x rest in 0.1 s, then the rest in 0.2 s.
+    static void pulse(engine::Node* node, float restX, float restY, double factor);
+
+protected:
+    // Reads the visible size and computes the two ratios.
+    void readVisibleSize();
+    float uniformScale() const { return (SCALE_RATIO_X + SCALE_RATIO_Y) / 2; }
+    // A design point in screen points.
+    engine::Vec2 toScreen(float x, float y) const { return {x * SCALE_RATIO_X, y * SCALE_RATIO_Y}; }
+    engine::Vec2 toScreen(engine::Vec2 p) const { return toScreen(p.x, p.y); }
+
+    // Creates a sprite named after its member, places it by the rule, adds it at z.
+    engine::Sprite* addSprite(const char* member, const std::string& image, Placement placement,
+                              float x = 0, float y = 0, float s = 1, int z = 0);
+    // Places an existing node by the rule (for sprites created elsewhere).
+    void place(engine::Node* node, Placement placement, float x, float y, float s = 1);
+
+    // An image name from a "%d" pattern, and the names for first..last.
+    static std::string imageName(const char* pattern, int n);
+    static std::vector<std::string> imageSeries(const char* pattern, int first, int last);
+
+    void bounceRatios(engine::Node* node) { pulse(node, SCALE_RATIO_X, SCALE_RATIO_Y, 1.1); }
+    void bounceUniform(engine::Node* node) { pulse(node, uniformScale(), uniformScale(), 1.1); }
+    void squashUniform(engine::Node* node) { pulse(node, uniformScale(), uniformScale(), 0.9); }
+
+    // Registers the one-by-one, swallowing listener bound to the three handlers.
+    void listenForTouches();
+    virtual bool onTouchBegan(const engine::Touch& touch) = 0;
+    virtual void onTouchMoved(const engine::Touch& touch);
+    virtual void onTouchEnded(const engine::Touch& touch);
+    // The debug line every touch-moved handler writes.
+    static void logTouchLocation(const engine::Touch& touch);
+
+    engine::Size visibleSize;
+    float SCALE_RATIO_X = 0;
+    float SCALE_RATIO_Y = 0;
+};

@@ -1,0 +1,56 @@
+// The settings corner every stage carries: a gear that fans a sound button and a menu
+// button out below it. Stages own one and forward their Setting_* operations to it.
+#pragma once
+
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+
+class SceneLayer;
+
+struct SettingsPanelLayout {
+    // Design points: where the three buttons rest, where sound and menu open to, and
+    // where Setting_OutOF_Screen parks them.
+    engine::Vec2 anchor{701, 866};
+    engine::Vec2 soundOpen{701, 768};
+    engine::Vec2 menuOpen{701, 673};
+    engine::Vec2 offScreen{1200, 866};
+    // The click of this stage's buttons.
+    const char* click = "Button.mp3";
+    // Leaving through the menu also releases the scenes suspended beneath this one.
+    bool menuReleasesStack = false;
+};
+
+// The panel's sprites and its three flags.
+class SettingsPanel {
+public:
+    explicit SettingsPanel(SettingsPanelLayout layout = {}) : layout_(layout) {}
+
+    // Creates the three buttons on the owner at their place in its layout, and sets
+    // the music volume from the sound setting.
+    void create(SceneLayer& owner, float scaleRatioX, float scaleRatioY);
+
+    void show();
+    void hide();
+    void outOfScreen();
+    void touchEnable() { toggleLocked = false; }
+    void flagEnable() { buttonsLive = true; }
+    // The gear, sound and menu tests of the stage's touch-began handler; each runs
+    // independently of the others.
+    void touchBegan(engine::Vec2 location);
+
+    engine::Sprite* gearButton = nullptr;
+    engine::Sprite* soundButton = nullptr;
+    engine::Sprite* menuButton = nullptr;
+    bool open = false;
+    bool toggleLocked = false;
+    bool buttonsLive = false;
+
+private:
+    engine::Vec2 toScreen(engine::Vec2 design) const { return {design.x * ratioX_, design.y * ratioY_}; }
+    float uniformScale() const { return (ratioX_ + ratioY_) / 2; }
+    void squash(engine::Sprite* button);
+
+    SettingsPanelLayout layout_;
+    SceneLayer* owner_ = nullptr;
+    float ratioX_ = 1, ratioY_ = 1;
+};
