@@ -1,0 +1,32 @@
+// Registry of every file the asset pack contains; group files add to it through static registrars.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// What a file is; particle definitions (.plist) are the third kind, written by their own writer.
+enum class AssetKind { Image, Sound, Particle };
+
+// Writes the asset to `path`; on failure returns false and puts the reason in `error`.
+using AssetWriter = std::function<bool(const std::string& path, std::string& error)>;
+
+struct Asset {
+    std::string name;  // file name exactly as the game asks for it
+    AssetKind kind;
+    AssetWriter write;
+};
+
+// All assets registered so far, in registration order.
+const std::vector<Asset>& registered_assets();
+
+// Declare one at namespace scope in a group file to add its assets before main() runs:
+//   const AssetRegistrar spa_assets{image_asset(...), sound_asset(...)};
+struct AssetRegistrar {
+    AssetRegistrar(std::initializer_list<Asset> assets);
+};
+
+}  // namespace assetgen

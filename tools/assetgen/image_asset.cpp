@@ -1,0 +1,38 @@
+// Renders image assets with cairo and writes them as PNG.
+#include "image_asset.h"
+
+#include <memory>
+#include <utility>
+
+namespace assetgen {
+namespace {
+
+bool render_png(const std::string& path, int width, int height, const ImageDrawer& draw, std::string& error) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    draw(cr.get(), width, height);
+    cairo_status_t status = cairo_status(cr.get());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = std::string("drawing failed: ") + cairo_status_to_string(status);
+        return false;
+    }
+    cairo_surface_flush(surface.get());
+    status = cairo_surface_write_to_png(surface.get(), path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = std::string("cannot write PNG: ") + cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Asset image_asset(std::string name, int width, int height, ImageDrawer draw) {
+    AssetWriter write = [width, height, draw = std::move(draw)](const std::string& path, std::string& error) {
+        return render_png(path, width, height, draw, error);
+    };
+    return Asset{std::move(name), AssetKind::Image, std::move(write)};
+}
+
+}  // namespace assetgen

@@ -1,0 +1,137 @@
+// Title screen art: background, title picture, play and more buttons.
+#include "draw_kit.h"
+#include "image_asset.h"
+#include "seeded_random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// The title picture sits at design (405, 789); this is its centre in image coordinates (y down).
+constexpr double kTitleX = 405, kTitleY = 1024 - 789;
+
+void rays(cairo_t* cr, double cx, double cy, double length, int count, Colour colour) {
+    for (int i = 0; i < count; ++i) {
+        const double a0 = i * 2 * kPi / count, a1 = a0 + kPi / count;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + length * std::cos(a0), cy + length * std::sin(a0));
+        cairo_line_to(cr, cx + length * std::cos(a1), cy + length * std::sin(a1));
+        cairo_close_path(cr);
+    }
+    set_colour(cr, colour);
+    cairo_fill(cr);
+}
+
+void cloud(cairo_t* cr, double x, double y, double size) {
+    draw_blob(cr,
+              {{x - size * 0.9, y + size * 0.15, size * 0.45},
+               {x - size * 0.35, y - size * 0.2, size * 0.6},
+               {x + size * 0.35, y - size * 0.1, size * 0.55},
+               {x + size * 0.95, y + size * 0.2, size * 0.4},
+               {x, y + size * 0.25, size * 0.5}},
+              with_alpha(palette::white, 0.9), lighter(palette::sky, 0.2), 4);
+}
+
+void flower(cairo_t* cr, double x, double y, double r, Colour petals) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5;
+        cairo_arc(cr, x + r * std::cos(a), y + r * std::sin(a), r * 0.75, 0, 2 * kPi);
+        fill_and_outline(cr, petals, darker(petals, 0.3), 1.5);
+    }
+    cairo_arc(cr, x, y, r * 0.6, 0, 2 * kPi);
+    fill_and_outline(cr, palette::sunny, darker(palette::orange, 0.2), 1.5);
+}
+
+void hill(cairo_t* cr, double w, double h, double left_y, double mid_x, double mid_y, double right_y, Colour colour) {
+    cairo_move_to(cr, -10, h + 10);
+    cairo_line_to(cr, -10, left_y);
+    cairo_curve_to(cr, mid_x * 0.5, left_y - (left_y - mid_y) * 1.2, mid_x, mid_y, mid_x, mid_y);
+    cairo_curve_to(cr, (mid_x + w) * 0.5, mid_y, w * 0.9, right_y, w + 10, right_y);
+    cairo_line_to(cr, w + 10, h + 10);
+    cairo_close_path(cr);
+    fill_gradient_and_outline(cr, std::min({left_y, mid_y, right_y}), lighter(colour, 0.2), h, darker(colour, 0.1),
+                              darker(colour, 0.25), 4);
+}
+
+void draw_background(cairo_t* cr, double w, double h) {
+    fill_vertical_gradient(cr, 0, 0, w, h, {hex(0x8ED6FF), hex(0xC8EAFF), hex(0xFFDDEE), hex(0xFFC6DF)});
+    rays(cr, kTitleX, kTitleY, 1400, 20, with_alpha(palette::white, 0.14));
+    fill_glow(cr, kTitleX, kTitleY, 420, with_alpha(palette::white, 0.6));
+    cloud(cr, 120, 110, 70);
+    cloud(cr, 650, 70, 55);
+    cloud(cr, 680, 470, 45);
+    SeededRandom random(2024);
+    for (int i = 0; i < 26; ++i) {
+        const double x = random.uniform(20, w - 20), y = random.uniform(20, h * 0.75);
+        const double size = random.uniform(12, 30);
+        if (i % 3 == 0) {
+            heart_path(cr, x, y, size);
+            set_colour(cr, with_alpha(palette::pink, 0.35));
+            cairo_fill(cr);
+        } else {
+            draw_sparkle(cr, x, y, size, with_alpha(palette::white, 0.85));
+        }
+    }
+    hill(cr, w, h, 800, 300, 760, 830, palette::mint);
+    hill(cr, w, h, 900, 520, 860, 880, hex(0x7FE0A0));
+    const Colour petals[] = {palette::pink, palette::white, palette::lavender, palette::peach};
+    for (int i = 0; i < 22; ++i) {
+        const double x = random.uniform(15, w - 15), y = random.uniform(900, h - 12);
+        flower(cr, x, y, random.uniform(6, 11), petals[i % 4]);
+    }
+}
+
+void draw_title(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_scale(cr, w / 600, h / 240);
+    std::vector<Circle> plaque;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 2 * kPi / 12;
+        plaque.push_back({300 + 235 * std::cos(a), 108 + 50 * std::sin(a), i % 2 == 0 ? 52.0 : 46.0});
+    }
+    plaque.push_back({300, 108, 92});
+    plaque.push_back({180, 108, 78});
+    plaque.push_back({420, 108, 78});
+    draw_blob(cr, plaque, palette::white, palette::ink, 5);
+
+    // Ribbon with folded tails under the word "Makeover".
+    for (double side : {-1.0, 1.0}) {
+        const double inner = 300 + side * 175, outer = 300 + side * 238;
+        cairo_move_to(cr, inner, 168);
+        cairo_line_to(cr, outer, 168);
+        cairo_line_to(cr, outer - side * 22, 198);
+        cairo_line_to(cr, outer, 228);
+        cairo_line_to(cr, inner, 228);
+        cairo_close_path(cr);
+        fill_and_outline(cr, darker(palette::purple, 0.2), palette::ink, 4);
+    }
+    rounded_rect_path(cr, 108, 150, 384, 66, 14);
+    fill_gradient_and_outline(cr, 150, lighter(palette::purple, 0.25), 216, palette::purple, palette::ink, 4);
+    draw_text(cr, "MAKEOVER", 300, 202, 50, palette::white, palette::ink, 3.5);
+
+    // The tail of the "y" may hang over the ribbon, so the word goes on last.
+    const double size = std::min(112.0, 112.0 * 470 / text_width(cr, "Granny", 112));
+    draw_text(cr, "Granny", 300, 124, size, palette::ink, palette::ink, 9);
+    draw_text(cr, "Granny", 300, 124, size, palette::rose, palette::white, 4);
+
+    draw_star(cr, 46, 56, 30, palette::sunny);
+    draw_star(cr, 560, 44, 24, palette::sunny);
+    draw_sparkle(cr, 574, 130, 30, palette::white);
+    draw_sparkle(cr, 24, 150, 26, palette::white);
+    cairo_restore(cr);
+}
+
+const AssetRegistrar title_assets{
+    image_asset("Main_BG.png", 768, 1024, draw_background),
+    image_asset("Main_Tiitle.png", 600, 240, draw_title),
+    image_asset("Main_Play.png", 190, 190,
+                [](cairo_t* cr, double w, double h) { draw_round_button(cr, w, h, palette::rose, Glyph::Play); }),
+    image_asset("Main_More.png", 110, 110,
+                [](cairo_t* cr, double w, double h) { draw_round_button(cr, w, h, palette::teal, Glyph::More); }),
+};
+
+}  // namespace
+}  // namespace assetgen
