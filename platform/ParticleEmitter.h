@@ -1,0 +1,53 @@
+// A particle emitter read from a ".plist" definition file of the asset pack.
+//
+// The file is an XML property list whose root dictionary may hold these keys (all
+// optional; defaults in brackets):
+//   texture          string  image file of one particle                  [none: a dot]
+//   maxParticles     integer particles alive at once                     [100]
+//   emissionRate     real    particles emitted per second                [maxParticles / life]
+//   duration         real    seconds of emission, -1 for endless         [-1]
+//   life, lifeVariance                  real  seconds                    [1, 0]
+//   speed, speedVariance                real  points per second          [100, 0]
+//   angle, angleVariance                real  degrees, 90 is straight up [90, 0]
+//   gravityX, gravityY                  real  points per second squared  [0, 0]
+//   positionVarianceX, positionVarianceY real points around the emitter  [0, 0]
+//   startSize, startSizeVariance, endSize  real points                   [16, 0, startSize]
+//   startColor, endColor     array of 4 reals (red, green, blue, alpha) 0 to 1 [1,1,1,1; startColor]
+//   rotationPerSecond        real  degrees                               [0]
+// A missing or malformed file gives an emitter that emits nothing, and one error line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Node.h"
+
+namespace engine {
+
+class ParticleEmitter : public Node {
+public:
+    static std::unique_ptr<ParticleEmitter> create(const std::string& plistFile);
+    ~ParticleEmitter() override;
+
+    // Starts emitting again from the beginning; stop ends emission (live particles
+    // finish their life).
+    void resetSystem();
+    void stopSystem();
+    bool isActive() const;
+    int particleCount() const;
+    const std::string& file() const { return file_; }
+
+    void tick(float dt) override;
+    void draw(RenderContext& ctx, const Affine& world) override;
+    const char* kind() const override { return "ParticleEmitter"; }
+    std::string imageName() const override { return file_; }
+
+    struct Impl;
+
+private:
+    ParticleEmitter();
+    std::string file_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
