@@ -70,7 +70,8 @@ TEST_F(StageSelection, PagingFollowsTheTableAndStopsAtBothEnds) {
 TEST_F(StageSelection, TurnsUseBackEasingsOverOneSecond) {
     game.tap("levelNextButton");
     float leaveMin = 384, enterMax = 1200;
-    for (int i = 0; i < 58; ++i) {
+    // The tap itself is two frames of the turn; 56 more leave two to go.
+    for (int i = 0; i < 56; ++i) {
         game.frames(1);
         leaveMin = std::min(leaveMin, game.designPosition("surgeryIcon").x);
         enterMax = std::max(enterMax, game.designPosition("spaIcon").x);
@@ -101,8 +102,9 @@ TEST_F(StageSelection, ASecondTapWithinTheLockIsIgnoredByPaging) {
 
 TEST_F(StageSelection, TheLockHoldsForOnePointTwoSecondsAlsoAtTheEnd) {
     game.tap("levelPreviousButton");
-    game.frames(70);
-    game.tap("levelNextButton");  // still locked: 72 frames are needed
+    // The tap's two frames and 68 more: 70 of the 72 frames of the lock.
+    game.frames(68);
+    game.tap("levelNextButton");
     game.wait(1.1);
     EXPECT_FLOAT_EQ(game.designPosition("spaIcon").x, 1200);
 }
