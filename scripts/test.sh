@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${MAKEOVER_BUILD_DIR:-$root/build}"
+"$root/scripts/build.sh"
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
