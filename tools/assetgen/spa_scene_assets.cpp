@@ -135,7 +135,7 @@ void draw_hanger(cairo_t* cr) {
 void draw_hanging_towel(cairo_t* cr) {
     rounded_rect_path(cr, -52, -104, 104, 206, 16);
     fill_and_outline(cr, palette::pink, palette::ink, 4);
-    rounded_rect_path(cr, -40, -40, 92, 142, 12);
+    rounded_rect_path(cr, -40, -50, 80, 144, 12);
     fill_and_outline(cr, lighter(palette::pink, 0.25), darker(palette::pink, 0.25), 3);
     for (double y : {-70.0, -84.0}) {
         cairo_move_to(cr, -50, y);
