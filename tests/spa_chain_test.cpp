@@ -78,6 +78,15 @@ TEST_F(SpaChain, BrushingOutsideTheMaskLeavesStepOneOpenAndOneStampInsideFinishe
     EXPECT_EQ(game.node("maskLayer").localZOrder(), 2);
 }
 
+TEST_F(SpaChain, TouchingTheTrayBesideTheBrushPicksNothingUp) {
+    spa.start();
+    spa.stroke("maskTray", {{392, 500}});
+    game.tap(320, 116);
+    EXPECT_FALSE(pickedUp("brushTool"));
+    EXPECT_FALSE(game.node("maskLayer").isVisible());
+    EXPECT_FLOAT_EQ(at("maskTray").x, 385);
+}
+
 TEST_F(SpaChain, TheScrubSoundStartsOnceAHoldAndOnlyWithSoundOn) {
     for (int music : {1, 0}) {
         SCOPED_TRACE(music);
@@ -247,6 +256,19 @@ TEST_F(SpaChain, NextShowsTheFullScreenAdThenFadesIntoTheMakeupStage) {
     EXPECT_EQ(game.scenes()[0]["scene"], "MakeUp_View");
     EXPECT_EQ(game.scenes()[0]["fade"], 0.5);
     EXPECT_TRUE(game.effects().empty());
+}
+
+TEST_F(SpaChain, WithSoundOffEveryStepWorksInSilence) {
+    GameHarness silent;
+    MUSIC = 0;
+    SpaStage stage{silent};
+    stage.playUpTo(10);
+    EXPECT_EQ(dynamic_cast<const Sprite&>(silent.node("soundButton")).image(), "Main_Sound_Off.png");
+    EXPECT_FLOAT_EQ(silent.musicVolume(), 0);
+    silent.tap("nextButton");
+    EXPECT_TRUE(silent.effects().empty());
+    ASSERT_EQ(silent.scenes().size(), 2u);
+    EXPECT_EQ(silent.scenes()[1]["scene"], "MakeUp_View");
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ ParticleDef shower_water() {
     d.angleVariance = 12;
     d.gravityY = -500;
     d.positionVarianceX = 28;
-    d.startSize = 9;
-    d.startSizeVariance = 3;
-    d.endSize = 5;
-    d.startColor = {0.62, 0.86, 1.0, 0.95};
-    d.endColor = {0.75, 0.92, 1.0, 0.25};
+    d.startSize = 12;
+    d.startSizeVariance = 4;
+    d.endSize = 7;
+    d.startColor = {0.30, 0.68, 1.0, 1.0};
+    d.endColor = {0.55, 0.82, 1.0, 0.35};
     return d;
 }
 
