@@ -96,10 +96,10 @@ void draw_character(cairo_t* cr, double, double) {
     enter_design_space(cr, kCharacterBox);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // Legs and bare feet.
-    skin_tube(cr, {{352, 400}, {344, 200}, {kLeftFoot.x, kLeftFoot.y + 16}}, 30);
-    skin_tube(cr, {{400, 400}, {402, 200}, {kRightFoot.x, kRightFoot.y + 16}}, 30);
+    skin_tube(cr, {{352, 400}, {344, 200}, {kLeftFoot.x, kLeftFoot.y + 16}}, 34);
+    skin_tube(cr, {{400, 400}, {402, 200}, {kRightFoot.x, kRightFoot.y + 16}}, 34);
     for (const Point& foot : {kLeftFoot, kRightFoot}) {
-        ellipse_path(cr, foot.x, foot.y, 20, 12);
+        ellipse_path(cr, foot.x, foot.y, 22, 13);
         fill_and_outline(cr, palette::skin, palette::ink, kLine);
     }
     // Neck, shoulders and the upper left arm; the hand sprite carries on from the elbow.

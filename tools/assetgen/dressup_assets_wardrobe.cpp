@@ -167,7 +167,7 @@ void draw_shoes(cairo_t* cr, const ShoeStyle& style) {
             cairo_rectangle(cr, foot.x - 4, foot.y - 12 - style.heel * 0.3, 8, style.heel * 0.6);
             fill_and_outline(cr, darker(style.colour, 0.25), line, 2.5);
         }
-        ellipse_path(cr, foot.x, foot.y + lift, 23, 14);
+        ellipse_path(cr, foot.x, foot.y + lift, 27, 16);
         fill_and_outline(cr, style.colour, line, kLine);
         ellipse_path(cr, foot.x - 6, foot.y + lift + 5, 8, 4);
         set_colour(cr, with_alpha(palette::white, 0.5));
