@@ -103,6 +103,8 @@ public:
     bool passesTouchesAt(Vec2 parentPoint) const override;
     bool clipRect(const Affine& world, Rect& out) const override;
     void tick(float dt) override;
+    // Back on top after a cover: a touch cut off by the cover is cancelled.
+    void onEnter() override;
     const char* kind() const override { return "ScrollView"; }
 
     struct Impl;
