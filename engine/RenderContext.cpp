@@ -91,6 +91,33 @@ void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, S
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
+void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads) {
+    if (quads.empty()) return;
+    if (alphaOnly_) {
+        ++skippedByAlphaOnly_;
+        return;
+    }
+    SDL_Texture* tex = texture.forRenderer(renderer_);
+    if (!tex) return;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    // Texture rows run top to bottom while content y runs upward.
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const ColouredQuad& q : quads) {
+        const int base = static_cast<int>(vertices.size());
+        const SDL_Color c{q.colour.r, q.colour.g, q.colour.b, q.colour.a};
+        for (int i = 0; i < 4; ++i) vertices.push_back({toPixels(q.corners[i]), c, uv[i]});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 void RenderContext::fillRect(const Rect& r, Color4B c, bool blend) {
     if (alphaOnly_) {
         ++skippedByAlphaOnly_;

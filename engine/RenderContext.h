@@ -13,6 +13,13 @@ namespace engine {
 
 class Texture;
 
+// One flat-coloured textured quad in world points: corners counter-clockwise from the
+// bottom left, matching the texture's bottom-left, bottom-right, top-right, top-left.
+struct ColouredQuad {
+    Vec2 corners[4];
+    Color4B colour;
+};
+
 class RenderContext {
 public:
     // targetHeight is the height in points of what is drawn into (screen or canvas).
@@ -29,6 +36,8 @@ public:
     // effect; every other draw is skipped and counted, since it would change colours.
     void setAlphaOnly(bool on) { alphaOnly_ = on; }
     int skippedByAlphaOnly() const { return skippedByAlphaOnly_; }
+    // Draws quads of one texture tinted by their colours, source-alpha blended, in one batch.
+    void drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads);
     // Fills a world rectangle with a colour, blended or as a plain write.
     void fillRect(const Rect& rect, Color4B colour, bool blend);
     void pushClip(const Rect& worldRect);
