@@ -127,7 +127,7 @@ TEST_F(MakeupCarousel, TheNextButtonAsksForAnAdAndFadesIntoTheDressUpStage) {
     EXPECT_EQ(game.sceneName(), "DressUp_View");
 }
 
-TEST_F(MakeupCarousel, TheSettingsPanelOpensAfterTheCarouselTests) {
+TEST_F(MakeupCarousel, TheSettingsPanelWorksHereAndSoundOffSilencesTheItems) {
     game.tap("gearButton");
     EXPECT_EQ(game.effects(), std::vector<std::string>{"Button.mp3"});
     game.wait(0.8);

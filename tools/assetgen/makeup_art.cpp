@@ -272,10 +272,9 @@ void draw_eyeshadow(cairo_t* cr, Point eye, Colour colour) {
     cairo_move_to(cr, eye.x - rx, eye.y + 2);
     cairo_curve_to(cr, eye.x - rx * 0.5, eye.y + ry * 1.33 + 4, eye.x + rx * 0.5, eye.y + ry * 1.33 + 4, eye.x + rx,
                    eye.y + 2);
-    cairo_curve_to(cr, eye.x + rx * 0.7, eye.y + 52, eye.x - rx * 0.7, eye.y + 52, eye.x - rx, eye.y + 2);
+    cairo_curve_to(cr, eye.x + rx * 0.8, eye.y + 66, eye.x - rx * 0.8, eye.y + 66, eye.x - rx, eye.y + 2);
     cairo_close_path(cr);
-    fill_gradient_and_outline(cr, eye.y + 48, with_alpha(colour, 0.35), eye.y + 20, with_alpha(colour, 0.95),
-                              palette::white, 0);
+    fill_gradient_and_outline(cr, eye.y + 56, with_alpha(colour, 0.55), eye.y + 24, colour, palette::white, 0);
 }
 
 void draw_cheek_blush(cairo_t* cr, Point cheek, Colour colour) {

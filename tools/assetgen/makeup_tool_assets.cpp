@@ -199,8 +199,8 @@ const AssetRegistrar makeup_tool_assets{
     image_asset("MakeUp_hair_brush_panel.png", 260, 150, hair_page),
     image_asset("MakeUp_eyeshadow_panel.png", 260, 150, eyeshadow_page),
     // These two pages are also the tools that paint brows and lips.
-    image_asset("MakeUp_Eyebrow_Pencil_panel.png", 70, 110, tool(Tip::Pencil, hex(0x8B5A3C), hex(0x3E2723))),
-    image_asset("MakeUp_Lipstick_panel.png", 70, 110, tool(Tip::Lipstick, hex(0xE5B93B), lips_colour(2))),
+    image_asset("MakeUp_Eyebrow_Pencil_panel.png", 84, 124, tool(Tip::Pencil, hex(0x8B5A3C), hex(0x3E2723))),
+    image_asset("MakeUp_Lipstick_panel.png", 84, 124, tool(Tip::Lipstick, hex(0xE5B93B), lips_colour(2))),
     image_asset("MakeUp_Blusher_move.png", 70, 100, tool(Tip::Brush, palette::purple, hex(0xF6C2C8))),
     image_asset("MakeUp_Eyelash_Move.png", 60, 100, tool(Tip::Wand, palette::teal, hex(0x2B2024))),
     image_asset("MakeUp_eyeliner_move.png", 60, 100, tool(Tip::Pen, hex(0x3A3038), hex(0x1E1420))),
