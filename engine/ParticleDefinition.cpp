@@ -65,7 +65,7 @@ public:
         if (present) *present = true;
         return true;
     }
-    bool string(const char* key, std::string& out) {
+    bool text(const char* key, std::string& out) {
         plist_t node = plist_dict_get_item(root_, key);
         if (!node) return true;
         if (plist_get_node_type(node) != PLIST_STRING) return fail(key, "is not a string");
@@ -115,7 +115,7 @@ bool readParticleDefinition(const std::string& path, ParticleDefinition& out, st
     Reader r(parsed, error);
     float maxParticles = static_cast<float>(d.maxParticles);
     const bool typesOk =
-        r.string("texture", d.texture) && r.number("maxParticles", maxParticles) &&
+        r.text("texture", d.texture) && r.number("maxParticles", maxParticles) &&
         r.number("emissionRate", d.emissionRate) && r.number("duration", d.duration) &&
         r.number("life", d.life) && r.number("lifeVariance", d.lifeVariance) &&
         r.number("speed", d.speed) && r.number("speedVariance", d.speedVariance) &&

@@ -96,6 +96,14 @@ void ScrollView::tick(float dt) {
     layout();
 }
 
+void ScrollView::onEnter() {
+    // The dispatcher forgot this view's touch when another scene covered it, so its
+    // end will never come.
+    cancelPending();
+    impl_->touching = impl_->scrolling = false;
+    Node::onEnter();
+}
+
 Vec2 ScrollView::toLocal(Vec2 scenePoint) const { return nodeToWorldTransform().inverse().apply(scenePoint); }
 
 Button* ScrollView::buttonAt(Vec2 local) const {
@@ -127,8 +135,6 @@ bool ScrollView::touchBegan(const Touch& t) {
     if (!Rect{{0, 0}, contentSize()}.containsPoint(local)) return false;
     Button* hit = buttonAt(local);
     if (!touchEnabled_ && !hit) return false;
-    // A touch whose end never came (its scene was covered meanwhile) is given up.
-    cancelPending();
     impl_->touching = true;
     impl_->scrolling = false;
     impl_->touchId = t.id;

@@ -31,8 +31,10 @@ public:
                                           const std::string& disabledImage = "");
     ~Button() override;
 
+    // A button with touch off ignores touches; the list treats its place as empty.
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
     bool isTouchEnabled() const { return touchEnabled_; }
+    // The callback gets this button and each event of a touch on it.
     void addTouchEventListener(Callback cb) { callback_ = std::move(cb); }
     // The tap area in the parent's space: the image's rectangle around the centre.
     Rect hitBox() const;
@@ -69,13 +71,15 @@ private:
 // begin on a button, and never scrolls.
 class ScrollView : public Node {
 public:
+    // An empty list of size 0 with bounce off and touch on.
     static std::unique_ptr<ScrollView> create();
     ~ScrollView() override;
 
-    // The view rectangle's size in points (the node's content size; setContentSize
-    // does the same). Either size change scrolls back to the top.
+    // The view rectangle's size in points (the node's content size, which
+    // setContentSize sets too). Scrolls back to the top.
     void setViewSize(Size s);
-    // The inner container's size in points; never smaller than the view.
+    // The inner container's size in points, never smaller than the view. Scrolls back
+    // to the top.
     void setInnerContainerSize(Size s);
     Size innerContainerSize() const;
     // Lets a drag pull the list past its ends (at half the finger's speed, at most half
@@ -99,6 +103,8 @@ public:
     bool passesTouchesAt(Vec2 parentPoint) const override;
     bool clipRect(const Affine& world, Rect& out) const override;
     void tick(float dt) override;
+    // Back on top after a cover: a touch cut off by the cover is cancelled.
+    void onEnter() override;
     const char* kind() const override { return "ScrollView"; }
 
     struct Impl;

@@ -181,6 +181,28 @@ TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
     for (const std::string& e : take()) EXPECT_EQ(e.find(":ended"), std::string::npos) << e;
 }
 
+TEST_F(ListTest, ATouchCutOffByACoveringSceneIsCancelledAndTheBounceSettles) {
+    list_->setBounceEnabled(true);
+    touch(TouchPhase::Began, 120, 500);
+    engine_->director().pushScene(Scene::create("Cover"));
+    frames(1);
+    touch(TouchPhase::Ended, 120, 500);  // lands on the cover
+    engine_->director().popScene();
+    frames(1);
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:canceled"}));
+    EXPECT_FALSE(items_[0]->pressed());
+
+    drag(120, 600, 400, false);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), -100);
+    engine_->director().pushScene(Scene::create("Cover"));
+    frames(1);
+    engine_->director().popScene();
+    frames(60);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
+    tap(120, 405);
+    EXPECT_EQ(take(), (Log{"item.2:began", "item.2:ended"}));
+}
+
 TEST_F(ListTest, WithTouchOffTheListDoesNotScrollButItsButtonsStillTap) {
     list_->setTouchEnabled(false);
     drag(120, 500, 520);

@@ -151,4 +151,32 @@ TEST(Replay, RatiosMapDesignPointsOnAnotherScreenSize) {
     EXPECT_TRUE(opened);
 }
 
+TEST(Replay, TheDressUpWalkDressesTheLadySharesAndReturnsToTheStageSelection) {
+    std::ifstream in(MAKEOVER_SOURCE_DIR "/replays/dressup.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const ReplayRun run = replay("dressup", script.str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> fromDressUp;
+    bool entered = false;
+    for (const std::string& word : summary(run.trace)) {
+        entered = entered || word == "scene:replace:DressUp_View";
+        if (entered) fromDressUp.push_back(word);
+    }
+    const std::vector<std::string> expected = {
+        "scene:replace:DressUp_View", "effect:Bottoms.mp3", "effect:Dress.mp3",    "effect:Bottoms.mp3",
+        "effect:Purse.mp3",           "effect:Bottoms.mp3", "effect:Necklace.mp3", "effect:Bottoms.mp3",
+        "effect:Shoes.mp3",           "ad:fullscreen",      "effect:Button.mp3",   "effect:Button.mp3",
+        "ad:fullscreen",              "scene:replace:Level_Screen"};
+    EXPECT_EQ(fromDressUp, expected);
+    int shares = 0;
+    for (const auto& e : run.trace) {
+        if (e["ev"] != "share") continue;
+        ++shares;
+        EXPECT_EQ(e["args"][0], "Velmora Games");
+        EXPECT_EQ(e["args"][4], "poster.png");
+    }
+    EXPECT_EQ(shares, 1);
+}
+
 }  // namespace
