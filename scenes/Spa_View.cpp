@@ -145,8 +145,8 @@ void Spa_View::createOverlays() {
 
     handHint = addSprite("handHint", "hand.png", Placement::Ratios, 65, 453, 1, 20);
     handHint->setVisible(false);
-    handHint->runAction(act::repeatForever(act::sequence(
-        act::scaleTo(0.1f, 1.1f * SCALE_RATIO_X, 1.1f * SCALE_RATIO_Y), act::scaleTo(0.2f, SCALE_RATIO_X, SCALE_RATIO_Y))));
+    handHint->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, 1.1f * SCALE_RATIO_X, 1.1f * SCALE_RATIO_Y),
+                                                         act::scaleTo(0.2f, SCALE_RATIO_X, SCALE_RATIO_Y))));
 
     auto snapshot = Canvas::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
     snapshot->setName("canvas");

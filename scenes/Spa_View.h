@@ -17,8 +17,11 @@
 
 class Spa_View : public SceneLayer {
 public:
+    // A new scene holding a new spa stage.
     static std::unique_ptr<engine::Scene> createScene();
+    // A set-up spa stage layer; null when the base layer's set-up fails.
     static std::unique_ptr<Spa_View> create();
+    // The set-up: layout, intro sweep, the 2.6 s tool timer and the touch listener.
     bool init() override;
 
     // One-shot, 2.6 s after set-up: opens the tools (and the next button) for touch.

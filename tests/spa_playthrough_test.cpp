@@ -39,7 +39,9 @@ TEST(SpaPlaythrough, TheReplayPlaysEveryStepIntoTheMakeupStage) {
     }
 
     std::vector<std::string> scenes;
-    for (const auto& e : game.scenes()) scenes.push_back(e["op"].get<std::string>() + ":" + e["scene"].get<std::string>());
+    for (const auto& e : game.scenes()) {
+        scenes.push_back(e["op"].get<std::string>() + ":" + e["scene"].get<std::string>());
+    }
     EXPECT_EQ(scenes, (std::vector<std::string>{"run:HelloWorld", "replace:Level_Screen", "replace:Spa_View",
                                                 "replace:MakeUp_View"}));
     EXPECT_EQ(game.sceneName(), "MakeUp_View");
