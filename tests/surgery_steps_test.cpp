@@ -395,3 +395,21 @@ TEST_F(SurgeryStage, AMoveWithNoToolStillWritesTheTouchLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SurgeryStageOnATallerScreen, ReachesAndOffsetsFollowTheTwoRatios) {
+    GameHarness game({720, 1280});
+    SurgeryPlay play(game);
+    play.start();
+    EXPECT_FLOAT_EQ(game.node("nextButton").scaleX(), 1.09375f);
+    EXPECT_FLOAT_EQ(game.node("gearButton").scaleY(), 1.09375f);
+    EXPECT_FLOAT_EQ(game.node("dirtSpots.2").scaleX(), 0.7f * 0.9375f);
+    EXPECT_FLOAT_EQ(game.node("dirtSpots.2").scaleY(), 0.7f * 1.25f);
+    play.plucker();
+    play.syringe();
+    EXPECT_FLOAT_EQ(game.designPosition("pencilTool").x, 382);
+    EXPECT_NEAR(game.designPosition("pencilTool").y, 121, 1e-3);
+}
+
+}  // namespace
