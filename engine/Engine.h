@@ -43,6 +43,9 @@ public:
     static Engine* currentOrNull();
 
     SceneStack& director() { return *director_; }
+    // The drawing surface, also while the director is being torn down (null then or
+    // before a view exists).
+    RenderView* renderViewOrNull() const { return director_ ? director_->renderView() : nullptr; }
     TextureCache& textures() { return textures_; }
     AudioService& audio() { return *audio_; }
     Bridge& bridge() { return *bridge_; }

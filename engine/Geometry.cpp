@@ -1,6 +1,8 @@
 // Rectangle tests and affine arithmetic.
 #include "platform/Geometry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool Rect::containsPoint(Vec2 p) const {
@@ -23,6 +25,19 @@ Affine Affine::then(const Affine& in) const {
     r.tx = a * in.tx + c * in.ty + tx;
     r.ty = b * in.tx + d * in.ty + ty;
     return r;
+}
+
+Rect Affine::applyToRect(const Rect& r) const {
+    const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
+                             apply({r.maxX(), r.maxY()}), apply({r.minX(), r.maxY()})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect{{minX, minY}, {maxX - minX, maxY - minY}};
 }
 
 Affine Affine::inverse() const {

@@ -92,18 +92,7 @@ Affine Node::nodeToWorldTransform() const {
 }
 
 Rect Node::boundingBox() const {
-    const Affine t = nodeToParentTransform();
-    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                             t.apply({contentSize_.width, contentSize_.height}),
-                             t.apply({0, contentSize_.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect{{minX, minY}, {maxX - minX, maxY - minY}};
+    return nodeToParentTransform().applyToRect(Rect{{0, 0}, contentSize_});
 }
 
 // ---- actions ------------------------------------------------------------------

@@ -33,21 +33,35 @@ void RenderContext::clear(Color4B c) {
 
 void RenderContext::drawTexture(Texture& texture, const Affine& world, Size size, int opacity,
                                 bool flipX, BlendFunc blend) {
+    // Erasing needs no pixels of the image, so it works before (or without) an upload.
+    drawRendererTexture(isErase(blend) ? nullptr : texture.forRenderer(renderer_), world, size,
+                        opacity, flipX, blend);
+}
+
+void RenderContext::eraseQuad(const Vec2 (&corners)[4]) {
+    // Zero/zero factors leave nothing of source or destination: the quad's pixels
+    // become fully transparent. Used to punch holes into canvases.
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {0, 0, 0, 0}, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, Size size,
+                                        int opacity, bool flipX, BlendFunc blend) {
     if (size.width <= 0 || size.height <= 0) return;
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}),
                              world.apply({size.width, size.height}),
                              world.apply({0, size.height})};
     if (isErase(blend)) {
-        // Zero/zero factors leave nothing of source or destination: the quad's pixels
-        // become fully transparent. Used to punch holes into canvases.
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {0, 0, 0, 0}, {0, 0}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        eraseQuad(corners);
         return;
     }
-    SDL_Texture* tex = texture.forRenderer(renderer_);
+    if (alphaOnly_) {
+        ++skippedByAlphaOnly_;
+        return;
+    }
     if (!tex) return;
     SDL_SetTextureBlendMode(tex, toSdl(blend));
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(opacity, 0, 255)));
@@ -77,7 +91,38 @@ void RenderContext::drawTexture(Texture& texture, const Affine& world, Size size
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
+void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads) {
+    if (quads.empty()) return;
+    if (alphaOnly_) {
+        ++skippedByAlphaOnly_;
+        return;
+    }
+    SDL_Texture* tex = texture.forRenderer(renderer_);
+    if (!tex) return;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    // Texture rows run top to bottom while content y runs upward.
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const ColouredQuad& q : quads) {
+        const int base = static_cast<int>(vertices.size());
+        const SDL_Color c{q.colour.r, q.colour.g, q.colour.b, q.colour.a};
+        for (int i = 0; i < 4; ++i) vertices.push_back({toPixels(q.corners[i]), c, uv[i]});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 void RenderContext::fillRect(const Rect& r, Color4B c, bool blend) {
+    if (alphaOnly_) {
+        ++skippedByAlphaOnly_;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect dst{r.minX(), targetHeight_ - r.maxY(), r.size.width, r.size.height};

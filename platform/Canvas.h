@@ -13,6 +13,7 @@ namespace engine {
 class Canvas : public Node {
 public:
     // A canvas of width x height points (one pixel per point), cleared to transparent.
+    // Its texture lives on the view's renderer; the view is made if none exists yet.
     static std::unique_ptr<Canvas> create(int width, int height);
     ~Canvas() override;
 
@@ -24,8 +25,10 @@ public:
     // Draws a node and its subtree at its current place on screen (its parents'
     // transforms apply); a hidden node draws nothing. Only between begin and end.
     void draw(Node& node);
-    // Limits which channels later draws write. With only alpha on, a node whose blend
-    // factors are zero / zero sets alpha to 0 inside its rectangle.
+    // Limits which channels later draws write: all four, or alpha only. With only alpha
+    // on, a node whose blend factors are zero / zero sets alpha to 0 inside its rectangle
+    // (the colour there goes with it, which source-alpha blending never shows); other
+    // nodes draw nothing then, with one error line. Other masks are refused with a line.
     void setColorMask(bool red, bool green, bool blue, bool alpha);
 
     // How the canvas is blended onto the screen (source alpha / one minus source alpha
@@ -33,6 +36,7 @@ public:
     void setBlendFunc(BlendFunc f) { blend_ = f; }
     BlendFunc blendFunc() const { return blend_; }
 
+    // Size of the target in pixels (0 when the canvas could not be made).
     int pixelWidth() const;
     int pixelHeight() const;
     // The pixel at (x, y), counted from the bottom-left corner; for tests and tools.

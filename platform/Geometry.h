@@ -42,6 +42,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The axis-aligned box around a rectangle's four mapped corners.
+    Rect applyToRect(const Rect& r) const;
     // this ∘ inner: applies inner first.
     Affine then(const Affine& inner) const;
     Affine inverse() const;

@@ -13,8 +13,12 @@
 //   positionVarianceX, positionVarianceY real points around the emitter  [0, 0]
 //   startSize, startSizeVariance, endSize  real points                   [16, 0, startSize]
 //   startColor, endColor     array of 4 reals (red, green, blue, alpha) 0 to 1 [1,1,1,1; startColor]
-//   rotationPerSecond        real  degrees                               [0]
-// A missing or malformed file gives an emitter that emits nothing, and one error line.
+//   rotationPerSecond        real  degrees of each particle's spin, clockwise [0]
+// Numbers may be written as <real> or <integer>. Particles live in the emitter's own
+// space, so they move with it, and draw from a seeded random stream of their own.
+// A missing or malformed file (no dictionary at the root, a key of the wrong type,
+// life not positive, maxParticles beyond 0 to 10000) gives an emitter that emits
+// nothing, and one error line. A missing texture image draws dots instead.
 #pragma once
 
 #include <memory>
@@ -26,6 +30,7 @@ namespace engine {
 
 class ParticleEmitter : public Node {
 public:
+    // An emitter from a definition file of the asset folder, emitting from the start.
     static std::unique_ptr<ParticleEmitter> create(const std::string& plistFile);
     ~ParticleEmitter() override;
 
@@ -33,7 +38,9 @@ public:
     // finish their life).
     void resetSystem();
     void stopSystem();
+    // Whether it still emits (false after stopSystem, or once its duration is over).
     bool isActive() const;
+    // Particles alive now.
     int particleCount() const;
     const std::string& file() const { return file_; }
 

@@ -1,11 +1,183 @@
-// Stand-in for the makeup stage until it is built.
+// The makeup stage: a carousel of nine categories and the next button, item lists in a
+// side panel, instant items (hair, eye colour, earrings) and six categories painted onto
+// the face through a canvas snapshot.
 #pragma once
 
-#include "scenes/StagePlaceholder.h"
+#include <vector>
 
-class MakeUp_View : public StagePlaceholder {
+#include "platform/Canvas.h"
+#include "platform/Widgets.h"
+#include "scenes/SceneLayer.h"
+#include "scenes/SettingsPanel.h"
+
+class MakeUp_View : public SceneLayer {
 public:
-    MakeUp_View() : StagePlaceholder("Level_Makeup.png") {}
-    static std::unique_ptr<engine::Scene> createScene() { return createSceneOf<MakeUp_View>("MakeUp_View"); }
-    static std::unique_ptr<MakeUp_View> create() { return createLayer<MakeUp_View>(); }
+    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MakeUp_View> create();
+    bool init() override;
+
+    // Item callbacks of the lists: each acts only on the end of a tap on one of its
+    // list's buttons, and runs the item step of that button.
+    void event_Hair(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Eyeball(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Earring(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Blush(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Eyebrow(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Eyelash(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Eyeliner(engine::Node* sender, engine::WidgetTouch kind);
+    void event_Lips(engine::Node* sender, engine::WidgetTouch kind);
+
+    // Canvas snapshots: the bare face, or the bare face with every visible makeup layer
+    // except those of the named category.
+    void clearTexture();
+    void clearTexture_Blush();
+    void clearTexture_EyeShadow();
+    void clearTexture_EyeLiner();
+    void clearTexture_Eyebro();
+    void clearTexture_EyeLash();
+    void clearTexture_Lips();
+    // Erases the canvas (alpha only) under the eraser's current rectangle.
+    void drawTexture();
+
+    // Settings corner, forwarded to the panel.
+    void Setting_Show() { settings.show(); }
+    void Setting_Hide() { settings.hide(); }
+    void Setting_OutOF_Screen() { settings.outOfScreen(); }
+    void Setting_Touch_Enable(float) { settings.touchEnable(); }
+    void Setting_Flag_Enable(float) { settings.flagEnable(); }
+
+private:
+    // The painted categories, in the order the handlers look for the held tool.
+    enum class Painted { Blush, Eyebrow, Eyeshadow, Eyelash, Eyeliner, Lips, None };
+    // What a painted category is made of; the list is null for the eyeshadow.
+    struct PaintKit {
+        engine::Sprite* tool;
+        bool* held;
+        engine::Sprite* const* layers;  // 1-based
+        int count;
+        int* selected;
+        engine::ScrollView* list;
+    };
+    // What an item list is built from.
+    struct ListPlan {
+        const char* member;
+        const char* pattern;
+        float x;
+        std::vector<float> offsets;
+        engine::Size buttonSize;
+        void (MakeUp_View::*callback)(engine::Node*, engine::WidgetTouch);
+        const char* buttonsMember;
+        engine::Button** buttons;  // 1-based
+    };
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    // ---- set-up
+    void addFace();
+    void addItemLists();
+    engine::ScrollView* addItemList(const ListPlan& plan, float innerFactor);
+    void addLayers();
+    void addTools();
+    void addCarousel();
+
+    // ---- painting
+    PaintKit kit(Painted category);
+    Painted heldCategory() const;
+    // Layer sprites with their category, in the order they are created and drawn.
+    std::vector<std::pair<Painted, engine::Sprite*>> layerOrder() const;
+    // Clears the canvas to opaque black and draws the bare face, then every layer of
+    // the other categories (none for the base snapshot).
+    void snapshotWithout(Painted category, bool withLayers);
+
+    // ---- item selection
+    void putToolAway(Painted category);
+    void putToolsAwayExcept(Painted keep);
+    void instantItem(engine::Sprite* target, const char* sound, const char* pattern, int item);
+    void paintedItem(Painted category, const char* sound, int item);
+    // The 1-based number of the button that is the sender, or 0.
+    static int tappedItem(engine::Button* const* buttons, int count, const engine::Node* sender);
+    void shadeStep(engine::Vec2 location);
+
+    // ---- carousel
+    engine::Node* pageSprite(int index) const;
+    void pageForward();
+    void pageBack();
+    void openCategory(engine::Sprite* page);
+
+    // Scene sprites.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* chair = nullptr;
+    engine::Sprite* leftEyeWhite = nullptr;
+    engine::Sprite* rightEyeWhite = nullptr;
+    engine::Sprite* eyeball = nullptr;
+    engine::Sprite* character = nullptr;
+    engine::Sprite* bottomPanel = nullptr;
+    engine::Sprite* lips = nullptr;
+    engine::Sprite* eyebrows = nullptr;
+    engine::Sprite* eyeliner = nullptr;
+    engine::Sprite* hair = nullptr;
+    engine::Sprite* earring = nullptr;
+    engine::Sprite* sidePanel = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::Sprite* eraser = nullptr;
+
+    // Item lists and their buttons (slot 0 unused).
+    engine::ScrollView* blushList = nullptr;
+    engine::ScrollView* earringList = nullptr;
+    engine::ScrollView* eyeballList = nullptr;
+    engine::ScrollView* eyebrowList = nullptr;
+    engine::ScrollView* eyelashList = nullptr;
+    engine::ScrollView* eyelinerList = nullptr;
+    engine::ScrollView* hairList = nullptr;
+    engine::ScrollView* lipsList = nullptr;
+    engine::Button* blushButtons[9] = {};
+    engine::Button* earringButtons[9] = {};
+    engine::Button* eyeballButtons[9] = {};
+    engine::Button* eyebrowButtons[9] = {};
+    engine::Button* eyelashButtons[9] = {};
+    engine::Button* eyelinerButtons[9] = {};
+    engine::Button* hairButtons[11] = {};
+    engine::Button* lipsButtons[8] = {};
+    engine::Sprite* eyeshadowShades[6] = {};
+
+    // Makeup layers (slot 0 unused).
+    engine::Sprite* blushLayers[9] = {};
+    engine::Sprite* eyebrowLayers[9] = {};
+    engine::Sprite* eyelashLayers[9] = {};
+    engine::Sprite* eyelinerLayers[9] = {};
+    engine::Sprite* lipsLayers[8] = {};
+    engine::Sprite* eyeshadowLayers[6] = {};
+
+    // Tools and their held flags.
+    engine::Sprite* blushTool = nullptr;
+    engine::Sprite* eyebrowTool = nullptr;
+    engine::Sprite* lipsTool = nullptr;
+    engine::Sprite* eyelashTool = nullptr;
+    engine::Sprite* eyelinerTool = nullptr;
+    engine::Sprite* eyeshadowTool = nullptr;
+    bool blushHeld = false;
+    bool eyebrowHeld = false;
+    bool eyeshadowHeld = false;
+    bool eyelashHeld = false;
+    bool eyelinerHeld = false;
+    bool lipsHeld = false;
+
+    // Carousel.
+    engine::Sprite* nextArrow = nullptr;
+    engine::Sprite* previousArrow = nullptr;
+    engine::Sprite* blushPage = nullptr;
+    engine::Sprite* earringPage = nullptr;
+    engine::Sprite* eyeballPage = nullptr;
+    engine::Sprite* eyebrowPage = nullptr;
+    engine::Sprite* eyelashPage = nullptr;
+    engine::Sprite* eyelinerPage = nullptr;
+    engine::Sprite* hairPage = nullptr;
+    engine::Sprite* lipsPage = nullptr;
+    engine::Sprite* eyeshadowPage = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    int pageIndex = 0;
+
+    SettingsPanel settings;
 };

@@ -50,6 +50,7 @@ void SettingsPanel::create(SceneLayer& owner, float scaleRatioX, float scaleRati
 
 void SettingsPanel::show() {
     if (open) return;
+    if (beforeShow_) beforeShow_();
     soundButton->runAction(slideAndSpin(toScreen(layout_.soundOpen)));
     menuButton->runAction(slideAndSpin(toScreen(layout_.menuOpen)));
     toggleLocked = true;

@@ -2,6 +2,9 @@
 // button out below it. Stages own one and forward their Setting_* operations to it.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
@@ -29,6 +32,10 @@ public:
     // the music volume from the sound setting.
     void create(SceneLayer& owner, float scaleRatioX, float scaleRatioY);
 
+    // Work the stage needs done each time the panel starts to open (the dress-up stage
+    // clears its wardrobe from under the opening buttons).
+    void setBeforeShow(std::function<void()> beforeShow) { beforeShow_ = std::move(beforeShow); }
+
     void show();
     void hide();
     void outOfScreen();
@@ -51,6 +58,7 @@ private:
     void squash(engine::Sprite* button);
 
     SettingsPanelLayout layout_;
+    std::function<void()> beforeShow_;
     SceneLayer* owner_ = nullptr;
     float ratioX_ = 1, ratioY_ = 1;
 };

@@ -155,7 +155,11 @@ TEST_P(TitleOnScreenSize, SpritesFollowTheRatiosAndButtonsKeepTheirShape) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TitleOnScreenSize,
                          ::testing::Values(SizeCase{{768, 1024}, 1.0f, 1.0f, 1.0f},
-                                           SizeCase{{720, 1280}, 0.9375f, 1.25f, 1.09375f}));
+                                           SizeCase{{720, 1280}, 0.9375f, 1.25f, 1.09375f}),
+                         [](const ::testing::TestParamInfo<SizeCase>& size) {
+                             return std::to_string(static_cast<int>(size.param.visible.width)) + "x" +
+                                    std::to_string(static_cast<int>(size.param.visible.height));
+                         });
 
 TEST(Lifecycle, BackgroundStopsTheLoopAndPausesMusicForegroundResumesBoth) {
     GameHarness game;

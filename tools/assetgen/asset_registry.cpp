@@ -18,4 +18,8 @@ AssetRegistrar::AssetRegistrar(std::initializer_list<Asset> assets) {
     storage().insert(storage().end(), assets.begin(), assets.end());
 }
 
+AssetRegistrar::AssetRegistrar(const std::vector<Asset>& assets) {
+    storage().insert(storage().end(), assets.begin(), assets.end());
+}
+
 }  // namespace assetgen

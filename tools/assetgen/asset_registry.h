@@ -27,6 +27,8 @@ const std::vector<Asset>& registered_assets();
 //   const AssetRegistrar spa_assets{image_asset(...), sound_asset(...)};
 struct AssetRegistrar {
     AssetRegistrar(std::initializer_list<Asset> assets);
+    // For numbered series built in a loop.
+    explicit AssetRegistrar(const std::vector<Asset>& assets);
 };
 
 }  // namespace assetgen

@@ -90,7 +90,7 @@ void draw_arrow(cairo_t* cr, double x, double y, double w, double h, bool left, 
 
 // ---- Buttons -------------------------------------------------------------------------------------
 
-enum class Glyph { Play, SoundOn, SoundOff, Gear, Menu, Home, More };
+enum class Glyph { Play, SoundOn, SoundOff, Gear, Menu, Home, More, Share };
 
 // A white glyph with a thin outline, fitted in a square of side `size` centred at (cx, cy).
 void draw_glyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size);

@@ -131,6 +131,20 @@ void glyph_more(cairo_t* cr) {
     }
 }
 
+// Three linked dots: the share sign.
+void glyph_share(cairo_t* cr) {
+    const double dots[3][2] = {{22, -26}, {-24, 0}, {22, 26}};
+    cairo_move_to(cr, dots[0][0], dots[0][1]);
+    cairo_line_to(cr, dots[1][0], dots[1][1]);
+    cairo_line_to(cr, dots[2][0], dots[2][1]);
+    white_stroke(cr, 7);
+    for (const auto& d : dots) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, d[0], d[1], 12, 0, 2 * kPi);
+        white_shape(cr, 2);
+    }
+}
+
 }  // namespace
 
 void draw_glyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size) {
@@ -146,6 +160,7 @@ void draw_glyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size) {
         case Glyph::Menu: glyph_menu(cr); break;
         case Glyph::Home: glyph_home(cr); break;
         case Glyph::More: glyph_more(cr); break;
+        case Glyph::Share: glyph_share(cr); break;
     }
     cairo_restore(cr);
 }

@@ -1,5 +1,6 @@
 // Images that several stages share: the next button and the cucumber slice (a spa
 // eye pad, and the stamp the painting canvases erase with).
+#include <algorithm>
 #include <cmath>
 
 #include "draw_kit.h"

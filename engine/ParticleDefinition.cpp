@@ -1,0 +1,150 @@
+// Particle definition files through libplist: the documented keys, type-checked and
+// range-checked; other keys are ignored.
+#include "engine/ParticleDefinition.h"
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace engine {
+namespace {
+
+// Particle files are a few kilobytes; anything far larger is not one.
+constexpr std::streamsize kMaxFileBytes = 1 << 20;
+constexpr int kMaxParticlesLimit = 10000;
+
+struct PlistFree {
+    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+using PlistPtr = std::unique_ptr<void, PlistFree>;
+
+bool readNumber(plist_t node, double& out) {
+    switch (plist_get_node_type(node)) {
+        case PLIST_REAL:
+            plist_get_real_val(node, &out);
+            return std::isfinite(out);
+        case PLIST_UINT: {
+            uint64_t raw = 0;
+            plist_get_uint_val(node, &raw);
+            // Negative integers are stored as their two's complement.
+            out = static_cast<double>(static_cast<int64_t>(raw));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+class Reader {
+public:
+    Reader(plist_t root, std::string& error) : root_(root), error_(error) {}
+
+    bool number(const char* key, float& out) {
+        plist_t node = plist_dict_get_item(root_, key);
+        if (!node) return true;
+        double v = 0;
+        if (!readNumber(node, v)) return fail(key, "is not a finite number");
+        out = static_cast<float>(v);
+        return true;
+    }
+    bool colour(const char* key, ColourF& out, bool* present = nullptr) {
+        plist_t node = plist_dict_get_item(root_, key);
+        if (!node) return true;
+        if (plist_get_node_type(node) != PLIST_ARRAY || plist_array_get_size(node) != 4) {
+            return fail(key, "is not an array of 4 numbers");
+        }
+        double c[4];
+        for (uint32_t i = 0; i < 4; ++i) {
+            if (!readNumber(plist_array_get_item(node, i), c[i])) return fail(key, "is not an array of 4 numbers");
+        }
+        auto unit = [](double v) { return static_cast<float>(std::fmin(1.0, std::fmax(0.0, v))); };
+        out = {unit(c[0]), unit(c[1]), unit(c[2]), unit(c[3])};
+        if (present) *present = true;
+        return true;
+    }
+    bool text(const char* key, std::string& out) {
+        plist_t node = plist_dict_get_item(root_, key);
+        if (!node) return true;
+        if (plist_get_node_type(node) != PLIST_STRING) return fail(key, "is not a string");
+        uint64_t length = 0;
+        const char* value = plist_get_string_ptr(node, &length);
+        out.assign(value ? value : "", value ? static_cast<std::size_t>(length) : 0);
+        return true;
+    }
+    bool fail(const char* key, const char* why) {
+        error_ = std::string("key \"") + key + "\" " + why;
+        return false;
+    }
+
+private:
+    plist_t root_;
+    std::string& error_;
+};
+
+bool readFile(const std::string& path, std::string& data, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return false;
+    }
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (static_cast<std::streamsize>(data.size()) > kMaxFileBytes) {
+        error = "is too large for a particle definition";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error) {
+    std::string data;
+    if (!readFile(path, data, error)) return false;
+    plist_t parsed = nullptr;
+    if (!data.empty()) plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &parsed);
+    const PlistPtr root(parsed);
+    if (!root || plist_get_node_type(parsed) != PLIST_DICT) {
+        error = "is not a property list with a dictionary at its root";
+        return false;
+    }
+
+    ParticleDefinition d;
+    Reader r(parsed, error);
+    float maxParticles = static_cast<float>(d.maxParticles);
+    const bool typesOk =
+        r.text("texture", d.texture) && r.number("maxParticles", maxParticles) &&
+        r.number("emissionRate", d.emissionRate) && r.number("duration", d.duration) &&
+        r.number("life", d.life) && r.number("lifeVariance", d.lifeVariance) &&
+        r.number("speed", d.speed) && r.number("speedVariance", d.speedVariance) &&
+        r.number("angle", d.angle) && r.number("angleVariance", d.angleVariance) &&
+        r.number("gravityX", d.gravity.x) && r.number("gravityY", d.gravity.y) &&
+        r.number("positionVarianceX", d.positionVariance.x) &&
+        r.number("positionVarianceY", d.positionVariance.y) && r.number("startSize", d.startSize) &&
+        r.number("startSizeVariance", d.startSizeVariance) && r.number("endSize", d.endSize) &&
+        r.colour("startColor", d.startColor) && r.colour("endColor", d.endColor, &d.hasEndColor) &&
+        r.number("rotationPerSecond", d.rotationPerSecond);
+    if (!typesOk) return false;
+
+    if (maxParticles < 0 || maxParticles > kMaxParticlesLimit || maxParticles != std::floor(maxParticles)) {
+        return r.fail("maxParticles", "is not a whole number from 0 to 10000");
+    }
+    d.maxParticles = static_cast<int>(maxParticles);
+    if (!(d.life > 0)) return r.fail("life", "is not positive");
+    if (plist_dict_get_item(parsed, "emissionRate") && d.emissionRate < 0) {
+        return r.fail("emissionRate", "is negative");
+    }
+    if (d.startSize < 0) return r.fail("startSize", "is negative");
+    if (!plist_dict_get_item(parsed, "endSize")) {
+        d.endSize = d.startSize;
+    } else if (d.endSize < 0) {
+        return r.fail("endSize", "is negative");
+    }
+    if (!d.hasEndColor) d.endColor = d.startColor;
+    out = d;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// What a particle definition file says, with the defaults of every key it may leave out
+// (the keys are listed in platform/ParticleEmitter.h).
+#pragma once
+
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace engine {
+
+// Red, green, blue, alpha from 0 to 1.
+struct ColourF {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct ParticleDefinition {
+    std::string texture;             // empty: a soft round dot
+    int maxParticles = 100;
+    float emissionRate = -1;         // per second; negative: maxParticles / life
+    float duration = -1;             // seconds; negative: endless
+    float life = 1, lifeVariance = 0;
+    float speed = 100, speedVariance = 0;
+    float angle = 90, angleVariance = 0;  // degrees, 90 is straight up
+    Vec2 gravity;                         // points per second squared
+    Vec2 positionVariance;                // points
+    float startSize = 16, startSizeVariance = 0;
+    float endSize = 16;                   // startSize when the file leaves it out
+    ColourF startColor;
+    ColourF endColor;
+    bool hasEndColor = false;
+    float rotationPerSecond = 0;          // degrees of spin per second, clockwise
+
+    // The emission rate after its default.
+    float particlesPerSecond() const { return emissionRate >= 0 ? emissionRate : float(maxParticles) / life; }
+};
+
+// Reads a definition from an XML (or binary) property list. False, with the reason in
+// error, when the file is missing, is no property list, or holds a key of the wrong
+// type or an out-of-range value.
+bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error);
+
+}  // namespace engine

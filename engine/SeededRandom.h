@@ -1,0 +1,33 @@
+// A small seeded random stream (splitmix64): the same seed gives the same numbers on
+// every platform and every run. Effects draw from their own streams, never from rand().
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class SeededRandom {
+public:
+    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+    // A seed derived from a name (FNV-1a), so that each effect file has its own stream.
+    static std::uint64_t seedFor(const std::string& name) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
+        return h;
+    }
+
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [-1, 1), from the top 24 bits so that the float is exact.
+    float symmetric() { return static_cast<float>(next() >> 40) / 8388608.0f - 1.0f; }
+
+private:
+    std::uint64_t state_;
+};
+
+}  // namespace engine

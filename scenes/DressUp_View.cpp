@@ -1,0 +1,304 @@
+// Dress-up stage.
+//   [layout]     the lady and her chosen face parts, icons, lists, buttons
+//   [touch]      share, finish menu, next, settings, category icons
+//   [wardrobe]   item callbacks: the flight onto the lady; landing callbacks
+//   [settings]   what opening the settings clears away first
+#include "scenes/DressUp_View.h"
+
+#include "app/Globals.h"
+#include "platform/Bridge.h"
+#include "platform/Director.h"
+#include "platform/Log.h"
+#include "scenes/Level_Screen.h"
+
+using namespace engine;
+
+namespace {
+// Design units. Lists sit at x = -30; shown at y = 262, parked far above the screen.
+constexpr float kListX = -30;
+constexpr float kListShownY = 262;
+constexpr float kListWidth = 150;
+constexpr float kParkNear = 10000;
+constexpr float kParkFar = 100000;
+constexpr float kParkFarthest = 10000000;
+constexpr float kItemTop = 600;
+constexpr float kItemSpacing = 150;
+constexpr int kDressCount = 7;
+constexpr int kBagCount = 8;
+constexpr int kNecklaceCount = 8;
+constexpr int kShoesCount = 10;
+constexpr float kFlightSeconds = 0.5f;
+constexpr int kListZ = 25;
+constexpr int kItemZ = 20;
+constexpr int kStarZ = 150;
+// The hand and the bag go under a flying dress, and above it once it has landed.
+constexpr int kUnderDressZ = 80;
+constexpr int kOverDressZ = 120;
+const Vec2 kSidePanelShown{79, 519};
+const Vec2 kSidePanelHidden{-200, 519};
+const Vec2 kSidePanelCleared{-300, 519};
+const Vec2 kNextShown{669, 853};
+const Vec2 kShareShown{60, 866};
+constexpr float kIconsGoneX = 1200;
+
+// A factor applied in double precision, stored as a float.
+float timesDouble(double factor, float value) { return static_cast<float>(factor * static_cast<double>(value)); }
+
+// A chosen face part's image: item n, or item 1 when nothing was chosen.
+int chosenOrFirst(int selected) { return selected < 1 ? 1 : selected; }
+
+}  // namespace
+
+std::unique_ptr<Scene> DressUp_View::createScene() { return createSceneOf<DressUp_View>("DressUp_View"); }
+
+std::unique_ptr<DressUp_View> DressUp_View::create() { return createLayer<DressUp_View>(); }
+
+// ---- [layout] ------------------------------------------------------------------------
+
+bool DressUp_View::init() {
+    if (!Layer::init()) return false;
+    readVisibleSize();
+    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
+    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+
+    createFace();
+    createWardrobe();
+    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    settings.setBeforeShow([this] { clearLeftEdge(); });
+    createFinishButtons();
+
+    listenForTouches();
+    return true;
+}
+
+void DressUp_View::createFace() {
+    background = addSprite("background", "Dressup_BG.png", Placement::Background);
+    eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, 382, 801);
+    eyeBalls = addSprite("eyeBalls", "Dressup_Eyelance.png", Placement::Ratios, 382, 801);
+    character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
+    character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
+    lips = addSprite("lips", "Dressup_Lips.png", Placement::Ratios, 382, 740);
+    hair = addSprite("hair", imageName("Dressup_Use_Hair_%d.png", chosenOrFirst(SELECTED_HAIR)), Placement::Ratios,
+                     383, 818);
+    if (SELECTED_EYESHADOW > 0) {
+        eyeshadow = addSprite("eyeshadow", imageName("Dressup_M_EyeShadow_%d.png", SELECTED_EYESHADOW),
+                              Placement::Ratios, 385, 811);
+    }
+    eyebrow = addSprite("eyebrow", imageName("Dressup_M_Eyebrow_%d.png", chosenOrFirst(SELECTED_EYEBRO)),
+                        Placement::Ratios, 381, 818);
+    wornDress = addSprite("wornDress", "Dressup_Use_Dress_7.png", Placement::Ratios, -200, 508, 1, 100);
+    wornDress->setVisible(false);
+    earring = addSprite("earring", imageName("Dressup_Use_Earring_%d.png", chosenOrFirst(SELECTED_EARRING)),
+                        Placement::Ratios, 383, 770);
+    wornShoes = addSprite("wornShoes", "Dressup_Use_Shoes_1.png", Placement::Ratios, -200, -200, 1, 100);
+    wornShoes->setVisible(false);
+    wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, 339, 399, 1, 120);
+    wornBag->setVisible(false);
+    wornNecklace = addSprite("wornNecklace", "Dressup_Use_Nacklash_1.png", Placement::Ratios, 384, 642, 1, 120);
+    wornNecklace->setVisible(false);
+    if (SELECTED_EYELASH > 0) {
+        eyelash = addSprite("eyelash", imageName("Dressup_M_Eyelash_%d.png", SELECTED_EYELASH), Placement::Ratios,
+                            382, 804);
+    }
+    eyeliner = addSprite("eyeliner", imageName("Dressup_M_Eyeliner_%d.png", chosenOrFirst(SELECTED_EYELINER)),
+                         Placement::Ratios, 382, 802);
+    if (SELECTED_BLUSH > 0) {
+        blush = addSprite("blush", imageName("Dressup_M_Blush_%d.png", SELECTED_BLUSH), Placement::Ratios, 382, 754);
+    }
+    hand = addSprite("hand", "Dressup_Hand.png", Placement::Ratios, 298, 514, 1, 110);
+}
+
+void DressUp_View::createWardrobe() {
+    dressIcon = addSprite("dressIcon", "Dress_Icon.png", Placement::Ratios, 676, 676);
+    necklaceIcon = addSprite("necklaceIcon", "Necklace.png", Placement::Ratios, 676, 542);
+    shoesIcon = addSprite("shoesIcon", "Shoes_icon.png", Placement::Ratios, 676, 403);
+    bagIcon = addSprite("bagIcon", "Beg_Icon.png", Placement::Ratios, 676, 262);
+    sidePanel = addSprite("sidePanel", "Dressup_Side_panel.png", Placement::Ratios, kSidePanelHidden.x,
+                          kSidePanelHidden.y);
+
+    nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 1200, 853, 1, 30);
+    nextButton->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, timesDouble(1.1, uniformScale())),
+                                                           act::scaleTo(0.1f, uniformScale()))));
+
+    // The inner sizes were tuned for the 768 x 1024 screen; every other size has its own.
+    const float w = kListWidth;
+    const float h = visibleSize.height / 2;
+    const bool designScreen = visibleSize.width == kDesignWidth && visibleSize.height == kDesignHeight;
+
+    innerSize = designScreen ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
+    dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png", 90,
+                             kParkFar, &DressUp_View::Dressscrollviewmethod);
+    innerSize = designScreen ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(2.6, h)};
+    bagScroll = createList("bagScroll", "bagItems", bagItems, kBagCount, "Dressup_Side_Bag_%d.png", 100, kParkNear,
+                           &DressUp_View::Bagscrollviewmethod);
+    necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, kNecklaceCount,
+                                "Dressup_Side_Nack_%d.png", 100, kParkNear, &DressUp_View::Nackscrollviewmethod);
+    innerSize = Size{w + w, timesDouble(3.1, h)};
+    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, kShoesCount, "Dressup_Side_Shoes_%d.png", 95,
+                             kParkFar, &DressUp_View::Shoesscrollviewmethod);
+}
+
+ScrollView* DressUp_View::createList(const char* member, const char* itemMember, ItemButtons& items, int count,
+                                     const char* itemImage, float itemX, float parkY, ItemCallback callback) {
+    auto list = ScrollView::create();
+    list->setName(member);
+    list->setViewSize({kListWidth, visibleSize.height / 2});
+    list->setBounceEnabled(true);
+    list->setTouchEnabled(true);
+    list->setPosition(toScreen(kListX, parkY));
+    list->setInnerContainerSize(innerSize);
+    ScrollView* added = addChild(std::move(list), kListZ);
+    for (int i = 1; i <= count; ++i) {
+        auto item = Button::create(imageName(itemImage, i));
+        item->setName(std::string(itemMember) + "." + std::to_string(i));
+        item->setTouchEnabled(true);
+        item->addTouchEventListener([this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
+        items[static_cast<std::size_t>(i)] = added->addItem(std::move(item), kItemZ);
+    }
+    for (int i = 1; i <= count; ++i) {
+        const float y = innerSize.height / 2 + kItemTop - kItemSpacing * static_cast<float>(i - 1);
+        items[static_cast<std::size_t>(i)]->setPosition(itemX, y);
+    }
+    return added;
+}
+
+void DressUp_View::createFinishButtons() {
+    shareButton = addSprite("shareButton", "Main_Share.png", Placement::Uniform, -300, 866, 1, 28);
+    shareButton->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, timesDouble(1.1, uniformScale())),
+                                                            act::scaleTo(0.1f, uniformScale()))));
+    finishMenuButton = addSprite("finishMenuButton", "Main_Menu.png", Placement::Uniform, 1200, 853, 1, 30);
+}
+
+void DressUp_View::placeList(ScrollView* list, float y) { list->setPosition(toScreen(kListX, y)); }
+
+// ---- [touch] -------------------------------------------------------------------------
+
+bool DressUp_View::onTouchBegan(const Touch& touch) {
+    const Vec2 p = touch.location;
+    if (shareButton->boundingBox().containsPoint(p)) {
+        bridge().socialShare("Velmora Games", bridge().storePageLink(), "", "", "poster.png");
+        playSound("Button.mp3");
+    }
+    if (finishMenuButton->boundingBox().containsPoint(p)) {
+        playSound("Button.mp3");
+        director().replaceScene(Level_Screen::createScene(), 0.5f);
+    }
+    if (nextButton->boundingBox().containsPoint(p)) finishLook();
+    settings.touchBegan(p);
+
+    if (bagIcon->boundingBox().containsPoint(p)) {
+        openCategory(bagIcon, bagScroll);
+    } else if (dressIcon->boundingBox().containsPoint(p)) {
+        openCategory(dressIcon, dressScroll);
+    } else if (necklaceIcon->boundingBox().containsPoint(p)) {
+        openCategory(necklaceIcon, necklaceScroll);
+    } else if (shoesIcon->boundingBox().containsPoint(p)) {
+        openCategory(shoesIcon, shoesScroll);
+    }
+    return true;
+}
+
+void DressUp_View::finishLook() {
+    bridge().showFullScreenAd();
+    Setting_OutOF_Screen();
+    finishMenuButton->setPosition(toScreen(kNextShown));
+    shareButton->setPosition(toScreen(kShareShown));
+    nextButton->setPosition(toScreen(-100000, -10000));
+    dressIcon->setPosition(toScreen(kIconsGoneX, 676));
+    necklaceIcon->setPosition(toScreen(kIconsGoneX, 542));
+    shoesIcon->setPosition(toScreen(kIconsGoneX, 403));
+    bagIcon->setPosition(toScreen(kIconsGoneX, 262));
+    sidePanel->setPosition(toScreen(kSidePanelHidden));
+    placeList(dressScroll, kParkFar);
+    placeList(shoesScroll, kParkFar);
+    placeList(bagScroll, kParkNear);
+    placeList(necklaceScroll, kParkNear);
+    lookFinished = true;
+}
+
+void DressUp_View::openCategory(Sprite* icon, ScrollView* list) {
+    playSound("Bottoms.mp3");
+    bounceUniform(icon);
+    Setting_Hide();
+    sidePanel->setPosition(toScreen(kSidePanelShown));
+    placeList(dressScroll, kParkNear);
+    placeList(bagScroll, kParkNear);
+    placeList(necklaceScroll, kParkNear);
+    placeList(shoesScroll, kParkFar);
+    placeList(list, kListShownY);
+}
+
+// ---- [wardrobe] ----------------------------------------------------------------------
+
+void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& items, ScrollView* list,
+                         const char* sound, bool& chosen, Sprite* worn, Vec2 restingPlace, const char* image,
+                         LandingCallback landing) {
+    if (kind != WidgetTouch::Ended) return;
+    int item = 0;
+    for (int i = 1; i < kItemSlots; ++i) {
+        if (items[static_cast<std::size_t>(i)] == sender) item = i;
+    }
+    if (item == 0) return;
+
+    playSound(sound);
+    chosen = true;
+    if (worn == wornDress) {
+        hand->setLocalZOrder(kUnderDressZ);
+        wornBag->setLocalZOrder(kUnderDressZ);
+    }
+    worn->stopAllActions();
+    worn->setPosition(list->touchEndPosition());
+    worn->runAction(act::sequence(act::moveTo(kFlightSeconds, toScreen(restingPlace)),
+                                  act::call([this, landing](Node* n) { (this->*landing)(n); })));
+    worn->setVisible(true);
+    worn->setImage(imageName(image, item));
+}
+
+void DressUp_View::Dressscrollviewmethod(Node* sender, WidgetTouch kind) {
+    putOn(sender, kind, dressItems, dressScroll, "Dress.mp3", dressChosen, wornDress, {376, 508},
+          "Dressup_Use_Dress_%d.png", &DressUp_View::Dress_particls);
+}
+
+void DressUp_View::Shoesscrollviewmethod(Node* sender, WidgetTouch kind) {
+    putOn(sender, kind, shoesItems, shoesScroll, "Shoes.mp3", shoesChosen, wornShoes, {370, 90},
+          "Dressup_Use_Shoes_%d.png", &DressUp_View::Shoes_particls);
+}
+
+void DressUp_View::Bagscrollviewmethod(Node* sender, WidgetTouch kind) {
+    putOn(sender, kind, bagItems, bagScroll, "Purse.mp3", bagChosen, wornBag, {339, 399}, "Dressup_Use_Bag_%d.png",
+          &DressUp_View::Bag_particls);
+}
+
+void DressUp_View::Nackscrollviewmethod(Node* sender, WidgetTouch kind) {
+    putOn(sender, kind, necklaceItems, necklaceScroll, "Necklace.mp3", necklaceChosen, wornNecklace, {384, 642},
+          "Dressup_Use_Nacklash_%d.png", &DressUp_View::Nack_particls);
+}
+
+void DressUp_View::land(Sprite* worn) {
+    auto stars = ParticleEmitter::create("star_1.plist");
+    stars->setName("starBurst");
+    stars->setPosition(worn->position());
+    starBurst = addChild(std::move(stars), kStarZ);
+    if (worn == wornDress) {
+        hand->setLocalZOrder(kOverDressZ);
+        wornBag->setLocalZOrder(kOverDressZ);
+    }
+    if (bagChosen && dressChosen && necklaceChosen && shoesChosen && !lookFinished) {
+        nextButton->setPosition(toScreen(kNextShown));
+    }
+}
+
+void DressUp_View::Dress_particls(Node*) { land(wornDress); }
+void DressUp_View::Shoes_particls(Node*) { land(wornShoes); }
+void DressUp_View::Bag_particls(Node*) { land(wornBag); }
+void DressUp_View::Nack_particls(Node*) { land(wornNecklace); }
+
+// ---- [settings] ----------------------------------------------------------------------
+
+void DressUp_View::clearLeftEdge() {
+    sidePanel->setPosition(toScreen(kSidePanelCleared));
+    placeList(dressScroll, kParkNear);
+    placeList(bagScroll, kParkFarthest);
+    placeList(necklaceScroll, kParkNear);
+    placeList(shoesScroll, kParkFar);
+}

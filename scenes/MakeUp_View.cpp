@@ -1,0 +1,524 @@
+// Makeup stage.
+//
+// Sections:
+//   set-up       the layout rows: face, lists, shades, layers, canvas, tools, panel, carousel
+//   snapshots    the seven canvas snapshots and the eraser stamp
+//   touches      touch-began chain, painting step (moved), release step (ended)
+//   items        list callbacks, instant and painted item steps, the shade step
+//   carousel     paging and opening a category
+#include "scenes/MakeUp_View.h"
+
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "platform/Bridge.h"
+#include "platform/Director.h"
+#include "platform/Log.h"
+#include "scenes/DressUp_View.h"
+
+using namespace engine;
+
+namespace {
+
+// Where the lists wait off screen (design x) and where the open one stands.
+constexpr float kBlushListX = -100000000.0f;
+constexpr float kEarringListX = -100000000.0f;
+constexpr float kEyeballListX = -10000000.0f;
+constexpr float kEyebrowListX = -300000000.0f;
+constexpr float kEyelashListX = -300000000.0f;
+constexpr float kEyelinerListX = -300000000.0f;
+constexpr float kHairListX = -300000000.0f;
+constexpr float kLipsListX = -3000000000.0f;
+constexpr float kListY = 320;
+constexpr float kNearListX = -10;  // blush, earrings, eye colour
+constexpr float kFarListX = -30;   // the others
+// The list view is this part of the visible height, 150 points wide.
+constexpr double kListHeightShare = 0.4;
+constexpr float kListWidth = 150;
+constexpr float kItemX = 100;
+// Room kept between the outermost item and the inner container's edge.
+constexpr float kListEdgeRoom = 10;
+
+constexpr float kShadeX = 52;
+constexpr float kShadeParkX = -100000;
+constexpr float kShadeYs[] = {0, 732, 632, 532, 432, 332};
+
+// Tools wait here (design units) while nobody holds them.
+constexpr float kToolParkX = 100000, kToolParkY = 1000000;
+// A tool taken up from a list waits this many points right of the tap.
+constexpr float kToolBesideTap = 75;
+// The eraser stamps this far (design units) above the finger.
+constexpr float kEraserLift = 50;
+
+constexpr float kPageY = 95;
+constexpr float kPageShownX = 375;
+constexpr float kPagePassedX = -200;
+constexpr float kPageComingX = 1200;
+constexpr float kPageSeconds = 0.5f;
+constexpr int kLastPage = 9;
+
+constexpr int kPaintedLayerZ = 2;
+
+const std::vector<float> kEightOffsets = {600, 500, 400, 300, 200, 100, 0, -100};
+const std::vector<float> kEarringOffsets = {600, 550, 430, 300, 200, 100, 0, -100};
+const std::vector<float> kHairOffsets = {600, 450, 300, 150, 0, -100, -250, -400, -550, -700};
+const std::vector<float> kLipsOffsets = {600, 500, 400, 300, 200, 100, 0};
+
+std::string arrayName(const char* member, int i) { return std::string(member) + "." + std::to_string(i); }
+
+}  // namespace
+
+std::unique_ptr<Scene> MakeUp_View::createScene() { return createSceneOf<MakeUp_View>("MakeUp_View"); }
+
+std::unique_ptr<MakeUp_View> MakeUp_View::create() { return createLayer<MakeUp_View>(); }
+
+// ==== set-up ========================================================================
+
+bool MakeUp_View::init() {
+    if (!Layer::init()) return false;
+    pageIndex = 0;
+    blushHeld = eyebrowHeld = eyeshadowHeld = eyelashHeld = eyelinerHeld = lipsHeld = false;
+    readVisibleSize();
+    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
+    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+
+    addFace();
+    addItemLists();
+    addLayers();
+
+    auto snapshot = Canvas::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
+    snapshot->setName("canvas");
+    snapshot->setPosition(toScreen(384, 512));
+    snapshot->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
+    canvas = addChild(std::move(snapshot), 3);
+    clearTexture();
+
+    // The stamp works in screen points and is never seen: it only erases the canvas.
+    auto stamp = Sprite::create("Use_Cuke_1.png");
+    stamp->setName("eraser");
+    stamp->setPosition(100000, 100000);
+    stamp->setScale(static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_X) * 0.3),
+                    static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_Y) * 0.3));
+    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
+    eraser = addChild(std::move(stamp), -1);
+
+    addTools();
+    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    addCarousel();
+    listenForTouches();
+    return true;
+}
+
+void MakeUp_View::addFace() {
+    background = addSprite("background", "MakeUp_BG.png", Placement::Background);
+    chair = addSprite("chair", "MakeUp_Chair.png", Placement::Ratios, 384, 304);
+    leftEyeWhite = addSprite("leftEyeWhite", "MakeUp_L_back_White_eye_part.png", Placement::Ratios, 299, 587);
+    rightEyeWhite = addSprite("rightEyeWhite", "MakeUp_R_back_White_eye_part.png", Placement::Ratios, 486, 587);
+    eyeball = addSprite("eyeball", "MakeUp_Use_Eyeball_1.png", Placement::Ratios, 390, 589, 1, 4);
+    character = addSprite("character", "MakeUp_Character.png", Placement::Ratios, 397, 432);
+    bottomPanel = addSprite("bottomPanel", "MakeUp_Panel.png", Placement::Ratios, 384, 113, 1, 15);
+    lips = addSprite("lips", "MakeUp_Use_Lips_1.png", Placement::Ratios, 393, 415);
+    eyebrows = addSprite("eyebrows", "MakeUp_eyebrows.png", Placement::Ratios, 389, 642);
+    eyeliner = addSprite("eyeliner", "MakeUp_eyeliner.png", Placement::Ratios, 392, 590);
+    hair = addSprite("hair", "MakeUp_Use_Hair_1.png", Placement::Ratios, 386, 622, 1, 10);
+    earring = addSprite("earring", "MakeUp_Use_Earring_5.png", Placement::Ratios, 392, 489, 1, 10);
+    sidePanel = addSprite("sidePanel", "MakeUp_Side_Panel.png", Placement::Ratios, -200, 531, 1, 15);
+}
+
+void MakeUp_View::addItemLists() {
+    const Size item{150, 500};
+    const float listFactor = 2.2f;
+    blushList = addItemList({"blushList", "MakeUp_Side_Blush_%d.png", kBlushListX, kEightOffsets, item,
+                             &MakeUp_View::event_Blush, "blushButtons", blushButtons},
+                            listFactor);
+    earringList = addItemList({"earringList", "MakeUp_Side_Earring_%d.png", kEarringListX, kEarringOffsets, item,
+                               &MakeUp_View::event_Earring, "earringButtons", earringButtons},
+                              listFactor);
+    eyeballList = addItemList({"eyeballList", "MakeUp_Side_Eyeball_%d.png", kEyeballListX, kEightOffsets, item,
+                               &MakeUp_View::event_Eyeball, "eyeballButtons", eyeballButtons},
+                              listFactor);
+    eyebrowList = addItemList({"eyebrowList", "MakeUp_Side_Eyebrow_%d.png", kEyebrowListX, kEightOffsets, item,
+                               &MakeUp_View::event_Eyebrow, "eyebrowButtons", eyebrowButtons},
+                              listFactor);
+    eyelashList = addItemList({"eyelashList", "MakeUp_Side_Eyelash_%d.png", kEyelashListX, kEightOffsets, item,
+                               &MakeUp_View::event_Eyelash, "eyelashButtons", eyelashButtons},
+                              listFactor);
+    eyelinerList = addItemList({"eyelinerList", "MakeUp_Side_Eyeliner_%d.png", kEyelinerListX, kEightOffsets, item,
+                                &MakeUp_View::event_Eyeliner, "eyelinerButtons", eyelinerButtons},
+                               listFactor);
+    for (int i = 1; i <= 5; ++i) {
+        const float x = i == 1 ? -100000.0f : -10000.0f;
+        eyeshadowShades[i] = addSprite(arrayName("eyeshadowShades", i).c_str(),
+                                       imageName("MakeUp_Side_EyeShadow_%d.png", i), Placement::Ratios, x, kShadeYs[i], 1,
+                                       20);
+    }
+    // The hair list is longer; its factor was tuned on the 768 x 1024 screen.
+    const bool designScreen = visibleSize.width == 768.0f && visibleSize.height == 1024.0f;
+    hairList = addItemList({"hairList", "MakeUp_Side_Hair_%d.png", kHairListX, kHairOffsets, Size{150, 100},
+                            &MakeUp_View::event_Hair, "hairButtons", hairButtons},
+                           designScreen ? 3.5f : 3.8f);
+    lipsList = addItemList({"lipsList", "MakeUp_Side_Lips_%d.png", kLipsListX, kLipsOffsets, item,
+                            &MakeUp_View::event_Lips, "lipsButtons", lipsButtons},
+                           listFactor);
+}
+
+ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
+    auto view = ScrollView::create();
+    view->setName(plan.member);
+    const auto height = static_cast<float>(kListHeightShare * static_cast<double>(visibleSize.height));
+    view->setViewSize({kListWidth, height});
+    view->setPosition(toScreen(plan.x, kListY));
+    view->setBounceEnabled(true);
+    view->setTouchEnabled(true);
+    ScrollView* list = addChild(std::move(view), 25);
+
+    const int count = static_cast<int>(plan.offsets.size());
+    for (int i = 1; i <= count; ++i) {
+        auto button = Button::create(imageName(plan.pattern, i), "", "");
+        button->setName(arrayName(plan.buttonsMember, i));
+        button->setTouchEnabled(true);
+        button->setContentSize(plan.buttonSize);
+        const auto callback = plan.callback;
+        button->addTouchEventListener([this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
+        plan.buttons[i] = list->addItem(std::move(button), 20);
+    }
+
+    // Items stand at half the inner height plus their offset. The container is grown
+    // (and the items lifted) where needed so that every item lies inside it: otherwise
+    // the first items would sit above its top, out of sight and out of reach.
+    const float inner = innerFactor * height;
+    float lowest = 0, highest = 0;
+    for (int i = 1; i <= count; ++i) {
+        const float y = inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)];
+        const float half = plan.buttons[i]->hitBox().size.height / 2;
+        lowest = std::min(lowest, y - half - kListEdgeRoom);
+        highest = std::max(highest, y + half + kListEdgeRoom);
+    }
+    const float lift = -lowest;
+    list->setInnerContainerSize({2 * kListWidth, std::max(inner, highest + lift)});
+    for (int i = 1; i <= count; ++i) {
+        plan.buttons[i]->setPosition(kItemX, inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)] + lift);
+    }
+    return list;
+}
+
+void MakeUp_View::addLayers() {
+    const auto hidden = [this](const char* member, const char* pattern, int i, float x, float y) {
+        Sprite* layer = addSprite(arrayName(member, i).c_str(), imageName(pattern, i), Placement::Ratios, x, y, 1, 1);
+        layer->setVisible(false);
+        return layer;
+    };
+    for (int i = 1; i <= 5; ++i) {
+        eyeshadowLayers[i] = hidden("eyeshadowLayers", "MakeUp_Use_Eyeshadow_%d.png", i, 391, 618);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        blushLayers[i] = hidden("blushLayers", "MakeUp_Use_Blush_%d.png", i, 387, 423);
+        eyebrowLayers[i] = hidden("eyebrowLayers", "MakeUp_Use_Eyebrow_%d.png", i, 389, 641);
+        eyelashLayers[i] = hidden("eyelashLayers", "MakeUp_Use_Eyelash_%d.png", i, 394, 601);
+        eyelinerLayers[i] = hidden("eyelinerLayers", "MakeUp_Use_Eyeliner_%d.png", i, 391, 592);
+    }
+    for (int i = 1; i <= 7; ++i) lipsLayers[i] = hidden("lipsLayers", "MakeUp_Use_Lips_%d.png", i, 394, 416);
+}
+
+void MakeUp_View::addTools() {
+    blushTool = addSprite("blushTool", "MakeUp_Blusher_move.png", Placement::Ratios, 1000000, 100000, 1, 1000);
+    eyebrowTool =
+        addSprite("eyebrowTool", "MakeUp_Eyebrow_Pencil_panel.png", Placement::Ratios, 100000, 100000, 1, 100);
+    lipsTool = addSprite("lipsTool", "MakeUp_Lipstick_panel.png", Placement::Ratios, 100000, 10000, 1, 100);
+    eyelashTool = addSprite("eyelashTool", "MakeUp_Eyelash_Move.png", Placement::Ratios, 10000, 100000, 1, 100);
+    eyelinerTool = addSprite("eyelinerTool", "MakeUp_eyeliner_move.png", Placement::Ratios, 100000, 10000, 1, 100);
+    eyeshadowTool =
+        addSprite("eyeshadowTool", "MakeUp_eyeshadow_Move.png", Placement::Ratios, 100000, 100000, 1, 100);
+}
+
+void MakeUp_View::addCarousel() {
+    nextArrow = addSprite("nextArrow", "Level_Next_btn.png", Placement::Ratios, 708, 114, 1, 30);
+    previousArrow = addSprite("previousArrow", "Level_Previous_btn.png", Placement::Ratios, 65, 114, 1, 30);
+    blushPage = addSprite("blushPage", "MakeUp_Blusher_Panel.png", Placement::Ratios, kPageShownX, kPageY, 1, 30);
+    const auto waiting = [this](const char* member, const char* image) {
+        return addSprite(member, image, Placement::Ratios, kPageComingX, kPageY, 1, 30);
+    };
+    earringPage = waiting("earringPage", "MakeUp_Earing_Stand_Panel.png");
+    eyeballPage = waiting("eyeballPage", "MakeUp_Eyelance_panel.png");
+    eyebrowPage = waiting("eyebrowPage", "MakeUp_Eyebrow_Pencil_panel.png");
+    eyelashPage = waiting("eyelashPage", "MakeUp_Eyelash_panel.png");
+    eyelinerPage = waiting("eyelinerPage", "MakeUp_Eyeliner_panel.png");
+    hairPage = waiting("hairPage", "MakeUp_hair_brush_panel.png");
+    lipsPage = waiting("lipsPage", "MakeUp_Lipstick_panel.png");
+    eyeshadowPage = waiting("eyeshadowPage", "MakeUp_eyeshadow_panel.png");
+    nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, kPageComingX, kPageY, 1, 30);
+}
+
+// ==== snapshots =====================================================================
+
+MakeUp_View::PaintKit MakeUp_View::kit(Painted category) {
+    switch (category) {
+        case Painted::Blush: return {blushTool, &blushHeld, blushLayers, 8, &SELECTED_BLUSH, blushList};
+        case Painted::Eyebrow: return {eyebrowTool, &eyebrowHeld, eyebrowLayers, 8, &SELECTED_EYEBRO, eyebrowList};
+        case Painted::Eyeshadow:
+            return {eyeshadowTool, &eyeshadowHeld, eyeshadowLayers, 5, &SELECTED_EYESHADOW, nullptr};
+        case Painted::Eyelash: return {eyelashTool, &eyelashHeld, eyelashLayers, 8, &SELECTED_EYELASH, eyelashList};
+        case Painted::Eyeliner:
+            return {eyelinerTool, &eyelinerHeld, eyelinerLayers, 8, &SELECTED_EYELINER, eyelinerList};
+        case Painted::Lips: return {lipsTool, &lipsHeld, lipsLayers, 7, &SELECTED_LIPS, lipsList};
+        case Painted::None: break;
+    }
+    return {nullptr, nullptr, nullptr, 0, nullptr, nullptr};
+}
+
+std::vector<std::pair<MakeUp_View::Painted, Sprite*>> MakeUp_View::layerOrder() const {
+    std::vector<std::pair<Painted, Sprite*>> order;
+    for (int i = 1; i <= 5; ++i) order.emplace_back(Painted::Eyeshadow, eyeshadowLayers[i]);
+    for (int i = 1; i <= 8; ++i) {
+        order.emplace_back(Painted::Blush, blushLayers[i]);
+        order.emplace_back(Painted::Eyebrow, eyebrowLayers[i]);
+        order.emplace_back(Painted::Eyelash, eyelashLayers[i]);
+        order.emplace_back(Painted::Eyeliner, eyelinerLayers[i]);
+    }
+    for (int i = 1; i <= 7; ++i) order.emplace_back(Painted::Lips, lipsLayers[i]);
+    return order;
+}
+
+void MakeUp_View::snapshotWithout(Painted category, bool withLayers) {
+    director().purgeUnusedTextures();
+    canvas->clear({0, 0, 0, 255});
+    canvas->begin();
+    for (Sprite* base : {background, chair, leftEyeWhite, rightEyeWhite, character, eyebrows, lips, eyeliner}) {
+        canvas->draw(*base);
+    }
+    if (withLayers) {
+        for (const auto& [owner, layer] : layerOrder()) {
+            if (owner != category) canvas->draw(*layer);
+        }
+    }
+    canvas->end();
+}
+
+void MakeUp_View::clearTexture() { snapshotWithout(Painted::None, false); }
+void MakeUp_View::clearTexture_Blush() { snapshotWithout(Painted::Blush, true); }
+void MakeUp_View::clearTexture_EyeShadow() { snapshotWithout(Painted::Eyeshadow, true); }
+void MakeUp_View::clearTexture_EyeLiner() { snapshotWithout(Painted::Eyeliner, true); }
+void MakeUp_View::clearTexture_Eyebro() { snapshotWithout(Painted::Eyebrow, true); }
+void MakeUp_View::clearTexture_EyeLash() { snapshotWithout(Painted::Eyelash, true); }
+void MakeUp_View::clearTexture_Lips() { snapshotWithout(Painted::Lips, true); }
+
+void MakeUp_View::drawTexture() {
+    director().purgeUnusedTextures();
+    director().flushDrawing();
+    for (const auto& entry : layerOrder()) entry.second->setLocalZOrder(kPaintedLayerZ);
+    canvas->begin();
+    canvas->setColorMask(false, false, false, true);
+    canvas->draw(*eraser);
+    canvas->setColorMask(true, true, true, true);
+    canvas->end();
+}
+
+// ==== touches =======================================================================
+
+bool MakeUp_View::onTouchBegan(const Touch& touch) {
+    const Vec2 p = touch.location;
+    if (nextArrow->boundingBox().containsPoint(p)) {
+        bounceRatios(nextArrow);
+        pageForward();
+    } else if (previousArrow->boundingBox().containsPoint(p)) {
+        bounceRatios(previousArrow);
+        pageBack();
+    }
+    if (nextButton->boundingBox().containsPoint(p)) {
+        bounceUniform(nextButton);
+        bridge().showFullScreenAd();
+        director().replaceScene(DressUp_View::createScene(), 0.5f);
+    }
+    for (Sprite* page : {blushPage, earringPage, eyeballPage, eyebrowPage, eyelashPage, eyelinerPage, eyeshadowPage,
+                         hairPage, lipsPage}) {
+        if (page->boundingBox().containsPoint(p)) {
+            openCategory(page);
+            break;
+        }
+    }
+    settings.touchBegan(p);
+    shadeStep(p);
+    return true;
+}
+
+MakeUp_View::Painted MakeUp_View::heldCategory() const {
+    const std::pair<bool, Painted> flags[] = {{blushHeld, Painted::Blush},       {eyebrowHeld, Painted::Eyebrow},
+                                              {eyeshadowHeld, Painted::Eyeshadow}, {eyelashHeld, Painted::Eyelash},
+                                              {eyelinerHeld, Painted::Eyeliner}, {lipsHeld, Painted::Lips}};
+    for (const auto& [held, category] : flags) {
+        if (held) return category;
+    }
+    return Painted::None;
+}
+
+void MakeUp_View::onTouchMoved(const Touch& touch) {
+    const Painted category = heldCategory();
+    if (category != Painted::None) {
+        const PaintKit k = kit(category);
+        k.tool->setPosition(touch.location);
+        for (int i = 1; i <= k.count; ++i) k.layers[i]->setVisible(i == *k.selected);
+        eraser->setPosition(touch.location.x, touch.location.y + kEraserLift * SCALE_RATIO_Y);
+        drawTexture();
+    }
+    logTouchLocation(touch);
+}
+
+void MakeUp_View::onTouchEnded(const Touch&) {
+    const Painted category = heldCategory();
+    if (category == Painted::None) return;
+    const PaintKit k = kit(category);
+    putToolAway(category);
+    if (k.list) k.list->setTouchEnabled(true);
+}
+
+// ==== items =========================================================================
+
+void MakeUp_View::putToolAway(Painted category) {
+    const PaintKit k = kit(category);
+    k.tool->setPosition(toScreen(kToolParkX, kToolParkY));
+    *k.held = false;
+}
+
+void MakeUp_View::putToolsAwayExcept(Painted keep) {
+    for (Painted c : {Painted::Blush, Painted::Eyebrow, Painted::Eyeshadow, Painted::Eyelash, Painted::Eyeliner,
+                      Painted::Lips}) {
+        if (c != keep) putToolAway(c);
+    }
+}
+
+int MakeUp_View::tappedItem(Button* const* buttons, int count, const Node* sender) {
+    for (int i = 1; i <= count; ++i) {
+        if (buttons[i] == sender) return i;
+    }
+    return 0;
+}
+
+void MakeUp_View::instantItem(Sprite* target, const char* sound, const char* pattern, int item) {
+    playSound(sound);
+    putToolsAwayExcept(Painted::None);
+    target->setVisible(true);
+    target->setImage(imageName(pattern, item));
+}
+
+void MakeUp_View::paintedItem(Painted category, const char* sound, int item) {
+    const PaintKit k = kit(category);
+    k.list->setTouchEnabled(false);
+    const Vec2 tap = k.list->touchEndPosition();
+    k.tool->setPosition(tap.x + kToolBesideTap, tap.y);
+    playSound(sound);
+    putToolsAwayExcept(category);
+    switch (category) {
+        case Painted::Blush: clearTexture_Blush(); break;
+        case Painted::Eyebrow: clearTexture_Eyebro(); break;
+        case Painted::Eyelash: clearTexture_EyeLash(); break;
+        case Painted::Eyeliner: clearTexture_EyeLiner(); break;
+        case Painted::Lips: clearTexture_Lips(); break;
+        case Painted::Eyeshadow:
+        case Painted::None: break;
+    }
+    *k.held = true;
+    *k.selected = item;
+}
+
+void MakeUp_View::event_Hair(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(hairButtons, 10, sender)) {
+        instantItem(hair, "Hair.mp3", "MakeUp_Use_Hair_%d.png", i);
+        SELECTED_HAIR = i;
+    }
+}
+
+void MakeUp_View::event_Eyeball(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(eyeballButtons, 8, sender)) {
+        instantItem(eyeball, "iball1.mp3", "MakeUp_Use_Eyeball_%d.png", i);
+    }
+}
+
+void MakeUp_View::event_Earring(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(earringButtons, 8, sender)) {
+        instantItem(earring, "Bracelet.mp3", "MakeUp_Use_Earring_%d.png", i);
+        SELECTED_EARRING = i;
+    }
+}
+
+void MakeUp_View::event_Blush(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(blushButtons, 8, sender)) paintedItem(Painted::Blush, "Blush.mp3", i);
+}
+
+void MakeUp_View::event_Eyebrow(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(eyebrowButtons, 8, sender)) paintedItem(Painted::Eyebrow, "eyebrow.mp3", i);
+}
+
+void MakeUp_View::event_Eyelash(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(eyelashButtons, 8, sender)) paintedItem(Painted::Eyelash, "Eyelash.mp3", i);
+}
+
+void MakeUp_View::event_Eyeliner(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(eyelinerButtons, 8, sender)) paintedItem(Painted::Eyeliner, "iliner.mp3", i);
+}
+
+void MakeUp_View::event_Lips(Node* sender, WidgetTouch kind) {
+    if (kind != WidgetTouch::Ended) return;
+    if (const int i = tappedItem(lipsButtons, 7, sender)) paintedItem(Painted::Lips, "Lips.mp3", i);
+}
+
+void MakeUp_View::shadeStep(Vec2 location) {
+    for (int i = 1; i <= 5; ++i) {
+        if (!eyeshadowShades[i]->boundingBox().containsPoint(location)) continue;
+        playSound("Eyeshadow.mp3");
+        eyeshadowTool->setPosition(location);
+        bounceRatios(eyeshadowShades[i]);
+        clearTexture_EyeShadow();
+        SELECTED_EYESHADOW = i;
+        eyeshadowHeld = true;
+    }
+}
+
+// ==== carousel ======================================================================
+
+Node* MakeUp_View::pageSprite(int index) const {
+    Node* const pages[] = {blushPage,    earringPage, eyeballPage, eyebrowPage,   eyelashPage,
+                           eyelinerPage, hairPage,    lipsPage,    eyeshadowPage, nextButton};
+    return pages[index];
+}
+
+void MakeUp_View::pageForward() {
+    if (pageIndex >= kLastPage) return;
+    pageSprite(pageIndex)->runAction(act::moveTo(kPageSeconds, toScreen(kPagePassedX, kPageY)));
+    pageSprite(pageIndex + 1)->runAction(act::moveTo(kPageSeconds, toScreen(kPageShownX, kPageY)));
+    ++pageIndex;
+}
+
+void MakeUp_View::pageBack() {
+    if (pageIndex <= 0) return;
+    pageSprite(pageIndex)->runAction(act::moveTo(kPageSeconds, toScreen(kPageComingX, kPageY)));
+    pageSprite(pageIndex - 1)->runAction(act::moveTo(kPageSeconds, toScreen(kPageShownX, kPageY)));
+    --pageIndex;
+}
+
+void MakeUp_View::openCategory(Sprite* page) {
+    playSound("Bottoms.mp3");
+    place(sidePanel, Placement::Ratios, 61, 531);
+    const struct {
+        Sprite* page;
+        ScrollView* list;
+        float parkedX;
+        float openX;
+    } lists[] = {
+        {blushPage, blushList, kBlushListX, kNearListX},          {earringPage, earringList, kEarringListX, kNearListX},
+        {eyeballPage, eyeballList, kEyeballListX, kNearListX},    {eyebrowPage, eyebrowList, kEyebrowListX, kFarListX},
+        {eyelashPage, eyelashList, kEyelashListX, kFarListX},     {eyelinerPage, eyelinerList, kEyelinerListX, kFarListX},
+        {hairPage, hairList, kHairListX, kFarListX},              {lipsPage, lipsList, kLipsListX, kFarListX},
+    };
+    for (const auto& l : lists) l.list->setPosition(toScreen(l.page == page ? l.openX : l.parkedX, kListY));
+    for (int i = 1; i <= 5; ++i) {
+        eyeshadowShades[i]->setPosition(toScreen(page == eyeshadowPage ? kShadeX : kShadeParkX, kShadeYs[i]));
+    }
+    putToolsAwayExcept(Painted::None);
+}

@@ -1,0 +1,57 @@
+// Missing or unreadable images give empty sprites and one error line each; the
+// game goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "platform/Sprite.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(AssetFailure, MissingAndCorruptImagesGiveEmptySpritesAndOneErrorEach) {
+    const fs::path dir = fs::temp_directory_path() / "makeover_bad_assets";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "Broken.png") << "this is not a png";
+    EngineOptions options;
+    options.assetDir = dir.string();
+    options.recordTrace = true;
+    Engine engine(std::move(options));
+
+    for (const char* name : {"Broken.png", "Missing.png", "Broken.png", "Missing.png"}) {
+        auto sprite = Sprite::create(name);
+        EXPECT_EQ(sprite->image(), name);
+        EXPECT_FLOAT_EQ(sprite->contentSize().width, 0) << name;
+        EXPECT_TRUE(sprite->boundingBox().empty()) << name;
+    }
+    std::vector<std::string> errors;
+    for (const auto& e : engine.trace().events()) {
+        if (e["ev"] == "error") errors.push_back(e["msg"]);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Broken.png"), std::string::npos);
+    EXPECT_NE(errors[1].find("Missing.png"), std::string::npos);
+}
+
+TEST(AssetFailure, MissingSoundIsReportedOnceAndPlaysSilence) {
+    EngineOptions options;
+    options.assetDir = (fs::temp_directory_path() / "makeover_no_sounds").string();
+    options.recordTrace = true;
+    Engine engine(std::move(options));
+    engine.audio().playEffect("Nothing.mp3", false, 1, 0, 1);
+    engine.audio().playEffect("Nothing.mp3", false, 1, 0, 1);
+    int errors = 0, effects = 0;
+    for (const auto& e : engine.trace().events()) {
+        errors += e["ev"] == "error";
+        effects += e["ev"] == "effect";
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(effects, 2);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// Particle emitters from definition files: emission rate, the particle limit, duration,
+// stop and reset, particles that move with their emitter, determinism, and the empty
+// emitter a bad file gives.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/Director.h"
+#include "platform/ParticleEmitter.h"
+#include "support/TempAssets.h"
+
+using namespace engine;
+
+namespace {
+
+// An XML property list whose root dictionary holds the given keys, each with its
+// value already written as a plist element ("<real>1</real>").
+std::string plist(const std::map<std::string, std::string>& keys) {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\"><dict>\n";
+    for (const auto& [key, value] : keys) out += "<key>" + key + "</key>" + value + "\n";
+    return out + "</dict></plist>\n";
+}
+
+std::string real(double v) { return "<real>" + std::to_string(v) + "</real>"; }
+std::string integer(long v) { return "<integer>" + std::to_string(v) + "</integer>"; }
+
+class EmitterTest : public ::testing::Test {
+protected:
+    EmitterTest() { restart(); }
+    ~EmitterTest() override { engine_.reset(); }
+
+    // A fresh engine on the same asset folder, running an empty scene of 200 x 200.
+    void restart() {
+        engine_.reset();
+        EngineOptions options;
+        options.visibleSize = {200, 200};
+        options.assetDir = assets_.dir();
+        options.recordTrace = true;
+        engine_ = std::make_unique<Engine>(std::move(options));
+        auto scene = Scene::create("EmitterTest");
+        layer_ = scene->addChild(std::make_unique<Layer>());
+        Director& d = engine_->director();
+        d.setView(d.createView("test"));
+        d.runWithScene(std::move(scene));
+    }
+    ParticleEmitter* add(const std::string& file, const std::map<std::string, std::string>& keys) {
+        assets_.text(file, plist(keys));
+        return layer_->addChild(ParticleEmitter::create(file), 5);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->frame(Trace::kFrameSeconds);
+    }
+    int errorLines() const {
+        int n = 0;
+        for (const auto& e : engine_->trace().events()) n += e["ev"] == "error";
+        return n;
+    }
+    std::vector<Uint8> screen() {
+        engine_->render();
+        SDL_Surface* shot = engine_->director().renderView()->capture();
+        std::vector<Uint8> px;
+        for (int y = 0; y < shot->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+            px.insert(px.end(), row, row + shot->w * 4);
+        }
+        SDL_FreeSurface(shot);
+        return px;
+    }
+
+    TempAssets assets_;
+    std::unique_ptr<Engine> engine_;
+    Layer* layer_ = nullptr;
+};
+
+TEST_F(EmitterTest, EmitsAtItsRateWithinItsLimitForItsDuration) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> keys;
+        int frames;
+        int count;
+        bool active;
+    };
+    const Case cases[] = {
+        {"10 a second", {{"emissionRate", real(10)}, {"life", real(100)}, {"maxParticles", integer(1000)}}, 60, 10, true},
+        {"10 a second, two seconds", {{"emissionRate", real(10)}, {"life", real(100)}, {"maxParticles", integer(1000)}}, 120, 20, true},
+        {"limited to 25", {{"emissionRate", real(100)}, {"life", real(100)}, {"maxParticles", integer(25)}}, 60, 25, true},
+        {"half a second of emission", {{"emissionRate", real(10)}, {"life", real(100)}, {"duration", real(0.5)}}, 120, 5, false},
+        {"endless written as an integer", {{"emissionRate", real(10)}, {"life", real(100)}, {"duration", integer(-1)}}, 120, 20, true},
+        {"rate defaults to max / life", {{"maxParticles", integer(30)}, {"life", real(2)}}, 60, 15, true},
+        {"particles die after their life", {{"emissionRate", real(10)}, {"life", real(0.5)}}, 120, 5, true},
+        {"no particles allowed", {{"maxParticles", integer(0)}}, 60, 0, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ParticleEmitter* e = add("case" + std::to_string(++n) + ".plist", c.keys);
+        frames(c.frames);
+        EXPECT_EQ(e->particleCount(), c.count) << c.what;
+        EXPECT_EQ(e->isActive(), c.active) << c.what;
+        e->setVisible(false);
+        e->stopSystem();
+    }
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(EmitterTest, StopLetsLiveParticlesFinishAndResetStartsOver) {
+    ParticleEmitter* e = add("burst.plist", {{"emissionRate", real(10)}, {"life", real(1)}});
+    frames(30);
+    EXPECT_EQ(e->particleCount(), 5);
+    e->stopSystem();
+    EXPECT_FALSE(e->isActive());
+    // Emitted at 0.1, 0.2, ... 0.5 s, each lives its second out.
+    frames(30);
+    EXPECT_EQ(e->particleCount(), 5);
+    frames(12);
+    EXPECT_EQ(e->particleCount(), 3);
+    frames(18);
+    EXPECT_EQ(e->particleCount(), 0);
+    e->resetSystem();
+    EXPECT_TRUE(e->isActive());
+    frames(60);
+    EXPECT_EQ(e->particleCount(), 10);
+}
+
+const std::map<std::string, std::string> kSpray = {
+    {"emissionRate", real(40)}, {"life", real(5)}, {"speed", real(20)}, {"speedVariance", real(10)},
+    {"angleVariance", real(180)}, {"positionVarianceX", real(20)}, {"positionVarianceY", real(20)},
+    {"startSize", real(6)}, {"startSizeVariance", real(2)}, {"endSize", real(2)},
+    {"startColor", "<array><real>1</real><real>0</real><real>0</real><real>1</real></array>"},
+};
+
+TEST_F(EmitterTest, SameDefinitionGivesTheSamePictureEveryRunAndParticlesRideTheEmitter) {
+    ParticleEmitter* e = add("spray.plist", kSpray);
+    e->setPosition(50, 100);
+    frames(45);
+    const std::vector<Uint8> first = screen();
+    int tinted = 0;
+    for (std::size_t i = 0; i < first.size(); i += 4) {
+        if (first[i] > 0) {
+            ++tinted;
+            EXPECT_EQ(first[i + 1], 0);
+            EXPECT_EQ(first[i + 2], 0);
+        }
+    }
+    EXPECT_GT(tinted, 50) << "the particles show, tinted red";
+
+    // Moving the emitter carries its particles along: the picture shifts by 100 points.
+    e->setPosition(150, 100);
+    const std::vector<Uint8> moved = screen();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            ASSERT_EQ(first[(y * 200 + x) * 4], moved[(y * 200 + x + 100) * 4]) << x << "," << y;
+        }
+    }
+
+    restart();
+    ParticleEmitter* again = add("spray.plist", kSpray);
+    again->setPosition(50, 100);
+    frames(45);
+    EXPECT_TRUE(screen() == first);
+}
+
+TEST_F(EmitterTest, MissingOrMalformedFileGivesAnEmptyEmitterAndOneErrorLine) {
+    struct Case {
+        const char* what;
+        std::string contents;  // empty: no file at all
+    };
+    const Case cases[] = {
+        {"missing", ""},
+        {"not a property list", "these are not the particles you are looking for"},
+        {"array at the root", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>"},
+        {"number as a string", plist({{"maxParticles", "<string>many</string>"}})},
+        {"colour of three", plist({{"startColor", "<array><real>1</real><real>1</real><real>1</real></array>"}})},
+        {"no life", plist({{"life", real(0)}})},
+        {"limit beyond reason", plist({{"maxParticles", integer(50000000)}})},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        engine_->trace().clear();
+        const std::string file = "bad" + std::to_string(++n) + ".plist";
+        if (!c.contents.empty()) assets_.text(file, c.contents);
+        ParticleEmitter* e = layer_->addChild(ParticleEmitter::create(file));
+        EXPECT_EQ(errorLines(), 1) << c.what;
+        frames(30);
+        EXPECT_EQ(e->particleCount(), 0) << c.what;
+        EXPECT_FALSE(e->isActive()) << c.what;
+        e->resetSystem();
+        frames(30);
+        EXPECT_EQ(e->particleCount(), 0) << c.what;
+        EXPECT_EQ(e->file(), file);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Scroll views and their buttons: taps select what is drawn under the finger, drags
+// scroll and cancel, bounce springs back, touch off keeps taps, and the view clips
+// drawing and touches to its rectangle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/Widgets.h"
+#include "support/TempAssets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kGreen{0, 200, 0, 255};
+
+const char* kindName(WidgetTouch k) {
+    switch (k) {
+        case WidgetTouch::Began: return "began";
+        case WidgetTouch::Moved: return "moved";
+        case WidgetTouch::Ended: return "ended";
+        case WidgetTouch::Canceled: return "canceled";
+    }
+    return "?";
+}
+
+// A makeup-style list: a 150 x 400 view at (20, 300) over a 300 x 1000 container,
+// eight 100 x 80 item images 100 points apart with 150 x 500 layout sizes. Opened at
+// the top, item i is centred at scene y 600 - 100 i (item 1 at 500, item 3 on the
+// view's lower edge at 300, item 4 below the view). Image x runs 70 to 170.
+class ListTest : public ::testing::Test {
+public:
+    ListTest() {
+        assets_.image("item.png", 100, 80, kGreen);
+        EngineOptions options;
+        options.assetDir = assets_.dir();
+        options.recordTrace = true;
+        engine_ = std::make_unique<Engine>(std::move(options));
+
+        auto scene = Scene::create("ListTest");
+        layer_ = scene->addChild(std::make_unique<Layer>());
+        TouchListener l;
+        l.began = [this](const Touch& t) {
+            log_.push_back("layer:" + std::to_string(int(t.location.y)));
+            return true;
+        };
+        layer_->setTouchListener(l);
+        auto view = ScrollView::create();
+        view->setViewSize({150, 400});
+        view->setPosition(20, 300);
+        view->setInnerContainerSize({300, 1000});
+        list_ = layer_->addChild(std::move(view), 25);
+        for (int i = 1; i <= 8; ++i) {
+            Button* b = list_->addItem(Button::create("item.png"), 20);
+            b->setName("item." + std::to_string(i));
+            b->setContentSize({150, 500});
+            b->addTouchEventListener([this](Node* sender, WidgetTouch kind) {
+                log_.push_back(sender->name() + ":" + kindName(kind));
+            });
+            items_.push_back(b);
+        }
+        for (int i = 1; i <= 8; ++i) items_[i - 1]->setPosition(100, 1000 / 2.f + 300 - 100.f * (i - 1));
+        Director& d = engine_->director();
+        d.setView(d.createView("test"));
+        d.runWithScene(std::move(scene));
+    }
+
+    void touch(TouchPhase phase, float x, float y) {
+        engine_->queueTouch(phase, {x, y});
+        engine_->frame(Trace::kFrameSeconds);
+    }
+    void tap(float x, float y) {
+        touch(TouchPhase::Began, x, y);
+        touch(TouchPhase::Ended, x, y);
+    }
+    // Down, moves in 10-point steps, up at the end.
+    void drag(float x, float y1, float y2, bool lift = true) {
+        touch(TouchPhase::Began, x, y1);
+        const int steps = static_cast<int>(std::abs(y2 - y1) / 10);
+        for (int i = 1; i <= steps; ++i) touch(TouchPhase::Moved, x, y1 + (y2 - y1) * float(i) / float(steps));
+        if (lift) touch(TouchPhase::Ended, x, y2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->frame(Trace::kFrameSeconds);
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(log_);
+        return out;
+    }
+    using Log = std::vector<std::string>;
+
+    TempAssets assets_;
+    std::unique_ptr<Engine> engine_;
+    Layer* layer_ = nullptr;
+    ScrollView* list_ = nullptr;
+    std::vector<Button*> items_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(ListTest, TapSelectsTheItemDrawnUnderTheFingerAndNeverReachesTheLayer) {
+    struct Case {
+        float x, y;
+        Log expected;
+    };
+    const Case cases[] = {
+        {120, 500, {"item.1:began", "item.1:ended"}},
+        {165, 535, {"item.1:began", "item.1:ended"}},
+        {120, 405, {"item.2:began", "item.2:ended"}},
+        {120, 365, {"item.2:began", "item.2:ended"}},
+        {120, 450, {}},  // between two images: inside both layout sizes, on neither image
+        {40, 500, {}},   // beside the image, inside the view
+        {300, 500, {"layer:500"}},  // outside the view
+    };
+    for (const Case& c : cases) {
+        tap(c.x, c.y);
+        EXPECT_EQ(take(), c.expected) << "tap at " << c.x << "," << c.y;
+    }
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().x, 40);
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 500);
+}
+
+TEST_F(ListTest, DragPastTheThresholdScrollsAndCancelsTheTap) {
+    touch(TouchPhase::Began, 120, 500);
+    touch(TouchPhase::Moved, 120, 506);  // under the threshold: still a tap
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:moved"}));
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
+    touch(TouchPhase::Moved, 120, 560);
+    touch(TouchPhase::Moved, 120, 600);
+    touch(TouchPhase::Ended, 120, 600);
+    EXPECT_EQ(take(), (Log{"item.1:canceled"}));
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 100);
+    EXPECT_FLOAT_EQ(list_->innerContainer()->position().y, -500);
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 600);
+
+    // The list moved up by 100: item 2 is now where item 1 was.
+    tap(120, 500);
+    EXPECT_EQ(take(), (Log{"item.2:began", "item.2:ended"}));
+    // A finger that wanders off its item before lifting taps nothing.
+    touch(TouchPhase::Began, 120, 500);
+    touch(TouchPhase::Moved, 60, 500);
+    touch(TouchPhase::Ended, 60, 500);
+    EXPECT_EQ(take(), (Log{"item.2:began", "item.2:canceled"}));
+}
+
+TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
+    struct Case {
+        bool bounce;
+        float from, to;  // finger y; moving up scrolls towards the container's bottom
+        float held, settled;
+    };
+    // The container is 600 points taller than the view.
+    const Case cases[] = {
+        {false, 600, 400, 0, 0},     // pulled down at the top
+        {false, 310, 690, 380, 380},
+        {true, 600, 400, -100, 0},   // half the pull, springing back to the top
+        {true, 690, 90, -200, 0},    // at most half the view
+    };
+    for (const Case& c : cases) {
+        list_->setInnerContainerSize({300, 1000});
+        list_->setBounceEnabled(c.bounce);
+        drag(120, c.from, c.to, false);
+        frames(30);
+        EXPECT_FLOAT_EQ(list_->scrollOffset(), c.held) << c.from << "->" << c.to << " while held";
+        touch(TouchPhase::Ended, 120, c.to);
+        frames(60);
+        EXPECT_FLOAT_EQ(list_->scrollOffset(), c.settled) << c.from << "->" << c.to;
+    }
+    // Past the bottom end: 380 + 380 points up where there are 600 to scroll.
+    list_->setInnerContainerSize({300, 1000});
+    drag(120, 310, 690);
+    drag(120, 310, 690, false);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 600 + 160 * 0.5f);
+    touch(TouchPhase::Ended, 120, 690);
+    frames(60);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 600);
+    EXPECT_FLOAT_EQ(list_->innerContainer()->position().y, 0);
+    // Every one of these drags scrolled, so none ended as a tap.
+    for (const std::string& e : take()) EXPECT_EQ(e.find(":ended"), std::string::npos) << e;
+}
+
+TEST_F(ListTest, ATouchCutOffByACoveringSceneIsCancelledAndTheBounceSettles) {
+    list_->setBounceEnabled(true);
+    touch(TouchPhase::Began, 120, 500);
+    engine_->director().pushScene(Scene::create("Cover"));
+    frames(1);
+    touch(TouchPhase::Ended, 120, 500);  // lands on the cover
+    engine_->director().popScene();
+    frames(1);
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:canceled"}));
+    EXPECT_FALSE(items_[0]->pressed());
+
+    drag(120, 600, 400, false);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), -100);
+    engine_->director().pushScene(Scene::create("Cover"));
+    frames(1);
+    engine_->director().popScene();
+    frames(60);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
+    tap(120, 405);
+    EXPECT_EQ(take(), (Log{"item.2:began", "item.2:ended"}));
+}
+
+TEST_F(ListTest, WithTouchOffTheListDoesNotScrollButItsButtonsStillTap) {
+    list_->setTouchEnabled(false);
+    drag(120, 500, 520);
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:moved", "item.1:moved", "item.1:ended"}));
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 520);
+    // Off its image by the lift, the press is cancelled.
+    drag(120, 400, 600);
+    EXPECT_EQ(take().back(), "item.2:canceled");
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
+    // Between the buttons the touch goes on to the layer, as the painting tools need.
+    tap(120, 450);
+    EXPECT_EQ(take(), (Log{"layer:450"}));
+}
+
+TEST_F(ListTest, ButtonsThatCannotBeTappedAreSkipped) {
+    struct Case {
+        const char* what;
+        void (*prepare)(ListTest&);
+        float x, y;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"touch off", [](ListTest& t) { t.items_[0]->setTouchEnabled(false); }, 120, 500, {}},
+        {"hidden", [](ListTest& t) { t.items_[0]->setVisible(false); }, 120, 500, {}},
+        {"scale 0", [](ListTest& t) { t.items_[0]->setScale(0); }, 120, 500, {}},
+        {"half out of the view, tapped inside", [](ListTest&) {}, 120, 320, {"item.3:began", "item.3:ended"}},
+        {"half out of the view, tapped outside", [](ListTest&) {}, 120, 290, {"layer:290"}},
+        {"scrolled out of the view", [](ListTest&) {}, 120, 200, {"layer:200"}},
+        {"list parked off screen", [](ListTest& t) { t.list_->setPosition(-100000, 300); }, 120, 500,
+         {"layer:500"}},
+        {"list hidden", [](ListTest& t) { t.list_->setVisible(false); }, 120, 500, {"layer:500"}},
+    };
+    for (const Case& c : cases) {
+        ListTest& t = *this;
+        c.prepare(t);
+        tap(c.x, c.y);
+        EXPECT_EQ(take(), c.expected) << c.what;
+        items_[0]->setTouchEnabled(true);
+        items_[0]->setVisible(true);
+        items_[0]->setScale(1);
+        list_->setPosition(20, 300);
+        list_->setVisible(true);
+    }
+}
+
+TEST_F(ListTest, DrawsItsItemsClippedToTheViewRectangle) {
+    engine_->render();
+    SDL_Surface* shot = engine_->director().renderView()->capture();
+    ASSERT_NE(shot, nullptr);
+    auto green = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + (1023 - y) * shot->pitch + x * 4;
+        return p[0] == kGreen.r && p[1] == kGreen.g && p[2] == kGreen.b;
+    };
+    EXPECT_TRUE(green(120, 500));  // item 1
+    EXPECT_TRUE(green(120, 320));  // item 3, inside the view
+    EXPECT_FALSE(green(120, 290)); // item 3, below the view's edge
+    EXPECT_FALSE(green(120, 200)); // item 4, entirely below
+    EXPECT_FALSE(green(120, 450)); // the gap between items
+    SDL_FreeSurface(shot);
+}
+
+TEST(Button, MissingImageGivesAnEmptyButtonAndOneErrorLine) {
+    EngineOptions options;
+    options.recordTrace = true;
+    Engine engine(std::move(options));
+    auto a = Button::create("No_Such_Item.png");
+    auto b = Button::create("No_Such_Item.png");
+    EXPECT_FLOAT_EQ(a->contentSize().width, 0);
+    EXPECT_TRUE(b->hitBox().empty());
+    int errors = 0;
+    for (const auto& e : engine.trace().events()) errors += e["ev"] == "error";
+    EXPECT_EQ(errors, 1);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Plays the makeup stage for tests: pages the carousel, opens categories, scrolls a
+// list to an item and taps it, paints with the held tool, reads the canvas.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Geometry.h"
+#include "support/GameHarness.h"
+
+class MakeupDriver {
+public:
+    explicit MakeupDriver(GameHarness& game) : game_(game) {}
+
+    // The carousel page names, by page index 0 to 9.
+    static const char* pageName(int index);
+    // The page index on show, read from where the pages stand.
+    int pageOnShow() const;
+    // Taps the arrows until `index` is on show, waiting out each move.
+    void pageTo(int index);
+    // Pages to a category and taps its page.
+    void open(int index);
+    // Scrolls the list until the button stands well inside the list's view, then taps it.
+    void tapItem(const std::string& list, const std::string& button);
+    // A finger stroke in design units; the eraser stamps 50 units above the finger.
+    void paint(engine::Vec2 from, engine::Vec2 to, int moves);
+    // The canvas pixel under a design point.
+    engine::Color4B canvasAt(engine::Vec2 design) const;
+    // Whether exactly the given 1-based item of a layer array is visible (0: none).
+    ::testing::AssertionResult onlyVisible(const std::string& layers, int count, int item) const;
+
+private:
+    GameHarness& game_;
+};

@@ -1,0 +1,41 @@
+// Temporary asset folders for engine tests.
+#include "support/TempAssets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TempAssets::TempAssets() {
+    static std::atomic<int> counter{0};
+    const fs::path path = fs::temp_directory_path() /
+                          ("makeover_assets_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    fs::create_directories(path);
+    dir_ = path.string();
+}
+
+TempAssets::~TempAssets() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+}
+
+void TempAssets::image(const std::string& name, int width, int height, engine::Color4B c) const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    EXPECT_EQ(IMG_SavePNG(s, (fs::path(dir_) / name).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+void TempAssets::text(const std::string& name, const std::string& contents) const {
+    std::ofstream out(fs::path(dir_) / name, std::ios::binary);
+    out << contents;
+    ASSERT_TRUE(out.good());
+}

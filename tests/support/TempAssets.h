@@ -1,0 +1,24 @@
+// A throw-away asset folder for engine tests: solid-colour images and text files
+// written on demand, removed with the folder at the end of the test.
+#pragma once
+
+#include <string>
+
+#include "platform/Geometry.h"
+
+class TempAssets {
+public:
+    TempAssets();
+    ~TempAssets();
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    const std::string& dir() const { return dir_; }
+    // Writes a width x height PNG filled with one colour.
+    void image(const std::string& name, int width, int height, engine::Color4B colour) const;
+    // Writes a file with the given contents.
+    void text(const std::string& name, const std::string& contents) const;
+
+private:
+    std::string dir_;
+};

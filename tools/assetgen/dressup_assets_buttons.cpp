@@ -1,0 +1,50 @@
+// Dress-up buttons and icons: the four wardrobe category tabs, the share button and the
+// poster image the share request names.
+#include "draw_kit.h"
+#include "dressup_wardrobe.h"
+#include "image_asset.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kIconSize = 112;
+
+// A round pink tab with the category's first item on it.
+ImageDrawer category_icon(WardrobeCategory category) {
+    return [category](cairo_t* cr, double w, double h) {
+        const double r = w / 2;
+        cairo_arc(cr, r, h / 2 + 2, r - 2, 0, 2 * 3.141592653589793);
+        set_colour(cr, with_alpha(palette::ink, 0.3));
+        cairo_fill(cr);
+        cairo_arc(cr, r, h / 2, r - 5, 0, 2 * 3.141592653589793);
+        fill_gradient_and_outline(cr, 0, palette::white, h, lighter(palette::pink, 0.55), palette::rose, 5);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.18, h * 0.18);
+        draw_wardrobe_icon_item(cr, w * 0.64, h * 0.64, category);
+        cairo_restore(cr);
+    };
+}
+
+void draw_poster(cairo_t* cr, double w, double h) {
+    fill_vertical_gradient(cr, 0, 0, w, h, {hex(0xFFD6E8), hex(0xE7D2FF)});
+    for (int i = 0; i < 12; ++i) draw_sparkle(cr, 40 + (i * 97) % 520, 150 + (i * 131) % 500, 24, palette::white);
+    LadyLook look;
+    look.waving = true;
+    look.cardigan = palette::rose;
+    draw_lady(cr, w / 2 - 170, 170, 340, 500, look);
+    draw_text(cr, "My Makeover!", w / 2, 110, 56, palette::white, palette::ink, 4);
+    draw_text(cr, "Velmora Games", w / 2, h - 40, 30, palette::rose, palette::white, 3);
+}
+
+const AssetRegistrar dressup_button_assets{
+    image_asset("Dress_Icon.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Dress)),
+    image_asset("Necklace.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Necklace)),
+    image_asset("Shoes_icon.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Shoes)),
+    image_asset("Beg_Icon.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Bag)),
+    image_asset("Main_Share.png", 96, 96,
+                [](cairo_t* cr, double w, double h) { draw_round_button(cr, w, h, palette::sky, Glyph::Share); }),
+    image_asset("poster.png", 600, 760, draw_poster),
+};
+
+}  // namespace
+}  // namespace assetgen

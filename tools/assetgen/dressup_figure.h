@@ -1,0 +1,67 @@
+// Where the dress-up lady's body parts sit, in design units (y up), so that every dress-up
+// image lines up with the others at the positions the stage places them.
+#pragma once
+
+#include <cairo.h>
+
+namespace assetgen::dressup {
+
+// A design point.
+struct Point {
+    double x, y;
+};
+
+// The face: centre and half sizes; the eyes and ears either side of the middle line.
+constexpr Point kFace{382, 785};
+constexpr double kFaceRx = 72, kFaceRy = 86;
+constexpr double kEyeY = 801, kEyeDx = 32;
+constexpr double kEyeRx = 13, kEyeRy = 15;
+constexpr double kEarDx = 74, kEarY = 790;
+constexpr double kLobeY = 774;
+constexpr double kBrowY = 823;
+constexpr double kCheekY = 756, kCheekDx = 44;
+constexpr double kMouthY = 740;
+
+// The body: neck, shoulders, waist, hem of a knee-length dress, feet.
+constexpr Point kNeck{382, 690};
+constexpr double kShoulderY = 660, kShoulderDx = 78;
+constexpr double kWaistY = 540;
+constexpr Point kLeftElbow{282, 572};  // the viewer's left; the hand sprite carries the forearm
+constexpr Point kLeftFist{306, 478};
+constexpr Point kRightElbow{512, 575};
+constexpr Point kRightHand{462, 522};
+constexpr double kHipY = 440;
+constexpr double kKneeY = 300;
+constexpr Point kLeftFoot{340, 76};
+constexpr Point kRightFoot{400, 76};
+
+// Image boxes: the centre the stage places each image at, and its size in pixels.
+struct Box {
+    Point centre;
+    int width, height;
+};
+constexpr Box kCharacterBox{{384, 470}, 360, 900};
+constexpr Box kHandBox{{298, 514}, 80, 130};
+constexpr Box kEyeBox{{382, 801}, 110, 40};
+constexpr Box kLipsBox{{382, 740}, 64, 32};
+constexpr Box kHairBox{{383, 818}, 260, 270};
+constexpr Box kEyeshadowBox{{385, 811}, 120, 36};
+constexpr Box kEyebrowBox{{381, 818}, 120, 30};
+constexpr Box kEyelashBox{{382, 804}, 120, 40};
+constexpr Box kEyelinerBox{{382, 802}, 120, 36};
+constexpr Box kBlushBox{{382, 754}, 150, 44};
+constexpr Box kEarringBox{{383, 770}, 190, 80};
+constexpr Box kDressBox{{376, 508}, 250, 380};
+constexpr Box kShoesBox{{370, 90}, 190, 76};
+constexpr Box kBagBox{{339, 399}, 130, 190};
+constexpr Box kNecklaceBox{{384, 642}, 110, 84};
+
+// Moves cairo's origin so that drawing in design units (y up) lands right in the image of
+// the box (y down). Pair with cairo_restore.
+inline void enter_design_space(cairo_t* cr, const Box& box) {
+    cairo_save(cr);
+    cairo_translate(cr, box.width / 2.0 - box.centre.x, box.height / 2.0 + box.centre.y);
+    cairo_scale(cr, 1, -1);
+}
+
+}  // namespace assetgen::dressup
