@@ -10,6 +10,7 @@
 #include "scenes/Surgery_View.h"
 
 #include <string>
+#include <utility>
 
 #include "app/Globals.h"
 #include "platform/Audio.h"
@@ -198,8 +199,9 @@ void Surgery_View::addHintArrows() {
     eyeToolArrow = addArrow("eyeToolArrow", 362, 607, false, 50);
     // Head, left face, right face for the pencil, the laser and the gel.
     const Row face[3] = {{354, 701, false}, {242, 517, false}, {466, 519, true}};
-    for (Sprite** group : {faceLineArrows, laserArrows, gelArrows}) {
-        const char* name = group == faceLineArrows ? "faceLineArrows" : group == laserArrows ? "laserArrows" : "gelArrows";
+    const std::pair<Sprite**, const char*> groups[3] = {
+        {faceLineArrows, "faceLineArrows"}, {laserArrows, "laserArrows"}, {gelArrows, "gelArrows"}};
+    for (const auto& [group, name] : groups) {
         for (int i = 0; i < 3; ++i) group[i] = addArrow(item(name, i).c_str(), face[i].x, face[i].y, face[i].mirrored);
     }
 }

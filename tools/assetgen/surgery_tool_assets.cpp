@@ -84,7 +84,8 @@ void syringe(cairo_t* cr, double x0, double x1, double y, double thick) {
     fill_and_outline(cr, palette::white, palette::ink, 3);
     rounded_rect_path(cr, barrel0, y - thick * 0.36, barrel1 - barrel0, thick * 0.72, 6);
     fill_and_outline(cr, kBarrel, palette::ink, 3.5);
-    cairo_rectangle(cr, barrel0 + (barrel1 - barrel0) * 0.25, y - thick * 0.28, (barrel1 - barrel0) * 0.72, thick * 0.56);
+    const double barrel = barrel1 - barrel0;
+    cairo_rectangle(cr, barrel0 + barrel * 0.25, y - thick * 0.28, barrel * 0.72, thick * 0.56);
     set_colour(cr, with_alpha(kSerum, 0.85));
     cairo_fill(cr);
     for (int k = 1; k < 5; ++k) {

@@ -86,7 +86,9 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
             cairo_fill(cr);
         }
     } else {
-        for (int i = 0; i < 3; ++i) draw_sparkle(cr, kWrinkleX - 90 + i * 90, kWrinkleY + (i == 1 ? 10 : -10), 26, palette::white);
+        for (int i = 0; i < 3; ++i) {
+            draw_sparkle(cr, kWrinkleX - 90 + i * 90, kWrinkleY + (i == 1 ? 10 : -10), 26, palette::white);
+        }
     }
     cairo_restore(cr);
 }
