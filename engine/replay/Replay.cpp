@@ -1,5 +1,4 @@
-// Script commands: wait, frames, down/move/up (move with an optional count), drag,
-// background/foreground, shot, dump.
+// Script commands: wait, frames, down/move/up, drag, background/foreground, shot, dump.
 #include "engine/replay/Replay.h"
 
 #include <cmath>
@@ -55,11 +54,6 @@ public:
         } else if (cmd == "frames") {
             args(w, 1);
             frames(count(w[1]));
-        } else if (cmd == "move" && w.size() == 4) {
-            // move X Y N: N moves at one point, as a finger rubbing on the spot.
-            const long n = count(w[3]);
-            if (n < 1) throw BadLine{"move needs at least 1 move"};
-            for (long i = 0; i < n; ++i) touch(TouchPhase::Moved, number(w[1]), number(w[2]));
         } else if (cmd == "down" || cmd == "move" || cmd == "up") {
             args(w, 2);
             const TouchPhase phase = cmd == "down" ? TouchPhase::Began
