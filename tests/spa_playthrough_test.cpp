@@ -3,40 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
-#include "engine/replay/Replay.h"
 #include "support/GameHarness.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs a replay with a fresh folder as the working directory, where its shots go.
-class InFolder {
-public:
-    explicit InFolder(const fs::path& dir) : previous_(fs::current_path()) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    ~InFolder() { fs::current_path(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    fs::path previous_;
-};
-
 TEST(SpaPlaythrough, TheReplayPlaysEveryStepIntoTheMakeupStage) {
     const fs::path dir = fs::temp_directory_path() / "makeover_spa_playthrough";
     GameHarness game;
     game.launch();
-    {
-        InFolder folder(dir);
-        std::ostringstream err;
-        ASSERT_EQ(engine::runReplay(game.engine(), MAKEOVER_SOURCE_DIR "/replays/spa.txt", err), 0) << err.str();
-    }
+    std::string err;
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/spa.txt", "makeover_spa_playthrough", err), 0) << err;
 
     std::vector<std::string> scenes;
     for (const auto& e : game.scenes()) {

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
-#include "engine/replay/Replay.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -14,16 +12,10 @@ namespace {
 TEST(SurgeryPlaythrough, TheReplayPlaysEveryStepAndFadesIntoTheSpa) {
     GameHarness game;
     game.launch();
-    // The script's screenshots go to the working directory: keep them out of the tree.
-    const auto home = std::filesystem::current_path();
-    const auto shots = std::filesystem::temp_directory_path() / "surgery-playthrough";
-    std::filesystem::create_directories(shots);
-    std::filesystem::current_path(shots);
-    std::ostringstream err;
-    const int status = engine::runReplay(game.engine(), MAKEOVER_SOURCE_DIR "/replays/surgery.txt", err);
-    std::filesystem::current_path(home);
-    ASSERT_EQ(status, 0) << err.str();
-    EXPECT_TRUE(std::filesystem::exists(shots / "surgery-13-done.png"));
+    std::string err;
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/surgery.txt", "surgery-playthrough", err), 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::temp_directory_path() / "surgery-playthrough" /
+                                        "surgery-13-done.png"));
 
     std::vector<std::string> scenes;
     for (const auto& e : game.scenes()) {
