@@ -1,5 +1,5 @@
-// Dress-up stage art: the boutique background, the lady in her slip with eye holes for the
-// eye sprites, her eyes and lips, the hand that goes over the clothes, and the side panel.
+// Dress-up stage art: the boutique background, the lady in her slip with the makeup stage's
+// head (eye holes for the eye sprites), her eyes and lips, the hand over the clothes, the side panel.
 #include "draw_kit.h"
 #include "dressup_head.h"
 #include "image_asset.h"
