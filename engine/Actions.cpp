@@ -189,10 +189,67 @@ private:
     int shown_ = -1;
 };
 
+// A sequence of timed and instant actions driven by its progress, so that an easing
+// can reshape the time of the whole sequence. Progress below 0 or above 1 (the back
+// easings) extrapolates the first or the last element; an instant runs once, when the
+// progress first reaches its place.
+class TimedSequence : public Interval {
+public:
+    TimedSequence(std::vector<ActionPtr> list, double seconds) : Interval(seconds), list_(std::move(list)) {
+        double at = 0;
+        for (const auto& a : list_) {
+            starts_.push_back(at);
+            at += a->duration();
+        }
+    }
+    // The action whose cancellation (by stopAllActions) ends this sequence at once.
+    void setOwner(const Action* owner) { owner_ = owner; }
+    void begin() override {
+        next_ = 0;
+        started_ = false;
+    }
+    void update(float t) override {
+        const double at = static_cast<double>(t) * duration();
+        std::size_t reached = 0;
+        while (reached + 1 < list_.size() && starts_[reached + 1] <= at + kTimeEpsilon) ++reached;
+        reached = std::max(reached, next_);
+        for (; next_ < reached; ++next_) {
+            drive(next_, 1.0f);
+            if (stopped()) return;
+        }
+        if (next_ >= list_.size()) return;
+        const double length = list_[next_]->duration();
+        drive(next_, length > 0 ? static_cast<float>((at - starts_[next_]) / length) : 1.0f);
+        if (dynamic_cast<Instant*>(list_[next_].get())) ++next_;
+    }
+
+private:
+    void drive(std::size_t i, float progress) {
+        Action& a = *list_[i];
+        if (!started_) a.start(target());
+        started_ = true;
+        if (auto* interval = dynamic_cast<Interval*>(&a)) {
+            interval->update(progress);
+        } else {
+            a.step(0);
+        }
+        if (i + 1 < list_.size() && progress >= 1.0f) started_ = false;
+    }
+    bool stopped() const { return cancelled || (owner_ && owner_->cancelled); }
+
+    std::vector<ActionPtr> list_;
+    std::vector<double> starts_;
+    std::size_t next_ = 0;
+    bool started_ = false;
+    const Action* owner_ = nullptr;
+};
+
 class Ease : public Interval {
 public:
     Ease(std::unique_ptr<Interval> inner, float (*curve)(float))
-        : Interval(inner->duration()), inner_(std::move(inner)), curve_(curve) {}
+        : Interval(inner->duration()), inner_(std::move(inner)), curve_(curve) {
+        if (auto* timed = dynamic_cast<TimedSequence*>(inner_.get())) timed->setOwner(this);
+    }
     void begin() override { inner_->start(target()); }
     void update(float t) override { inner_->update(t >= 1.0f ? 1.0f : curve_(t)); }
 
@@ -254,6 +311,13 @@ public:
         return left;
     }
     bool done() const override { return index_ >= list_.size(); }
+    // Whether every element is a timed or an instant action (so it can be eased).
+    bool isTimed() const {
+        return std::all_of(list_.begin(), list_.end(), [](const ActionPtr& a) {
+            return dynamic_cast<const Interval*>(a.get()) || dynamic_cast<const Instant*>(a.get());
+        });
+    }
+    std::vector<ActionPtr> takeElements() { return std::move(list_); }
 
 private:
     std::vector<ActionPtr> list_;
@@ -326,6 +390,11 @@ private:
 };
 
 std::unique_ptr<Interval> asInterval(ActionPtr action) {
+    // A sequence of timed and instant actions is eased as a whole.
+    if (auto* sequence = dynamic_cast<Sequence*>(action.get()); sequence && sequence->isTimed()) {
+        const double seconds = sequence->duration();
+        return std::make_unique<TimedSequence>(sequence->takeElements(), seconds);
+    }
     auto* interval = dynamic_cast<Interval*>(action.get());
     assert(interval && "easing wraps a timed action");
     action.release();

@@ -125,6 +125,56 @@ TEST(Actions, CallbackMayStopItsOwnNodeSafely) {
     EXPECT_EQ(n.numberOfRunningActions(), 0);
 }
 
+TEST(Actions, BackOutOverASequenceReshapesTheWholeSequence) {
+    // Eased as a whole, the sequence reaches its end (and its callback) when the eased
+    // time first reaches 1, well before the 1.1 s are over.
+    Node n;
+    n.setPosition(381, 105);
+    int calls = 0;
+    int callFrame = -1;
+    n.runAction(act::backOut(act::sequence(act::moveTo(1.0f, {-300, 105}), act::hide(), act::moveTo(0.1f, {1200, 105}),
+                                           act::call([&](Node*) { ++calls; }))));
+    float leftmost = 381;
+    for (int frame = 1; frame <= 66; ++frame) {
+        step(n);
+        leftmost = std::min(leftmost, n.position().x);
+        if (calls == 1 && callFrame < 0) callFrame = frame;
+    }
+    EXPECT_EQ(calls, 1);
+    // backOut(t) = 1 at t = 1 - s / (s + 1) = 0.370, that is 0.41 s into the 1.1 s.
+    EXPECT_EQ(callFrame, 25);
+    EXPECT_LT(leftmost, -250);  // sampled once a frame, so not exactly at -300
+    EXPECT_FALSE(n.isVisible());
+    EXPECT_FLOAT_EQ(n.position().x, 1200);
+    EXPECT_EQ(n.numberOfRunningActions(), 0);
+}
+
+TEST(Actions, BackInOverASequenceRunsItsFirstInstantAtOnceAndPullsBackFirst) {
+    Node n;
+    n.setPosition(1200, 105);
+    n.setVisible(false);
+    n.runAction(act::backIn(act::sequence(act::show(), act::moveTo(1.0f, {381, 105}))));
+    step(n);
+    EXPECT_TRUE(n.isVisible());
+    float rightmost = 1200;
+    for (int i = 0; i < 59; ++i) {
+        step(n);
+        rightmost = std::max(rightmost, n.position().x);
+    }
+    EXPECT_GT(rightmost, 1200);
+    EXPECT_FLOAT_EQ(n.position().x, 381);
+}
+
+TEST(Actions, AnEasedSequenceStopsWhenItsCallbackStopsTheNode) {
+    Node n;
+    int after = 0;
+    n.runAction(act::backOut(act::sequence(act::delay(0.2f), act::call([](Node* self) { self->stopAllActions(); }),
+                                           act::call([&](Node*) { ++after; }))));
+    step(n, 30);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(n.numberOfRunningActions(), 0);
+}
+
 TEST(Actions, SpawnRunsTogetherAndBlinkRestoresVisibility) {
     Node n;
     n.runAction(act::spawn(act::moveTo(0.5f, {10, 0}), act::rotateBy(0.5f, 360)));

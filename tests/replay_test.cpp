@@ -103,6 +103,7 @@ TEST(Replay, ABadLineStopsWithItsLineNumberAndStatusTwo) {
         {"count", "# comment\n\ndown 10\n", "script.txt:3: down takes 2 arguments"},
         {"number", "frames 2\nmove x 4\n", "script.txt:2: 'x' is not a number"},
         {"negative", "frames -3\n", "script.txt:1: '-3' is not a whole number >= 0"},
+        {"extra", "down 1 2\nmove 1 2 3\n", "script.txt:2: move takes 2 arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

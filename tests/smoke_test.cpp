@@ -8,6 +8,7 @@
 #include "scenes/MakeUp_View.h"
 #include "scenes/Spa_View.h"
 #include "scenes/Surgery_View.h"
+#include "scenes/Zoom_View.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Smoke,
                          ::testing::Values(SceneCase{"HelloWorld", &HelloWorld::createScene},
                                            SceneCase{"Level_Screen", &Level_Screen::createScene},
                                            SceneCase{"Surgery_View", &Surgery_View::createScene},
+                                           SceneCase{"Zoom_View", &Zoom_View::createScene},
                                            SceneCase{"Spa_View", &Spa_View::createScene},
                                            SceneCase{"MakeUp_View", &MakeUp_View::createScene},
                                            SceneCase{"DressUp_View", &DressUp_View::createScene}),

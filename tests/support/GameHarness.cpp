@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 
 #include "app/EntryHook.h"
 #include "app/Globals.h"
+#include "engine/replay/Replay.h"
 #include "platform/Application.h"
 
 using namespace engine;
@@ -116,4 +119,18 @@ std::vector<std::string> GameHarness::adOps() const {
     std::vector<std::string> out;
     for (const auto& e : events("ad")) out.push_back(e["op"]);
     return out;
+}
+
+int GameHarness::playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / shotFolder;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path home = fs::current_path();
+    fs::current_path(folder);
+    std::ostringstream errors;
+    const int status = runReplay(*engine_, scriptPath, errors);
+    fs::current_path(home);
+    err = errors.str();
+    return status;
 }

@@ -106,6 +106,11 @@ void draw_text(cairo_t* cr, const std::string& text, double cx, double baseline_
 // Width in pixels the text takes at that size.
 double text_width(cairo_t* cr, const std::string& text, double font_size);
 
+// ---- Props --------------------------------------------------------------------------------------
+
+// A cucumber slice seen from the front: dark rind, pale flesh, seeds in a ring.
+void draw_cucumber_slice(cairo_t* cr, double cx, double cy, double radius);
+
 // ---- Characters ----------------------------------------------------------------------------------
 
 // The elderly lady: silver hair in a bun, round glasses, cardigan and pearls.

@@ -1,7 +1,6 @@
 // Images that several stages share: the next button and the cucumber slice (a spa
 // eye pad, and the stamp the painting canvases erase with).
 #include <algorithm>
-#include <cmath>
 
 #include "draw_kit.h"
 #include "image_asset.h"
@@ -9,27 +8,12 @@
 namespace assetgen {
 namespace {
 
-void draw_cucumber_slice(cairo_t* cr, double w, double h) {
-    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
-    ellipse_path(cr, cx, cy, r, r);
-    fill_and_outline(cr, hex(0x3E9B3A), palette::ink, 2);
-    ellipse_path(cr, cx, cy, r * 0.84, r * 0.84);
-    fill_and_outline(cr, hex(0xCDEFA8), hex(0x8CCB5E), 1.5);
-    ellipse_path(cr, cx, cy, r * 0.42, r * 0.42);
-    set_colour(cr, hex(0xB5E08A));
-    cairo_fill(cr);
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
-        ellipse_path(cr, cx + std::cos(a) * r * 0.28, cy + std::sin(a) * r * 0.28, r * 0.07, r * 0.12);
-        set_colour(cr, hex(0xF4FBE6));
-        cairo_fill(cr);
-    }
-}
+void draw_cuke(cairo_t* cr, double w, double h) { draw_cucumber_slice(cr, w / 2, h / 2, std::min(w, h) / 2 - 2); }
 
 const AssetRegistrar shared_stage_assets{
     image_asset("Main_Next.png", 130, 130,
                 [](cairo_t* cr, double w, double h) { draw_round_button(cr, w, h, palette::mint, Glyph::Play); }),
-    image_asset("Use_Cuke_1.png", 92, 92, draw_cucumber_slice),
+    image_asset("Use_Cuke_1.png", 92, 92, draw_cuke),
 };
 
 }  // namespace

@@ -1,0 +1,223 @@
+// Spa stage set-up: the 66 layout rows in creation order, the intro sweep of the
+// shelf tools, the 2.6 s tool timer and the completion callbacks of the chain.
+#include "scenes/Spa_View.h"
+
+#include "platform/Log.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kSlideSeconds = 1.0f;
+constexpr float kToolEnableSeconds = 2.6f;
+constexpr float kOffLeftX = -200;
+constexpr float kOffRightX = 1200;
+// Hands wait here (design units) until their tool is picked up.
+constexpr float kHandParkX = 1000;
+constexpr float kHandParkY = 10000;
+
+const Vec2 kLeftHairAt[] = {{338, 652}, {311, 660}, {279, 667}, {256, 661}, {243, 648}};
+const Vec2 kRightHairAt[] = {{439, 651}, {470, 660}, {497, 666}, {519, 663}, {532, 649}};
+const Vec2 kDropAt[] = {{319, 697}, {438, 692}, {396, 542}, {269, 510},
+                        {499, 499}, {311, 413}, {493, 412}, {406, 362}};
+
+std::string slotName(const char* array, int slot) { return std::string(array) + "." + std::to_string(slot); }
+}  // namespace
+
+std::unique_ptr<Scene> Spa_View::createScene() { return createSceneOf<Spa_View>("Spa_View"); }
+
+std::unique_ptr<Spa_View> Spa_View::create() { return createLayer<Spa_View>(); }
+
+SettingsPanelLayout Spa_View::settingsLayout() {
+    SettingsPanelLayout layout;
+    layout.click = "button.mp3";
+    return layout;
+}
+
+bool Spa_View::init() {
+    if (!Layer::init()) return false;
+    readVisibleSize();
+    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
+    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+
+    createFace();
+    createTools();
+    createOverlays();
+    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+
+    auto water = ParticleEmitter::create("Water_Shawer.plist");
+    water->setName("showerWater");
+    water->setPosition(1000000, 100000);
+    showerWater = addChild(std::move(water), 90);
+    auto smoke = ParticleEmitter::create("Smoke.plist");
+    smoke->setName("steamerSmoke");
+    smoke->setPosition(1000000, 100000);
+    steamerSmoke = addChild(std::move(smoke), 90);
+
+    nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, kOffLeftX, 114, 1, 30);
+    nextButton->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, 1.1f * uniformScale()),
+                                                           act::scaleTo(0.1f, uniformScale()))));
+
+    startIntro();
+    scheduleOnce([this](float dt) { _Tool_Enable_Action(dt); }, kToolEnableSeconds, "_Tool_Enable_Action");
+    listenForTouches();
+    return true;
+}
+
+// Rows 1 to 25: the scene, the face parts and the stray brow hairs.
+void Spa_View::createFace() {
+    background = addSprite("background", "Spa_BG.png", Placement::Background);
+    chair = addSprite("chair", "Spa_Chair.png", Placement::Ratios, 384, 304);
+    leftEyeWhite = addSprite("leftEyeWhite", "Spa_L_back_White_eye_part.png", Placement::Ratios, 299, 587);
+    rightEyeWhite = addSprite("rightEyeWhite", "R_back_White_eye_part.png", Placement::Ratios, 486, 587);
+    leftEyelance = addSprite("leftEyelance", "Spa_L_eyelance.png", Placement::Ratios, 299, 587);
+    rightEyelance = addSprite("rightEyelance", "Spa_R_eyelance.png", Placement::Ratios, 486, 587);
+    character = addSprite("character", "Spa_Character.png", Placement::Ratios, 397, 432);
+    bottomPanel = addSprite("bottomPanel", "Spa_Panel.png", Placement::Ratios, 384, 113, 1, 15);
+    cap = addSprite("cap", "Spa_Cap.png", Placement::Ratios, 390, 754, 1, 10);
+    lips = addSprite("lips", "Lips.png", Placement::Ratios, 393, 415, 1, 10);
+    eyebrows = addSprite("eyebrows", "Spa_eyebrows.png", Placement::Ratios, 389, 642, 1, 10);
+    eyeliner = addSprite("eyeliner", "Spa_eyeliner.png", Placement::Ratios, 392, 590, 1, 10);
+    eyeBlink = addSprite("eyeBlink", "Spa_eyeblink.png", Placement::Ratios, 390, 591, 1, 10);
+    eyeBlink->runAction(act::repeatForever(act::blink(3.0f, 1)));
+    hanger = addSprite("hanger", "Use_Hanger.png", Placement::Ratios, 81, 808, 1, 10);
+    hangerTowel = addSprite("hangerTowel", "Use_Hanger_Towel.png", Placement::Ratios, 65, 671, 1, 10);
+
+    for (int i = 1; i <= kHairsUsed; ++i) {
+        leftHairs[i] = addSprite(slotName("leftHairs", i).c_str(), imageName("Extra_Hair_Left_%d.png", i),
+                                 Placement::Ratios, 0, 0, 1, 10);
+        rightHairs[i] = addSprite(slotName("rightHairs", i).c_str(), imageName("Extra_Hair_Right_%d.png", i),
+                                  Placement::Ratios, 0, 0, 1, 10);
+    }
+    for (int i = 1; i <= kHairsUsed; ++i) {
+        leftHairs[i]->setPosition(toScreen(kLeftHairAt[i - 1]));
+        rightHairs[i]->setPosition(toScreen(kRightHairAt[i - 1]));
+    }
+}
+
+// Rows 26 to 46: the two revealed layers, the shelf tools off the left edge and the
+// hands parked off screen.
+void Spa_View::createTools() {
+    maskLayer = addSprite("maskLayer", "Use_Mask_1.png", Placement::Ratios, 391, 552, 1, 1);
+    maskLayer->setVisible(false);
+    foamLayer = addSprite("foamLayer", "Use_Mask_3.png", Placement::Ratios, 397, 537, 1, 1);
+    foamLayer->setVisible(false);
+
+    maskTray = addSprite("maskTray", "Use_Pink_Mask_Tools_panel.png", Placement::Ratios, kOffLeftX, 116, 1, 20);
+    brushTool = addSprite("brushTool", "Use_Pink_mask_Tools_brush_Panel.png", Placement::Ratios, kOffLeftX, 145, 1, 20);
+    showerTool = addSprite("showerTool", "Use_Shower_On_use.png", Placement::Ratios, kOffLeftX, 81, 1, 20);
+    soapStandBack = addSprite("soapStandBack", "Use_Soap_Stand_Back.png", Placement::Ratios, kOffLeftX, 126, 1, 20);
+    soapTool = addSprite("soapTool", "Use_Soap.png", Placement::Ratios, kOffLeftX, 139, 0.8f, 20);
+    soapStandFront = addSprite("soapStandFront", "Use_Soap_Stand_Front.png", Placement::Ratios, kOffLeftX, 109, 1, 20);
+    plate = addSprite("plate", "Use_Plate.png", Placement::Ratios, kOffLeftX, 121, 1, 20);
+    leftCucumber = addSprite("leftCucumber", "Use_Cuke_1.png", Placement::Ratios, kOffLeftX, 141, 1, 20);
+    rightCucumber = addSprite("rightCucumber", "Use_Cuke_2.png", Placement::Ratios, kOffLeftX, 138, 1, 20);
+    steamerTool = addSprite("steamerTool", "Use_Steamer.png", Placement::Ratios, kOffLeftX, 155, 1, 20);
+    tweezerTool = addSprite("tweezerTool", "Use_Tweezer_1.png", Placement::Ratios, kOffLeftX, 106, 1, 20);
+
+    const auto hand = [this](const char* member, const char* image) {
+        return addSprite(member, image, Placement::Ratios, kHandParkX, kHandParkY, 1, 100);
+    };
+    brushHand = hand("brushHand", "Use_Pink_mask_Tools_brush_Panel.png");
+    soapHand = hand("soapHand", "Use_Soap.png");
+    showerHand = hand("showerHand", "Use_Shower_On_Panel.png");
+    towelHand = hand("towelHand", "Use_Towel_On_Hand.png");
+    leftPadHand = hand("leftPadHand", "spaeyemaskleft1.png");
+    rightPadHand = hand("rightPadHand", "spaeyemaskright.png");
+    steamerHand = hand("steamerHand", "Use_Steamer.png");
+    tweezerHand = hand("tweezerHand", "Use_Tweezer_1.png");
+}
+
+// Rows 47 to 60: invisible targets and probe, the drops, the hint, canvas and eraser.
+void Spa_View::createOverlays() {
+    leftEyeTarget = addSprite("leftEyeTarget", "CloseSelected.png", Placement::Ratios, 284, 586, 1, 100);
+    leftEyeTarget->setOpacity(0);
+    rightEyeTarget = addSprite("rightEyeTarget", "CloseSelected.png", Placement::Ratios, 484, 579, 1, 100);
+    rightEyeTarget->setOpacity(0);
+
+    for (int i = 1; i <= kDropsUsed; ++i) {
+        drops[i] = addSprite(slotName("drops", i).c_str(), "drop1.png", Placement::Ratios, 0, 0, 1, 10);
+        drops[i]->setOpacity(0);
+    }
+    for (int i = 1; i <= kDropsUsed; ++i) drops[i]->setPosition(toScreen(kDropAt[i - 1]));
+
+    contactProbe = addSprite("contactProbe", "CloseSelected.png", Placement::Ratios, 10000, 10000, 1, 10);
+    contactProbe->setOpacity(0);
+
+    handHint = addSprite("handHint", "hand.png", Placement::Ratios, 65, 453, 1, 20);
+    handHint->setVisible(false);
+    handHint->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, 1.1f * SCALE_RATIO_X, 1.1f * SCALE_RATIO_Y),
+                                                         act::scaleTo(0.2f, SCALE_RATIO_X, SCALE_RATIO_Y))));
+
+    auto snapshot = Canvas::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
+    snapshot->setName("canvas");
+    snapshot->setPosition(toScreen(384, 512));
+    snapshot->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
+    canvas = addChild(std::move(snapshot), 3);
+    clearTexture();
+
+    auto stamp = Sprite::create("Use_Cuke_1.png");
+    stamp->setName("eraser");
+    stamp->setPosition(100000, 100000);
+    stamp->setScale(SCALE_RATIO_X, SCALE_RATIO_Y);
+    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
+    eraser = addChild(std::move(stamp), -1);
+}
+
+// The shelf tools sweep across from the left one group after the other and wait off
+// the right edge; only the mask tray and its brush stop on the shelf.
+void Spa_View::startIntro() {
+    struct Sweep {
+        Sprite* sprite;
+        float delay;
+        float x, y;
+    };
+    const Sweep sweeps[] = {
+        {tweezerTool, 0.0f, kOffRightX, 106},   {steamerTool, 0.5f, kOffRightX, 155},
+        {plate, 1.0f, kOffRightX, 121},         {leftCucumber, 1.0f, kOffRightX, 141},
+        {rightCucumber, 1.0f, kOffRightX, 138}, {soapStandBack, 1.5f, kOffRightX, 126},
+        {soapTool, 1.5f, kOffRightX, 139},      {soapStandFront, 1.5f, kOffRightX, 109},
+        {showerTool, 2.0f, kOffRightX, 81},     {brushTool, 2.5f, 438, 145},
+        {maskTray, 2.5f, 385, 116},
+    };
+    for (const Sweep& s : sweeps) {
+        auto move = act::moveTo(kSlideSeconds, toScreen(s.x, s.y));
+        s.sprite->runAction(s.delay > 0 ? act::sequence(act::delay(s.delay), std::move(move)) : std::move(move));
+    }
+}
+
+void Spa_View::slideTo(Node* node, float x, float y, void (Spa_View::*done)(Node*)) {
+    auto move = act::moveTo(kSlideSeconds, toScreen(x, y));
+    if (!done) {
+        node->runAction(std::move(move));
+        return;
+    }
+    node->runAction(act::sequence(std::move(move), act::call([this, done](Node* n) { (this->*done)(n); })));
+}
+
+void Spa_View::_Tool_Enable_Action(float) { toolsEnabled = true; }
+
+void Spa_View::_Tool_done_Action1(Node*) { slideTo(showerTool, 379, 81); }
+
+void Spa_View::_Tool_done_Action2(Node*) {
+    showerTool->setPosition(toScreen(kOffRightX, 81));
+    handHint->setVisible(true);
+}
+
+void Spa_View::_Tool_done_Action3(Node*) {
+    faceDry = false;
+    slideTo(soapStandBack, 370, 126);
+    slideTo(soapTool, 373, 139);
+    slideTo(soapStandFront, 370, 109);
+}
+
+void Spa_View::_Tool_done_Action4(Node*) {
+    slideTo(plate, 376, 121);
+    slideTo(leftCucumber, 325, 141);
+    slideTo(rightCucumber, 419, 138);
+}
+
+void Spa_View::_Tool_done_Action5(Node*) { slideTo(steamerTool, 366, 155); }
+
+void Spa_View::_Tool_done_Action6(Node*) { slideTo(tweezerTool, 369, 106); }
+
+void Spa_View::_Tool_done_Action7(Node*) { slideTo(nextButton, 375, 114); }

@@ -1,0 +1,385 @@
+// Surgery stage: composition, activation and return from the close-up, touch dispatch,
+// tray hand-over and the next button. The tools themselves are in Surgery_View_tools.cpp.
+//
+// Sections:
+//   [layout]      the 89 sprites in creation order, hint arrows
+//   [activation]  onEnter and the return step after the close-up
+//   [touch]       began chain, moved and ended dispatch
+//   [helpers]     probe, retiring, arrows, tray exit and return
+//   [callbacks]   tray_back_Action..5, settings forwarders
+#include "scenes/Surgery_View.h"
+
+#include <string>
+#include <utility>
+
+#include "app/Globals.h"
+#include "platform/Audio.h"
+#include "platform/Bridge.h"
+#include "platform/Director.h"
+#include "scenes/Spa_View.h"
+
+using namespace engine;
+
+namespace {
+// Where finished sprites are parked, in screen points: outside every screen.
+constexpr Vec2 kFarOff{1000000, 100000};
+constexpr float kOffRight = 1200;
+constexpr float kOffLeft = -300;
+constexpr Vec2 kTrayRest{381, 105};
+
+std::string item(const char* array, int index) { return std::string(array) + "." + std::to_string(index + 1); }
+
+ActionPtr arrowPulse(float rx, float ry) {
+    return act::repeatForever(act::sequence(act::delay(0.1f), act::scaleTo(0.2f, 1.4f * rx, 1.4f * ry),
+                                            act::scaleTo(0.2f, 1.3f * rx, 1.3f * ry)));
+}
+}  // namespace
+
+const Surgery_View::FaceArea Surgery_View::kFaceAreas[3] = {
+    {0, 1, &Surgery_View::leftCheekSpots},
+    {1, 2, &Surgery_View::rightCheekSpots},
+    {2, 0, &Surgery_View::headSpots},
+};
+
+std::unique_ptr<Scene> Surgery_View::createScene() { return createSceneOf<Surgery_View>("Surgery_View"); }
+
+std::unique_ptr<Surgery_View> Surgery_View::create() { return createLayer<Surgery_View>(); }
+
+// ---- [layout] -------------------------------------------------------------------
+
+bool Surgery_View::init() {
+    if (!Layer::init()) return false;
+    readVisibleSize();
+
+    background = addSprite("background", "Surgery_Background.png", Placement::Background);
+    chair = addSprite("chair", "Surgery_Chair.png", Placement::Ratios, 383, 270);
+    addFaceAndBlemishes();
+    addTrayAndTools();
+    addTargetsAndMarks();
+    addHintArrows();
+    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 371, 113, 1, 28);
+    nextButton->setVisible(false);
+    const float u = uniformScale();
+    nextButton->runAction(act::repeatForever(
+        act::sequence(act::scaleTo(0.1f, static_cast<float>(1.1 * static_cast<double>(u))), act::scaleTo(0.2f, u))));
+    completionPopup = addSprite("completionPopup", "Surgery_pop.png", Placement::Ratios, 384, 512, 1, 100);
+    completionPopup->setOpacity(0);
+
+    listenForTouches();
+    onEnter();
+    return true;
+}
+
+void Surgery_View::addFaceAndBlemishes() {
+    leftEyeWhite = addSprite("leftEyeWhite", "Surgery_L_back_White_eye_part.png", Placement::Ratios, 282, 588);
+    rightEyeWhite = addSprite("rightEyeWhite", "Surgery_R_back_White_eye_part.png", Placement::Ratios, 473, 592);
+    leftEyelance = addSprite("leftEyelance", "Surgery_L_eyelance.png", Placement::Ratios, 282, 588);
+    rightEyelance = addSprite("rightEyelance", "Surgery_R_eyelance.png", Placement::Ratios, 473, 592);
+    character = addSprite("character", "Surgery_Character.png", Placement::Ratios, 383, 437);
+    eyeliner = addSprite("eyeliner", "Surgery_eyeliner.png", Placement::Ratios, 376, 594);
+    eyeBlink = addSprite("eyeBlink", "Surgery_eyeblink.png", Placement::Ratios, 377, 600);
+    eyeBlink->runAction(act::repeatForever(act::blink(2.0f, 1)));
+    lips = addSprite("lips", "Surgery_Lips.png", Placement::Ratios, 377, 419);
+    eyebrows = addSprite("eyebrows", "Surgery_eyebrows.png", Placement::Ratios, 380, 647);
+    headWrinkles = addSprite("headWrinkles", "Surgery_Head_Wrinkls.png", Placement::Ratios, 386, 703);
+    headSpots = addSprite("headSpots", "Surgery_Head_Dots.png", Placement::Ratios, 388, 717);
+    leftCheekSpots = addSprite("leftCheekSpots", "Surgery_L_Dots_Chiks.png", Placement::Ratios, 276, 519);
+    rightCheekSpots = addSprite("rightCheekSpots", "Surgery_R_Dots_Chiks.png", Placement::Ratios, 475, 522);
+    leftUnderEyeWrinkles =
+        addSprite("leftUnderEyeWrinkles", "Surgery_L_Down_eye_wrinkls.png", Placement::Ratios, 279, 549);
+    rightUnderEyeWrinkles =
+        addSprite("rightUnderEyeWrinkles", "Surgery_R_Down_eye_wrinkls.png", Placement::Ratios, 480, 549);
+    leftWrinkle = addSprite("leftWrinkle", "Surgery_L_Wrinkle.png", Placement::Ratios, 278, 423);
+    rightWrinkle = addSprite("rightWrinkle", "Surgery_R_Wrinkle.png", Placement::Ratios, 477, 421);
+    leftCheekWrinkle = addSprite("leftCheekWrinkle", "Surgery_L_Wrinkle_chiks.png", Placement::Ratios, 309, 541);
+    rightCheekWrinkle = addSprite("rightCheekWrinkle", "Surgery_R_Wrinkle_chiks.png", Placement::Ratios, 447, 537);
+}
+
+void Surgery_View::addTrayAndTools() {
+    tray = addSprite("tray", "Tray.png", Placement::Ratios, kTrayRest.x, kTrayRest.y);
+    cottonBottle = addSprite("cottonBottle", "Plucker_With_Cotton_Bottle.png", Placement::Ratios, 343, 152);
+    pluckerTool = addSprite("pluckerTool", "Plucker_With_Cotton.png", Placement::Ratios, 429, 127);
+    syringeTool = addSprite("syringeTool", "Injection1.png", Placement::Ratios, kOffRight, 125);
+    pencilTool = addSprite("pencilTool", "Panel_Pencil_Tools.png", Placement::Ratios, kOffRight, 121);
+    eyeTool = addSprite("eyeTool", "Panel_Tools_eye.png", Placement::Ratios, kOffRight, 128);
+    laserTool = addSprite("laserTool", "Panel_Laser_Tools.png", Placement::Ratios, kOffRight, 125);
+    pluckerHand = addSprite("pluckerHand", "Use_Plucker.png", Placement::Ratios, 435, 142, 0);
+    syringeHand = addSprite("syringeHand", "Injection.png", Placement::Ratios, 399, 134, 0);
+}
+
+void Surgery_View::addTargetsAndMarks() {
+    struct Row {
+        const char* image;
+        float x, y, s;
+    };
+    const Row dirt[5] = {{"Use_dirt2.png", 385, 694, 1},
+                         {"Use_dirt1.png", 438, 545, 0.7f},
+                         {"Use_dirt1.png", 320, 547, 0.7f},
+                         {"Use_dirt1.png", 475, 417, 0.7f},
+                         {"Use_dirt1.png", 284, 414, 0.7f}};
+    for (int i = 0; i < 5; ++i) {
+        dirtSpots[i] = addSprite(item("dirtSpots", i).c_str(), dirt[i].image, Placement::Ratios, dirt[i].x, dirt[i].y,
+                                 dirt[i].s);
+        dirtSpots[i]->setOpacity(0);
+    }
+    const Row zones[5] = {{"CloseNormal.png", 383, 696, 1},
+                          {"CloseNormal.png", 442, 547, 0.5f},
+                          {"CloseNormal.png", 315, 550, 0.5f},
+                          {"CloseNormal.png", 464, 412, 0.5f},
+                          {"CloseNormal.png", 295, 417, 0.5f}};
+    for (int i = 0; i < 5; ++i) {
+        injectionTargets[i] = addSprite(item("injectionTargets", i).c_str(), zones[i].image, Placement::Ratios,
+                                        zones[i].x, zones[i].y, zones[i].s);
+        injectionTargets[i]->setOpacity(0);
+    }
+    syringeLiquid = addSprite("syringeLiquid", "Liquid.png", Placement::Ratios, 362, 368, 0);
+    syringeHandle = addSprite("syringeHandle", "Injection_handle.png", Placement::Ratios, 436, 310, 0);
+    syringeFront = addSprite("syringeFront", "Injection_front.png", Placement::Ratios, 361, 363, 0);
+    const Row lines[5] = {{"Pencil_Line_Left_eye.png", 282, 557, 1},
+                          {"Pencil_Line_Right_eye.png", 474, 556, 1},
+                          {"Pencil_Line_Head.png", 389, 712, 1},
+                          {"Pencil_Line_Left_Face1.png", 275, 506, 1},
+                          {"Pencil_Line_Right_face.png", 478, 512, 1}};
+    for (int i = 0; i < 5; ++i) {
+        pencilLines[i] = addSprite(item("pencilLines", i).c_str(), lines[i].image, Placement::Ratios, lines[i].x,
+                                   lines[i].y);
+        pencilLines[i]->setOpacity(0);
+    }
+    const Row marks[3] = {{"Raid_Skin_1.png", 275, 506, 1}, {"Raid_Skin_2.png", 480, 508, 1},
+                          {"Raid_Skin_3.png", 388, 716, 1}};
+    for (int i = 0; i < 3; ++i) {
+        laserMarks[i] = addSprite(item("laserMarks", i).c_str(), marks[i].image, Placement::Ratios, marks[i].x,
+                                  marks[i].y);
+        laserMarks[i]->setOpacity(0);
+    }
+    const Vec2 blobs[3] = {{386, 704}, {271, 517}, {475, 508}};
+    for (int i = 0; i < 3; ++i) {
+        gelBlobs[i] = addSprite(item("gelBlobs", i).c_str(), "Use_Tube_Gel.png", Placement::Ratios, blobs[i].x,
+                                blobs[i].y, 0);
+    }
+    pencilHand = addSprite("pencilHand", "Use_Pencil.png", Placement::Ratios, 372, 145, 0);
+    laserHand = addSprite("laserHand", "Use_Laser_Tools.png", Placement::Ratios, 359, 3, 0);
+    laserHand->setAnchorPoint({0.5f, 0.8f});
+    eyeTarget = addSprite("eyeTarget", "Flash.png", Placement::Ratios, 381, 559, 0.7f);
+    eyeTarget->setOpacity(0);
+    contactProbe = addSprite("contactProbe", "CloseNormal.png", Placement::Ratios, 284, 414, 0.2f, 1000);
+    contactProbe->setOpacity(0);
+    eyeToolApplied = addSprite("eyeToolApplied", "use_tools_eye.png", Placement::Ratios, 374, 581, 0);
+    gelTube = addSprite("gelTube", "Use_Tube.png", Placement::Ratios, kOffRight, 116);
+    eyeFlash = addSprite("eyeFlash", "Flash.png", Placement::Ratios, 272, 607, 0);
+    lampLight = addSprite("lampLight", "Light.png", Placement::Ratios, -40, 757, 0);
+}
+
+Sprite* Surgery_View::addArrow(const char* name, float x, float y, bool mirrored, float rotation) {
+    Sprite* arrow = addSprite(name, "Hint_arrow.png", Placement::Ratios, x, y);
+    arrow->setVisible(false);
+    arrow->setFlippedX(mirrored);
+    arrow->setRotation(rotation);
+    arrow->runAction(arrowPulse(SCALE_RATIO_X, SCALE_RATIO_Y));
+    return arrow;
+}
+
+void Surgery_View::addHintArrows() {
+    struct Row {
+        float x, y;
+        bool mirrored;
+    };
+    // The same five places serve the dirt spots and the injection zones.
+    const Row spots[5] = {{299, 705, false}, {480, 537, true}, {288, 555, false}, {490, 412, true}, {268, 423, false}};
+    for (int i = 0; i < 5; ++i) {
+        pluckerArrows[i] = addArrow(item("pluckerArrows", i).c_str(), spots[i].x, spots[i].y, spots[i].mirrored);
+    }
+    const Row zones[5] = {{383, 693, false}, {480, 537, true}, {288, 555, false}, {490, 412, true}, {268, 423, false}};
+    for (int i = 0; i < 5; ++i) {
+        syringeArrows[i] = addArrow(item("syringeArrows", i).c_str(), zones[i].x, zones[i].y, zones[i].mirrored);
+    }
+    eyeLineArrows[0] = addArrow("eyeLineArrows.1", 225, 563, false);
+    eyeLineArrows[1] = addArrow("eyeLineArrows.2", 515, 551, true);
+    eyeToolArrow = addArrow("eyeToolArrow", 362, 607, false, 50);
+    // Head, left face, right face for the pencil, the laser and the gel.
+    const Row face[3] = {{354, 701, false}, {242, 517, false}, {466, 519, true}};
+    const std::pair<Sprite**, const char*> groups[3] = {
+        {faceLineArrows, "faceLineArrows"}, {laserArrows, "laserArrows"}, {gelArrows, "gelArrows"}};
+    for (const auto& [group, name] : groups) {
+        for (int i = 0; i < 3; ++i) group[i] = addArrow(item(name, i).c_str(), face[i].x, face[i].y, face[i].mirrored);
+    }
+}
+
+// ---- [activation] ------------------------------------------------------------------
+
+void Surgery_View::onEnter() {
+    SceneLayer::onEnter();
+    if (_Cloth_Done) returnFromCloseUp();
+}
+
+void Surgery_View::returnFromCloseUp() {
+    eyeFlash->setScale(0);
+    retire(eyeToolApplied);
+    retire(eyeTarget);
+    showFull(eyeTool);
+    eyeTool->setPosition(toScreen(386, 128));
+    retire(leftUnderEyeWrinkles);
+    retire(rightUnderEyeWrinkles);
+    retire(pencilLines[0]);
+    retire(pencilLines[1]);
+    tray->stopAllActions();
+    eyeTool->stopAllActions();
+    trayExit(&Surgery_View::tray_back_Action3);
+    eyeTool->runAction(act::backOut(act::moveTo(1.0f, toScreen(kOffLeft, 152))));
+}
+
+// ---- [touch] -------------------------------------------------------------------------
+
+bool Surgery_View::onTouchBegan(const Touch& touch) {
+    const Vec2 p = touch.location;
+    if (nextButton->boundingBox().containsPoint(p) && nextButton->isVisible()) {
+        nextButton->stopAllActions();
+        bridge().showFullScreenAd();
+        director().replaceScene(Spa_View::createScene(), 0.5f);
+    }
+    settings.touchBegan(p);
+    firstPickUpChain(p);
+    secondPickUpChain(p);
+    return true;
+}
+
+void Surgery_View::firstPickUpChain(Vec2 p) {
+    if (pluckerTool->boundingBox().containsPoint(p)) {
+        pickUpPlucker();
+    } else if (syringeTool->boundingBox().containsPoint(p)) {
+        pickUpSyringe();
+    } else if (syringeHandle->boundingBox().containsPoint(p)) {
+        pressSyringe();
+    } else if (eyeTool->boundingBox().containsPoint(p)) {
+        pickUpEyeTool();
+    }
+}
+
+void Surgery_View::secondPickUpChain(Vec2 p) {
+    if (pencilTool->boundingBox().containsPoint(p) && !_Cloth_Done) {
+        pickUpPencil(false);
+    } else if (pencilTool->boundingBox().containsPoint(p) && _Cloth_Done) {
+        pickUpPencil(true);
+    } else if (laserTool->boundingBox().containsPoint(p)) {
+        pickUpLaser();
+    } else if (gelTube->boundingBox().containsPoint(p)) {
+        pickUpGel();
+    }
+}
+
+void Surgery_View::onTouchMoved(const Touch& touch) {
+    const Vec2 p = touch.location;
+    if (pluckerHeld) {
+        dragPlucker(p);
+    } else if (syringeHeld) {
+        dragSyringe(p);
+    } else if (eyeToolHeld) {
+        dragEyeTool(p);
+    } else if (pencilEyesHeld) {
+        dragPencil(p, false);
+    } else if (pencilFaceHeld) {
+        dragPencil(p, true);
+    } else if (laserHeld) {
+        dragLaser(p);
+    } else if (gelHeld) {
+        dragGel(p);
+    }
+    logTouchLocation(touch);
+}
+
+void Surgery_View::onTouchEnded(const Touch&) {
+    if (pluckerHeld) {
+        releasePlucker();
+    } else if (syringeHeld) {
+        releaseSyringe();
+    } else if (pencilEyesHeld) {
+        releasePencil(false);
+    } else if (eyeToolHeld) {
+        releaseEyeTool();
+    } else if (pencilFaceHeld) {
+        releasePencil(true);
+    } else if (laserHeld) {
+        releaseLaser();
+    } else if (gelHeld) {
+        releaseGel();
+    }
+}
+
+// ---- [helpers] -----------------------------------------------------------------------
+
+void Surgery_View::hideAt(Node* node, float x, float y) {
+    node->setScale(0);
+    node->setPosition(toScreen(x, y));
+}
+
+void Surgery_View::placeProbe(Vec2 touch, float dx, float dy) {
+    contactProbe->setPosition(touch.x + dx * SCALE_RATIO_X, touch.y + dy * SCALE_RATIO_Y);
+}
+
+bool Surgery_View::probeHits(const Node* target) const {
+    return contactProbe->boundingBox().intersectsRect(target->boundingBox());
+}
+
+void Surgery_View::retire(Node* node) { node->setPosition(kFarOff); }
+
+void Surgery_View::retireArrow(Node* arrow) {
+    arrow->stopAllActions();
+    retire(arrow);
+}
+
+void Surgery_View::showArrows(Sprite* const* arrows, int count, bool visible) {
+    for (int i = 0; i < count; ++i) arrows[i]->setVisible(visible);
+}
+
+void Surgery_View::stopEffects() { audio().stopAllEffects(); }
+
+void Surgery_View::trayExit(void (Surgery_View::*next)(Node*)) {
+    // The last exit leaves nothing running on the tray to stop.
+    if (next) tray->stopAllActions();
+    std::vector<ActionPtr> steps;
+    steps.push_back(act::moveTo(1.0f, toScreen(kOffLeft, kTrayRest.y)));
+    steps.push_back(act::hide());
+    steps.push_back(act::moveTo(0.1f, toScreen(kOffRight, kTrayRest.y)));
+    if (next) steps.push_back(act::call([this, next](Node* node) { (this->*next)(node); }));
+    tray->runAction(act::backOut(act::sequence(std::move(steps))));
+}
+
+void Surgery_View::slideOut(Node* item, float y) {
+    item->runAction(act::backOut(act::moveTo(1.0f, toScreen(kOffLeft, y))));
+}
+
+void Surgery_View::trayReturn(Node* incoming, float x, float y) {
+    playSound("dish.mp3");
+    tray->stopAllActions();
+    incoming->stopAllActions();
+    tray->runAction(act::backIn(act::sequence(act::show(), act::moveTo(1.0f, toScreen(kTrayRest.x, kTrayRest.y)))));
+    incoming->runAction(act::backIn(act::moveTo(1.1f, toScreen(x, y))));
+}
+
+// ---- [callbacks] -------------------------------------------------------------------------
+
+void Surgery_View::tray_back_Action(Node*) { trayReturn(syringeTool, 384, 125); }
+
+void Surgery_View::tray_back_Action1(Node*) { trayReturn(pencilTool, 382, 121); }
+
+void Surgery_View::tray_back_Action2(Node*) {
+    pencilTool->setPosition(toScreen(kOffRight, 121));
+    trayReturn(eyeTool, 386, 128);
+}
+
+void Surgery_View::tray_back_Action3(Node*) { trayReturn(pencilTool, 382, 121); }
+
+void Surgery_View::tray_back_Action4(Node*) { trayReturn(laserTool, 380, 125); }
+
+void Surgery_View::tray_back_Action5(Node*) { trayReturn(gelTube, 437, 116); }
+
+void Surgery_View::Setting_Show() { settings.show(); }
+
+void Surgery_View::Setting_Hide() { settings.hide(); }
+
+void Surgery_View::Setting_OutOF_Screen() { settings.outOfScreen(); }
+
+void Surgery_View::Setting_Touch_Enable(float) { settings.touchEnable(); }
+
+void Surgery_View::Setting_Flag_Enable(float) { settings.flagEnable(); }

@@ -1,0 +1,281 @@
+// The lady in the spa chair and the parts of her face the spa stage lays over her: eye
+// whites and irises under the face's eye openings, lids, liner, brows and stray hairs, lips,
+// the towel cap. Everything is drawn in design units around the face of spa_layout.h.
+#include "draw_kit.h"
+#include "spa_layout.h"
+
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+using spa::Point;
+
+constexpr double kPi = 3.141592653589793;
+const Colour kSkinLine = darker(palette::skin, 0.28);
+const Colour kBrow = hex(0x8E8496);
+const Colour kStrayHair = hex(0x3B3040);
+const Colour kRobe = hex(0xF6F3FB);
+const Colour kTowel = hex(0xFCE4EE);
+const Colour kTowelBand = hex(0xF5A9C8);
+
+void stroke(cairo_t* cr, Colour colour, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width);
+    set_colour(cr, colour);
+    cairo_stroke(cr);
+}
+
+// A point on the eye opening's outline, angle in degrees (0 outer right, 90 top).
+Point on_eye(Point eye, double degrees, double grow = 0) {
+    const double a = degrees * kPi / 180;
+    return {eye.x + (spa::kEyeRx + grow) * std::cos(a), eye.y + (spa::kEyeRy + grow) * std::sin(a)};
+}
+
+void eye_arc(cairo_t* cr, Point eye, double from, double to, double grow = 0) {
+    const Point start = on_eye(eye, from, grow);
+    cairo_move_to(cr, start.x, start.y);
+    for (double d = from; d <= to; d += 5) {
+        const Point p = on_eye(eye, d, grow);
+        cairo_line_to(cr, p.x, p.y);
+    }
+}
+
+// A smooth line through the points (Catmull-Rom as Bezier segments).
+void smooth_line(cairo_t* cr, const std::vector<Point>& pts) {
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        const Point p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1];
+        const Point p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
+        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    }
+}
+
+// ---- the character -----------------------------------------------------------------------
+
+void robe_and_neck(cairo_t* cr) {
+    cairo_rectangle(cr, 336, 250, 112, 130);
+    fill_and_outline(cr, palette::skin, palette::ink, 4.5);
+    cairo_move_to(cr, 78, 10);
+    cairo_curve_to(cr, 84, 220, 140, 318, 300, 334);
+    cairo_line_to(cr, 392, 232);
+    cairo_line_to(cr, 484, 334);
+    cairo_curve_to(cr, 644, 318, 700, 220, 716, 10);
+    cairo_close_path(cr);
+    fill_and_outline(cr, kRobe, palette::ink, 5);
+    // Lapels crossing at the chest, and a mint stripe on each.
+    cairo_move_to(cr, 300, 334);
+    cairo_curve_to(cr, 330, 250, 400, 150, 470, 10);
+    cairo_move_to(cr, 484, 334);
+    cairo_curve_to(cr, 470, 280, 440, 230, 410, 170);
+    stroke(cr, darker(kRobe, 0.25), 4);
+    for (double x : {150.0, 640.0}) {
+        cairo_move_to(cr, x, 20);
+        cairo_line_to(cr, x + (x < 392 ? 20 : -20), 260);
+    }
+    stroke(cr, with_alpha(palette::mint, 0.8), 10);
+}
+
+void hair_and_ears(cairo_t* cr) {
+    std::vector<Circle> hair;
+    for (int deg = -40; deg <= 220; deg += 18) {
+        const double a = deg * kPi / 180;
+        hair.push_back({spa::kFaceCentre.x + 188 * std::cos(a), spa::kFaceCentre.y + 22 + 214 * std::sin(a), 50});
+    }
+    draw_blob(cr, hair, palette::silver_hair, palette::ink, 4.5);
+    for (double side : {-1.0, 1.0}) {
+        ellipse_path(cr, spa::kFaceCentre.x + side * 170, 560, 22, 36);
+        fill_and_outline(cr, palette::skin, palette::ink, 4.5);
+        cairo_arc(cr, spa::kFaceCentre.x + side * 174, 526, 7, 0, 2 * kPi);
+        fill_and_outline(cr, palette::white, palette::ink, 2.5);
+    }
+}
+
+void face(cairo_t* cr) {
+    ellipse_path(cr, spa::kFaceCentre.x, spa::kFaceCentre.y, spa::kFaceRx, spa::kFaceRy);
+    fill_and_outline(cr, palette::skin, palette::ink, 5);
+    for (double x : {spa::kLeftEye.x - 10, spa::kRightEye.x + 10}) {
+        fill_glow(cr, x, 478, 50, with_alpha(palette::pink, 0.45));
+    }
+    // Nose, smile lines, the chin.
+    cairo_move_to(cr, 386, 548);
+    cairo_curve_to(cr, 370, 512, 378, 496, 402, 500);
+    stroke(cr, kSkinLine, 4);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, spa::kMouth.x + side * 66, 478);
+        cairo_curve_to(cr, spa::kMouth.x + side * 78, 450, spa::kMouth.x + side * 76, 420, spa::kMouth.x + side * 64,
+                       396);
+        stroke(cr, kSkinLine, 2.5);
+    }
+    cairo_move_to(cr, 368, 362);
+    cairo_curve_to(cr, 380, 354, 406, 354, 418, 362);
+    stroke(cr, kSkinLine, 2.5);
+    // Crow's feet and soft bags under the eyes.
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
+        const double side = eye.x < spa::kFaceCentre.x ? -1 : 1;
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, eye.x + side * 56, eye.y + k * 7);
+            cairo_line_to(cr, eye.x + side * 68, eye.y + k * 12);
+        }
+        eye_arc(cr, eye, 215, 325, 9);
+        stroke(cr, kSkinLine, 2.2);
+    }
+    // The eye openings: the whites and irises lie beneath them.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
+        ellipse_path(cr, eye.x, eye.y, spa::kEyeRx, spa::kEyeRy);
+        cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
+        ellipse_path(cr, eye.x, eye.y, spa::kEyeRx, spa::kEyeRy);
+        stroke(cr, kSkinLine, 3);
+    }
+}
+
+void draw_character(cairo_t* cr) {
+    robe_and_neck(cr);
+    hair_and_ears(cr);
+    face(cr);
+}
+
+// ---- eyes ---------------------------------------------------------------------------------
+
+void draw_eye_white(cairo_t* cr, Point eye) {
+    ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 8, spa::kEyeRy + 7);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+    fill_glow(cr, eye.x, eye.y + 24, 40, with_alpha(hex(0xB9B3C9), 0.6));
+}
+
+void draw_iris(cairo_t* cr, Point eye) {
+    cairo_arc(cr, eye.x, eye.y, 19, 0, 2 * kPi);
+    fill_and_outline(cr, hex(0x5B8FD1), darker(hex(0x5B8FD1), 0.45), 3);
+    cairo_arc(cr, eye.x, eye.y, 9, 0, 2 * kPi);
+    set_colour(cr, palette::ink);
+    cairo_fill(cr);
+    cairo_arc(cr, eye.x - 6, eye.y + 6, 4, 0, 2 * kPi);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+}
+
+void draw_eyeliner(cairo_t* cr) {
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
+        eye_arc(cr, eye, 5, 175, 1);
+        stroke(cr, palette::ink, 6);
+        for (double d : {40.0, 70.0, 100.0, 130.0}) {
+            const Point a = on_eye(eye, d, 2), b = on_eye(eye, d + (eye.x < spa::kFaceCentre.x ? 12 : -12), 14);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+        }
+        stroke(cr, palette::ink, 3.5);
+        eye_arc(cr, eye, 200, 340, 1);
+        stroke(cr, with_alpha(palette::ink, 0.5), 2);
+    }
+}
+
+// Closed lids over both eye openings, with the lashes lying down.
+void draw_eye_blink(cairo_t* cr) {
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
+        ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 3, spa::kEyeRy + 3);
+        fill_and_outline(cr, mix(palette::skin, palette::peach, 0.25), kSkinLine, 3);
+        cairo_move_to(cr, eye.x - spa::kEyeRx, eye.y + 2);
+        cairo_curve_to(cr, eye.x - 20, eye.y - 16, eye.x + 20, eye.y - 16, eye.x + spa::kEyeRx, eye.y + 2);
+        stroke(cr, palette::ink, 5);
+        for (double dx : {-24.0, -8.0, 8.0, 24.0}) {
+            cairo_move_to(cr, eye.x + dx, eye.y - 10);
+            cairo_line_to(cr, eye.x + dx * 1.2, eye.y - 20);
+        }
+        stroke(cr, palette::ink, 3);
+    }
+}
+
+// ---- brows, hairs, lips, cap ----------------------------------------------------------------
+
+std::vector<Point> brow_line(const Point (&hairs)[5]) {
+    std::vector<Point> pts;
+    for (const Point& p : hairs) pts.push_back({p.x, p.y - 7});
+    return pts;
+}
+
+void draw_eyebrows(cairo_t* cr) {
+    for (const auto* hairs : {&spa::kLeftBrowHairs, &spa::kRightBrowHairs}) {
+        smooth_line(cr, brow_line(*hairs));
+        stroke(cr, darker(kBrow, 0.3), 17);
+        smooth_line(cr, brow_line(*hairs));
+        stroke(cr, kBrow, 12);
+    }
+}
+
+// One stray hair standing up from the brow at `at`, leaning by `lean` units.
+void draw_stray_hair(cairo_t* cr, Point at, double lean) {
+    cairo_move_to(cr, at.x - lean * 0.3, at.y - 12);
+    cairo_curve_to(cr, at.x + lean * 0.2, at.y - 2, at.x - lean * 0.4, at.y + 6, at.x + lean, at.y + 14);
+    stroke(cr, kStrayHair, 3);
+}
+
+void draw_lips(cairo_t* cr) {
+    const double x = spa::kMouth.x, y = spa::kMouth.y;
+    cairo_move_to(cr, x - 52, y + 2);
+    cairo_curve_to(cr, x - 36, y + 22, x - 16, y + 26, x, y + 16);
+    cairo_curve_to(cr, x + 16, y + 26, x + 36, y + 22, x + 52, y + 2);
+    cairo_curve_to(cr, x + 30, y - 30, x - 30, y - 30, x - 52, y + 2);
+    cairo_close_path(cr);
+    fill_and_outline(cr, hex(0xD9577A), hex(0x9E2A4F), 3.5);
+    cairo_move_to(cr, x - 50, y + 2);
+    cairo_curve_to(cr, x - 20, y - 6, x + 20, y - 6, x + 50, y + 2);
+    stroke(cr, hex(0x9E2A4F), 3);
+    ellipse_path(cr, x + 8, y - 12, 14, 4);
+    set_colour(cr, with_alpha(palette::white, 0.5));
+    cairo_fill(cr);
+}
+
+// A towel wrapped round the hair, with a twist on top and a band over the forehead.
+void draw_cap(cairo_t* cr) {
+    draw_blob(cr, {{260, 760, 70}, {330, 790, 60}, {400, 798, 62}, {470, 788, 60}, {530, 758, 66}, {520, 800, 36}},
+              kTowel, palette::ink, 4.5);
+    rounded_rect_path(cr, 172, 682, 436, 56, 26);
+    fill_and_outline(cr, kTowelBand, palette::ink, 4.5);
+    for (double x = 200; x < 600; x += 26) {
+        cairo_move_to(cr, x, 694);
+        cairo_line_to(cr, x + 8, 726);
+    }
+    stroke(cr, with_alpha(palette::white, 0.6), 3);
+    cairo_move_to(cr, 300, 770);
+    cairo_curve_to(cr, 350, 800, 420, 800, 470, 770);
+    stroke(cr, darker(kTowel, 0.2), 3);
+}
+
+constexpr double kHairLean[5] = {3, -4, 5, -3, 4};
+
+Asset stray_hair(const char* side, int i) {
+    const bool left = side[0] == 'L';
+    const Point at = (left ? spa::kLeftBrowHairs : spa::kRightBrowHairs)[i - 1];
+    const double lean = kHairLean[i - 1] * (left ? -1 : 1);
+    return spa::placed_image(std::string("Extra_Hair_") + side + "_" + std::to_string(i) + ".png", at, 20, 34,
+                             [at, lean](cairo_t* cr) { draw_stray_hair(cr, at, lean); });
+}
+
+const AssetRegistrar spa_face_assets{
+    spa::placed_image("Spa_Character.png", {397, 432}, 640, 860, draw_character),
+    spa::placed_image("Spa_L_back_White_eye_part.png", spa::kLeftEye, 110, 66,
+                      [](cairo_t* cr) { draw_eye_white(cr, spa::kLeftEye); }),
+    spa::placed_image("R_back_White_eye_part.png", spa::kRightEye, 110, 66,
+                      [](cairo_t* cr) { draw_eye_white(cr, spa::kRightEye); }),
+    spa::placed_image("Spa_L_eyelance.png", spa::kLeftEye, 110, 66, [](cairo_t* cr) { draw_iris(cr, spa::kLeftEye); }),
+    spa::placed_image("Spa_R_eyelance.png", spa::kRightEye, 110, 66,
+                      [](cairo_t* cr) { draw_iris(cr, spa::kRightEye); }),
+    spa::placed_image("Spa_eyeliner.png", {392, 590}, 340, 96, draw_eyeliner),
+    spa::placed_image("Spa_eyeblink.png", {390, 591}, 340, 96, draw_eye_blink),
+    spa::placed_image("Spa_eyebrows.png", {389, 642}, 360, 80, draw_eyebrows),
+    spa::placed_image("Lips.png", {393, 415}, 130, 64, draw_lips),
+    spa::placed_image("Spa_Cap.png", {390, 754}, 470, 176, draw_cap),
+    stray_hair("Left", 1), stray_hair("Left", 2), stray_hair("Left", 3), stray_hair("Left", 4), stray_hair("Left", 5),
+    stray_hair("Right", 1), stray_hair("Right", 2), stray_hair("Right", 3), stray_hair("Right", 4),
+    stray_hair("Right", 5),
+};
+
+}  // namespace
+}  // namespace assetgen

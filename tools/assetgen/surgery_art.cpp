@@ -1,0 +1,29 @@
+// Stroke helpers of the surgery stage's art.
+#include "surgery_art.h"
+
+#include <cmath>
+
+namespace assetgen::surgery {
+
+void stroke_round(cairo_t* cr, Colour colour, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width);
+    set_colour(cr, colour);
+    cairo_stroke(cr);
+}
+
+void stroke_dashed(cairo_t* cr, Colour colour, double width, double dash) {
+    const double pattern[] = {dash, dash * 0.7};
+    cairo_set_dash(cr, pattern, 2, 0);
+    stroke_round(cr, colour, width);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void rotate_about(cairo_t* cr, double x, double y, double degrees) {
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, degrees * M_PI / 180);
+    cairo_translate(cr, -x, -y);
+}
+
+}  // namespace assetgen::surgery
