@@ -1,8 +1,9 @@
-// Dress-up stage art: the boutique background, the lady in her slip with eye holes for the
-// eye sprites, her eyes and lips, the hand that goes over the clothes, and the side panel.
+// Dress-up stage art: the boutique background, the lady in her slip with the makeup stage's
+// head (eye holes for the eye sprites), her eyes and lips, the hand over the clothes, the side panel.
 #include "draw_kit.h"
-#include "dressup_figure.h"
+#include "dressup_head.h"
 #include "image_asset.h"
+#include "makeup_art.h"
 #include "seeded_random.h"
 
 #include <cmath>
@@ -53,43 +54,12 @@ void skin_tube(cairo_t* cr, std::initializer_list<Point> points, double width) {
     draw_tube(cr, line, width, palette::skin, palette::ink, kLine);
 }
 
+// Her head as the makeup stage draws it, shrunk onto the figure.
 void draw_head(cairo_t* cr) {
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, kFace.x + side * kEarDx, kEarY, 12, 18);
-        fill_and_outline(cr, palette::skin, palette::ink, kLine);
-    }
-    ellipse_path(cr, kFace.x, kFace.y, kFaceRx, kFaceRy);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
-    // Holes where the eye white and the eyes underneath show through.
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, kFace.x + side * kEyeDx, kEyeY, kEyeRx, kEyeRy);
-        cairo_fill(cr);
-    }
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, kFace.x + side * kEyeDx, kEyeY, kEyeRx, kEyeRy);
-        cairo_set_line_width(cr, 2.5);
-        set_colour(cr, palette::ink);
-        cairo_stroke(cr);
-        // Laugh lines at the outer corners.
-        for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, kFace.x + side * 52, kEyeY + k * 5);
-            cairo_line_to(cr, kFace.x + side * 60, kEyeY + k * 8);
-        }
-        cairo_set_line_width(cr, 1.8);
-        set_colour(cr, kSkinLine);
-        cairo_stroke(cr);
-        cairo_move_to(cr, kFace.x + side * 24, 748);
-        cairo_curve_to(cr, kFace.x + side * 30, 738, kFace.x + side * 28, 730, kFace.x + side * 22, 722);
-        cairo_stroke(cr);
-    }
-    // Nose.
-    cairo_move_to(cr, kFace.x - 2, 790);
-    cairo_curve_to(cr, kFace.x - 9, 774, kFace.x - 4, 766, kFace.x + 6, 768);
-    cairo_set_line_width(cr, 3);
-    set_colour(cr, kSkinLine);
-    cairo_stroke(cr);
+    cairo_save(cr);
+    enter_makeup_units(cr);
+    makeup::draw_bare_head(cr);
+    cairo_restore(cr);
 }
 
 void draw_character(cairo_t* cr, double, double) {
@@ -103,7 +73,8 @@ void draw_character(cairo_t* cr, double, double) {
         fill_and_outline(cr, palette::skin, palette::ink, kLine);
     }
     // Neck, shoulders and the upper left arm; the hand sprite carries on from the elbow.
-    cairo_rectangle(cr, kNeck.x - 18, kShoulderY - 10, 36, 50);
+    // The neck runs up under the chin, where the head covers its top.
+    cairo_rectangle(cr, kNeck.x - kNeckHalfWidth, kShoulderY - 10, 2 * kNeckHalfWidth, kChinY + 20 - kShoulderY);
     fill_and_outline(cr, palette::skin, palette::ink, kLine);
     skin_tube(cr, {{kNeck.x - kShoulderDx + 4, kShoulderY - 4}, kLeftElbow}, 30);
     skin_tube(cr, {{kNeck.x + kShoulderDx - 4, kShoulderY - 4}, kRightElbow, kRightHand}, 30);
@@ -152,47 +123,29 @@ void draw_hand(cairo_t* cr, double, double) {
     cairo_restore(cr);
 }
 
+// Both eye whites, as the makeup stage draws each.
 void draw_eye_white(cairo_t* cr, double, double) {
     enter_design_space(cr, kEyeBox);
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, kFace.x + side * kEyeDx, kEyeY, kEyeRx + 3, kEyeRy + 3);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
-    }
+    enter_makeup_units(cr);
+    makeup::draw_eye_white(cr, face::kLeftEye);
+    makeup::draw_eye_white(cr, face::kRightEye);
     cairo_restore(cr);
 }
 
+// Her eyes in the makeup stage's first eye colour, the one she starts with there.
 void draw_eyes(cairo_t* cr, double, double) {
     enter_design_space(cr, kEyeBox);
-    for (double side : {-1.0, 1.0}) {
-        const double x = kFace.x + side * kEyeDx + side * 1.5, y = kEyeY - 2;
-        cairo_arc(cr, x, y, 8.5, 0, 2 * kPi);
-        set_colour(cr, hex(0x6B4A34));
-        cairo_fill(cr);
-        cairo_arc(cr, x, y, 4.2, 0, 2 * kPi);
-        set_colour(cr, palette::ink);
-        cairo_fill(cr);
-        cairo_arc(cr, x - 2.8, y + 3, 2.4, 0, 2 * kPi);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
-    }
+    enter_makeup_units(cr);
+    makeup::draw_iris(cr, face::kLeftEye, makeup::iris_colour(1));
+    makeup::draw_iris(cr, face::kRightEye, makeup::iris_colour(1));
     cairo_restore(cr);
 }
 
+// Her own lips: the makeup stage's first lipstick, which is her bare lip colour.
 void draw_lips(cairo_t* cr, double, double) {
     enter_design_space(cr, kLipsBox);
-    const double x = kFace.x, y = kMouthY;
-    cairo_move_to(cr, x - 24, y);
-    cairo_curve_to(cr, x - 14, y + 12, x - 6, y + 11, x, y + 6);
-    cairo_curve_to(cr, x + 6, y + 11, x + 14, y + 12, x + 24, y);
-    cairo_curve_to(cr, x + 12, y - 14, x - 12, y - 14, x - 24, y);
-    cairo_close_path(cr);
-    fill_and_outline(cr, hex(0xD9607A), darker(hex(0xD9607A), 0.35), 2.5);
-    cairo_move_to(cr, x - 22, y);
-    cairo_curve_to(cr, x - 8, y - 3, x + 8, y - 3, x + 22, y);
-    cairo_set_line_width(cr, 2);
-    set_colour(cr, darker(hex(0xD9607A), 0.4));
-    cairo_stroke(cr);
+    enter_makeup_units(cr);
+    makeup::draw_lips(cr, makeup::lips_colour(1));
     cairo_restore(cr);
 }
 

@@ -11,19 +11,9 @@ struct Point {
     double x, y;
 };
 
-// The face: centre and half sizes; the eyes and ears either side of the middle line.
-constexpr Point kFace{382, 785};
-constexpr double kFaceRx = 72, kFaceRy = 86;
-constexpr double kEyeY = 801, kEyeDx = 32;
-constexpr double kEyeRx = 13, kEyeRy = 15;
-constexpr double kEarDx = 74, kEarY = 790;
-constexpr double kLobeY = 774;
-constexpr double kBrowY = 823;
-constexpr double kCheekY = 756, kCheekDx = 44;
-constexpr double kMouthY = 740;
-
 // The body: neck, shoulders, waist, hem of a knee-length dress, feet.
 constexpr Point kNeck{382, 690};
+constexpr double kNeckHalfWidth = 22;
 constexpr double kShoulderY = 660, kShoulderDx = 78;
 constexpr double kWaistY = 540;
 constexpr Point kLeftElbow{282, 572};  // the viewer's left; the hand sprite carries the forearm
@@ -42,15 +32,17 @@ struct Box {
 };
 constexpr Box kCharacterBox{{384, 470}, 360, 900};
 constexpr Box kHandBox{{298, 514}, 80, 130};
-constexpr Box kEyeBox{{382, 801}, 110, 40};
-constexpr Box kLipsBox{{382, 740}, 64, 32};
-constexpr Box kHairBox{{383, 818}, 260, 270};
-constexpr Box kEyeshadowBox{{385, 811}, 120, 36};
-constexpr Box kEyebrowBox{{381, 818}, 120, 30};
-constexpr Box kEyelashBox{{382, 804}, 120, 40};
-constexpr Box kEyelinerBox{{382, 802}, 120, 36};
-constexpr Box kBlushBox{{382, 754}, 150, 44};
-constexpr Box kEarringBox{{383, 770}, 190, 80};
+// The face parts' boxes are big enough to hold the makeup stage's picture of the same part
+// (see dressup_head.h), with room below for long hair and drop earrings.
+constexpr Box kEyeBox{{382, 801}, 116, 40};
+constexpr Box kLipsBox{{382, 740}, 70, 42};
+constexpr Box kHairBox{{383, 818}, 260, 320};
+constexpr Box kEyeshadowBox{{385, 811}, 136, 46};
+constexpr Box kEyebrowBox{{381, 818}, 124, 40};
+constexpr Box kEyelashBox{{382, 804}, 140, 44};
+constexpr Box kEyelinerBox{{382, 802}, 140, 36};
+constexpr Box kBlushBox{{382, 754}, 166, 106};
+constexpr Box kEarringBox{{383, 770}, 190, 90};
 constexpr Box kDressBox{{376, 508}, 250, 380};
 constexpr Box kShoesBox{{370, 90}, 190, 76};
 constexpr Box kBagBox{{339, 399}, 130, 190};

@@ -405,6 +405,11 @@ void draw_bare_lady(cairo_t* cr) {
     cairo_curve_to(cr, head.x + 60, face::kShoulderY + 20, head.x - 60, face::kShoulderY + 20, head.x - 110,
                    face::kShoulderY + 38);
     fill_and_outline(cr, palette::white, palette::ink, 3);
+    draw_bare_head(cr);
+}
+
+void draw_bare_head(cairo_t* cr) {
+    const Point head = face::kHeadCentre;
     // Ears, then the head.
     for (const Point ear : {face::kLeftEar, face::kRightEar}) {
         ellipse_path(cr, ear.x, ear.y, face::kEarRadiusX, face::kEarRadiusY);

@@ -1,0 +1,110 @@
+// The dress-up stage's face parts show each makeup choice as the makeup stage draws it, only
+// smaller: every dress-up image has the paint colour of the makeup image of the same item
+// number, and its painted area is that image's area shrunk by one scale shared by all items.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using Rgb = std::array<double, 3>;
+
+// The painted pixels of an image: coverage-weighted mean colour (channels 0 to 1) and the
+// painted area in pixels (the sum of the coverage).
+struct Paint {
+    Rgb mean{0, 0, 0};
+    double area = 0;
+};
+
+Paint paintOf(const engine::Texture& image) {
+    SDL_Surface* s = image.surface();
+    Paint paint;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            const double w = a / 255.0;
+            paint.mean[0] += w * r / 255.0;
+            paint.mean[1] += w * g / 255.0;
+            paint.mean[2] += w * b / 255.0;
+            paint.area += w;
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (paint.area > 0) {
+        for (double& c : paint.mean) c /= paint.area;
+    }
+    return paint;
+}
+
+double distance(const Rgb& a, const Rgb& b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+struct Category {
+    const char* dressup;  // image name up to the item number
+    const char* makeup;
+    int items;
+};
+
+struct Pair {
+    std::string name;
+    Paint dressup, makeup;
+};
+
+std::vector<Pair> facePartPairs() {
+    const Category categories[] = {
+        {"Dressup_Use_Hair_", "MakeUp_Use_Hair_", 10},       {"Dressup_M_EyeShadow_", "MakeUp_Use_Eyeshadow_", 5},
+        {"Dressup_M_Eyebrow_", "MakeUp_Use_Eyebrow_", 8},    {"Dressup_M_Eyelash_", "MakeUp_Use_Eyelash_", 8},
+        {"Dressup_M_Eyeliner_", "MakeUp_Use_Eyeliner_", 8},  {"Dressup_M_Blush_", "MakeUp_Use_Blush_", 8},
+        {"Dressup_Use_Earring_", "MakeUp_Use_Earring_", 8},
+    };
+    engine::TextureCache images(testAssetDir());
+    std::vector<Pair> pairs;
+    for (const Category& c : categories) {
+        for (int i = 1; i <= c.items; ++i) {
+            const std::string dressName = c.dressup + std::to_string(i) + ".png";
+            const auto dress = images.get(dressName);
+            const auto makeup = images.get(c.makeup + std::to_string(i) + ".png");
+            if (!dress || !makeup) {
+                ADD_FAILURE() << "missing image for " << dressName;
+                continue;
+            }
+            pairs.push_back({dressName, paintOf(*dress), paintOf(*makeup)});
+        }
+    }
+    return pairs;
+}
+
+TEST(DressUpFaceArt, EveryFacePartIsTheMakeupItemOfItsNumberShrunk) {
+    const std::vector<Pair> pairs = facePartPairs();
+    ASSERT_FALSE(pairs.empty());
+    std::vector<double> shrink;
+    for (const Pair& p : pairs) {
+        ASSERT_GT(p.makeup.area, 0) << p.name;
+        shrink.push_back(p.dressup.area / p.makeup.area);
+    }
+    std::vector<double> sorted = shrink;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double typical = sorted[sorted.size() / 2];
+    EXPECT_LT(typical, 1) << "the dress-up head is the smaller one";
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const Pair& p = pairs[k];
+        EXPECT_LT(distance(p.dressup.mean, p.makeup.mean), 0.02) << p.name << " is painted in other colours";
+        // Long hair reaches past the bottom of the makeup stage's picture, so allow a little slack.
+        EXPECT_NEAR(shrink[k], typical, 0.08 * typical) << p.name << " is another shape";
+    }
+}
+
+}  // namespace
