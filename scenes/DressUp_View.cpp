@@ -117,8 +117,7 @@ void DressUp_View::createWardrobe() {
                           kSidePanelHidden.y);
 
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 1200, 853, 1, 30);
-    nextButton->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, timesDouble(1.1, uniformScale())),
-                                                           act::scaleTo(0.1f, uniformScale()))));
+    pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
 
     // The inner sizes were tuned for the 768 x 1024 screen; every other size has its own.
     const float w = kListWidth;
@@ -164,8 +163,7 @@ ScrollView* DressUp_View::createList(const char* member, const char* itemMember,
 
 void DressUp_View::createFinishButtons() {
     shareButton = addSprite("shareButton", "Main_Share.png", Placement::Uniform, -300, 866, 1, 28);
-    shareButton->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, timesDouble(1.1, uniformScale())),
-                                                            act::scaleTo(0.1f, uniformScale()))));
+    pulseForever(shareButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
     finishMenuButton = addSprite("finishMenuButton", "Main_Menu.png", Placement::Uniform, 1200, 853, 1, 30);
 }
 

@@ -86,21 +86,11 @@ bool MakeUp_View::init() {
     addItemLists();
     addLayers();
 
-    auto snapshot = Canvas::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
-    snapshot->setName("canvas");
-    snapshot->setPosition(toScreen(384, 512));
-    snapshot->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
-    canvas = addChild(std::move(snapshot), 3);
+    canvas = addSnapshotCanvas();
     clearTexture();
 
-    // The stamp works in screen points and is never seen: it only erases the canvas.
-    auto stamp = Sprite::create("Use_Cuke_1.png");
-    stamp->setName("eraser");
-    stamp->setPosition(100000, 100000);
-    stamp->setScale(static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_X) * 0.3),
-                    static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_Y) * 0.3));
-    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
-    eraser = addChild(std::move(stamp), -1);
+    eraser = addEraser("Use_Cuke_1.png", static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_X) * 0.3),
+                       static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_Y) * 0.3));
 
     addTools();
     settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);

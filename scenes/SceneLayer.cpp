@@ -58,10 +58,35 @@ void SceneLayer::playSound(const char* file, bool loop) {
     if (MUSIC == 1) audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
-void SceneLayer::pulse(Node* node, float restX, float restY, double factor) {
+ActionPtr SceneLayer::pulseAction(float restX, float restY, double factor, float up, float down) {
     const auto peakX = static_cast<float>(factor * static_cast<double>(restX));
     const auto peakY = static_cast<float>(factor * static_cast<double>(restY));
-    node->runAction(act::sequence(act::scaleTo(0.1f, peakX, peakY), act::scaleTo(0.2f, restX, restY)));
+    return act::sequence(act::scaleTo(up, peakX, peakY), act::scaleTo(down, restX, restY));
+}
+
+void SceneLayer::pulse(Node* node, float restX, float restY, double factor) {
+    node->runAction(pulseAction(restX, restY, factor, 0.1f, 0.2f));
+}
+
+void SceneLayer::pulseForever(Node* node, float restX, float restY, double factor, float up, float down) {
+    node->runAction(act::repeatForever(pulseAction(restX, restY, factor, up, down)));
+}
+
+Canvas* SceneLayer::addSnapshotCanvas() {
+    auto snapshot = Canvas::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
+    snapshot->setName("canvas");
+    snapshot->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    snapshot->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
+    return addChild(std::move(snapshot), 3);
+}
+
+Sprite* SceneLayer::addEraser(const std::string& image, float scaleX, float scaleY) {
+    auto stamp = Sprite::create(image);
+    stamp->setName("eraser");
+    stamp->setPosition(100000, 100000);
+    stamp->setScale(scaleX, scaleY);
+    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
+    return addChild(std::move(stamp), -1);
 }
 
 void SceneLayer::listenForTouches() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Actions.h"
+#include "platform/Canvas.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
@@ -41,9 +42,14 @@ public:
 
     // Plays an effect at pitch 1, pan 0, gain 1, only while sound is on.
     static void playSound(const char* file, bool loop = false);
+    // factor x rest (in double precision, stored as float) over up seconds, then back
+    // to the rest over down seconds.
+    static engine::ActionPtr pulseAction(float restX, float restY, double factor, float up, float down);
     // The bounce (1.1) or squash (0.9) of a button back to its resting scale:
     // factor x rest in 0.1 s, then the rest in 0.2 s.
     static void pulse(engine::Node* node, float restX, float restY, double factor);
+    // The same swell repeated forever, as on buttons that call for a tap.
+    static void pulseForever(engine::Node* node, float restX, float restY, double factor, float up, float down);
 
 protected:
     // Reads the visible size and computes the two ratios.
@@ -66,6 +72,13 @@ protected:
     void bounceRatios(engine::Node* node) { pulse(node, SCALE_RATIO_X, SCALE_RATIO_Y, 1.1); }
     void bounceUniform(engine::Node* node) { pulse(node, uniformScale(), uniformScale(), 1.1); }
     void squashUniform(engine::Node* node) { pulse(node, uniformScale(), uniformScale(), 0.9); }
+
+    // The painting stages' snapshot: a canvas of the visible size (whole points),
+    // centred, shown with source-alpha blending at z 3, named "canvas".
+    engine::Canvas* addSnapshotCanvas();
+    // The stamp that erases the canvas: never seen, parked at screen point
+    // (100000, 100000), blend factors zero / zero, named "eraser".
+    engine::Sprite* addEraser(const std::string& image, float scaleX, float scaleY);
 
     // Registers the one-by-one, swallowing listener bound to the three handlers.
     void listenForTouches();

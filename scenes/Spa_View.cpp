@@ -54,8 +54,7 @@ bool Spa_View::init() {
     steamerSmoke = addChild(std::move(smoke), 90);
 
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, kOffLeftX, 114, 1, 30);
-    nextButton->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, 1.1f * uniformScale()),
-                                                           act::scaleTo(0.1f, uniformScale()))));
+    pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
 
     startIntro();
     scheduleOnce([this](float dt) { _Tool_Enable_Action(dt); }, kToolEnableSeconds, "_Tool_Enable_Action");
@@ -145,22 +144,12 @@ void Spa_View::createOverlays() {
 
     handHint = addSprite("handHint", "hand.png", Placement::Ratios, 65, 453, 1, 20);
     handHint->setVisible(false);
-    handHint->runAction(act::repeatForever(act::sequence(act::scaleTo(0.1f, 1.1f * SCALE_RATIO_X, 1.1f * SCALE_RATIO_Y),
-                                                         act::scaleTo(0.2f, SCALE_RATIO_X, SCALE_RATIO_Y))));
+    pulseForever(handHint, SCALE_RATIO_X, SCALE_RATIO_Y, 1.1, 0.1f, 0.2f);
 
-    auto snapshot = Canvas::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
-    snapshot->setName("canvas");
-    snapshot->setPosition(toScreen(384, 512));
-    snapshot->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
-    canvas = addChild(std::move(snapshot), 3);
+    canvas = addSnapshotCanvas();
     clearTexture();
 
-    auto stamp = Sprite::create("Use_Cuke_1.png");
-    stamp->setName("eraser");
-    stamp->setPosition(100000, 100000);
-    stamp->setScale(SCALE_RATIO_X, SCALE_RATIO_Y);
-    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
-    eraser = addChild(std::move(stamp), -1);
+    eraser = addEraser("Use_Cuke_1.png", SCALE_RATIO_X, SCALE_RATIO_Y);
 }
 
 // The shelf tools sweep across from the left one group after the other and wait off

@@ -60,9 +60,7 @@ bool Surgery_View::init() {
     settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 371, 113, 1, 28);
     nextButton->setVisible(false);
-    const float u = uniformScale();
-    nextButton->runAction(act::repeatForever(
-        act::sequence(act::scaleTo(0.1f, static_cast<float>(1.1 * static_cast<double>(u))), act::scaleTo(0.2f, u))));
+    pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.2f);
     completionPopup = addSprite("completionPopup", "Surgery_pop.png", Placement::Ratios, 384, 512, 1, 100);
     completionPopup->setOpacity(0);
 
