@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 struct ScrollView::Impl {
     Size inner;
-    // Points scrolled from the top; outside [0, maxOffset] only while bouncing.
+    // Points scrolled from the top; outside [minOffset, maxOffset] only while bouncing.
     float offset = 0;
     // The finger's unresisted offset during a drag; offset follows it through the bounce.
     float fingerOffset = 0;
@@ -70,7 +71,31 @@ Size ScrollView::innerContainerSize() const { return inner_->contentSize(); }
 
 float ScrollView::scrollOffset() const { return impl_->offset; }
 
-float ScrollView::maxOffset() const { return inner_->contentSize().height - contentSize().height; }
+namespace {
+
+// The lowest and highest edges of what the container's children show (a button: its
+// image, not its layout size), in container points.
+std::pair<float, float> childExtent(const Node& container) {
+    float low = 0, high = container.contentSize().height;
+    for (const auto& child : container.children()) {
+        const auto* button = dynamic_cast<const Button*>(child.get());
+        const Rect box = button ? button->hitBox() : child->boundingBox();
+        if (box.empty()) continue;
+        low = std::min(low, box.minY());
+        high = std::max(high, box.maxY());
+    }
+    return {low, high};
+}
+
+}  // namespace
+
+float ScrollView::minOffset() const {
+    return -(childExtent(*inner_).second - inner_->contentSize().height);
+}
+
+float ScrollView::maxOffset() const {
+    return std::max(minOffset(), inner_->contentSize().height - contentSize().height - childExtent(*inner_).first);
+}
 
 void ScrollView::layout() {
     const Size view = contentSize();
@@ -89,7 +114,7 @@ bool ScrollView::clipRect(const Affine& world, Rect& out) const {
 void ScrollView::tick(float dt) {
     layout();
     if (impl_->touching) return;
-    const float end = std::clamp(impl_->offset, 0.f, maxOffset());
+    const float end = std::clamp(impl_->offset, minOffset(), maxOffset());
     if (impl_->offset == end) return;
     const float overshoot = (impl_->offset - end) * std::exp(-kSpringRate * dt);
     impl_->offset = std::fabs(overshoot) < kSpringSnap ? end : end + overshoot;
@@ -180,7 +205,7 @@ void ScrollView::touchEnded(const Touch& t) {
 }
 
 float ScrollView::offsetFor(float finger) const {
-    const float top = 0, bottom = std::max(0.f, maxOffset());
+    const float top = minOffset(), bottom = maxOffset();
     if (!bounce_) return std::clamp(finger, top, bottom);
     const float limit = contentSize().height / 2;
     if (finger < top) return top - std::min(limit, (top - finger) * kBounceResistance);
@@ -189,7 +214,7 @@ float ScrollView::offsetFor(float finger) const {
 }
 
 float ScrollView::fingerOffsetFor(float offset) const {
-    const float top = 0, bottom = std::max(0.f, maxOffset());
+    const float top = minOffset(), bottom = maxOffset();
     if (offset < top) return top - (top - offset) / kBounceResistance;
     if (offset > bottom) return bottom + (offset - bottom) / kBounceResistance;
     return offset;

@@ -60,7 +60,9 @@ private:
 
 // A vertically scrolling list. Its position is the bottom-left corner of its view
 // rectangle; children added with addItem live in the inner container, which opens
-// scrolled to its top. Drawing and touches are clipped to the view rectangle.
+// scrolled to its top. Drawing and touches are clipped to the view rectangle. Items
+// placed partly outside the container still come into view by scrolling: the range
+// reaches as far as they do.
 //
 // Touches: the view carries its own listener, asked before the layer's. A touch that
 // begins inside the view rectangle is claimed and swallowed; it presses the topmost
@@ -97,7 +99,7 @@ public:
     // The scene point where the last touch on this view ended.
     Vec2 touchEndPosition() const { return touchEnd_; }
     // How far the inner container is scrolled from its top, in points (negative or past
-    // the end while bouncing).
+    // the end while bouncing, or where items stick out above the container's top).
     float scrollOffset() const;
 
     bool passesTouchesAt(Vec2 parentPoint) const override;
@@ -112,6 +114,9 @@ public:
 private:
     ScrollView();
     void layout();
+    // The scroll range: from the container's top to its bottom, widened so that items
+    // sticking out of the container can still be scrolled into view.
+    float minOffset() const;
     float maxOffset() const;
     float offsetFor(float fingerOffset) const;
     float fingerOffsetFor(float offset) const;

@@ -36,8 +36,6 @@ constexpr float kFarListX = -30;   // the others
 constexpr double kListHeightShare = 0.4;
 constexpr float kListWidth = 150;
 constexpr float kItemX = 100;
-// Room kept between the outermost item and the inner container's edge.
-constexpr float kListEdgeRoom = 10;
 
 constexpr float kShadeX = 52;
 constexpr float kShadeParkX = -100000;
@@ -173,21 +171,12 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
         plan.buttons[i] = list->addItem(std::move(button), 20);
     }
 
-    // Items stand at half the inner height plus their offset. The container is grown
-    // (and the items lifted) where needed so that every item lies inside it: otherwise
-    // the first items would sit above its top, out of sight and out of reach.
+    // Items stand at half the inner height plus their offset. The first ones stick out
+    // above the container's top; the list's scroll range reaches them.
     const float inner = innerFactor * height;
-    float lowest = 0, highest = 0;
+    list->setInnerContainerSize({2 * kListWidth, inner});
     for (int i = 1; i <= count; ++i) {
-        const float y = inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)];
-        const float half = plan.buttons[i]->hitBox().size.height / 2;
-        lowest = std::min(lowest, y - half - kListEdgeRoom);
-        highest = std::max(highest, y + half + kListEdgeRoom);
-    }
-    const float lift = -lowest;
-    list->setInnerContainerSize({2 * kListWidth, std::max(inner, highest + lift)});
-    for (int i = 1; i <= count; ++i) {
-        plan.buttons[i]->setPosition(kItemX, inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)] + lift);
+        plan.buttons[i]->setPosition(kItemX, inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)]);
     }
     return list;
 }

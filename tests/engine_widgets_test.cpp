@@ -145,6 +145,27 @@ TEST_F(ListTest, DragPastTheThresholdScrollsAndCancelsTheTap) {
     EXPECT_EQ(take(), (Log{"item.2:began", "item.2:canceled"}));
 }
 
+TEST_F(ListTest, ItemsStickingOutOfTheContainerCanStillBeScrolledIntoView) {
+    // Item 1 stands 200 points above the container's top (scene y 900 when opened, far
+    // above the view); item 8 200 points below its bottom.
+    items_[0]->setPosition(100, 1000 + 200);
+    items_[7]->setPosition(100, -200);
+    // Pulling the list down by more than the overhang settles where item 1 shows whole.
+    drag(120, 690, 350);
+    frames(60);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), -(1200 + 40 - 1000));
+    take();
+    tap(120, 700 - 40 - 1);
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:ended"}));
+    // And far up, the bottom end reaches item 8's lower edge.
+    for (int i = 0; i < 4; ++i) drag(120, 310, 690);
+    frames(60);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 600 + 200 + 40);
+    take();
+    tap(120, 300 + 1 + 40);
+    EXPECT_EQ(take(), (Log{"item.8:began", "item.8:ended"}));
+}
+
 TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
     struct Case {
         bool bounce;

@@ -91,20 +91,14 @@ TEST(MakeupSetUp, ListsHoldEveryItemAndTheHairListIsLongest) {
             const Size inner = view.innerContainerSize();
             EXPECT_FLOAT_EQ(inner.width, 300);
             const float factor = std::string(l.list) == "hairList" ? c.hairFactor : 2.2f;
-            EXPECT_GE(inner.height, factor * height - 0.01f);
-            const auto& first = static_cast<const Button&>(game.node(std::string(l.buttons) + ".1"));
+            EXPECT_FLOAT_EQ(inner.height, factor * height);
             for (std::size_t i = 0; i < l.offsets.size(); ++i) {
                 const auto& b = static_cast<const Button&>(game.node(std::string(l.buttons) + "." + std::to_string(i + 1)));
                 EXPECT_FLOAT_EQ(b.position().x, 100);
-                EXPECT_NEAR(b.position().y - first.position().y, l.offsets[i] - l.offsets[0], 1e-3);
+                EXPECT_NEAR(b.position().y, inner.height / 2 + l.offsets[i], 1e-3);
                 EXPECT_FLOAT_EQ(b.scaleX(), 1);
-                // Every item lies inside the inner container, so it can be scrolled to.
-                EXPECT_GE(b.hitBox().minY(), 0);
-                EXPECT_LE(b.hitBox().maxY(), inner.height);
             }
         }
-        // The hair list fits its items at its own factor.
-        EXPECT_FLOAT_EQ(list(game, "hairList").innerContainerSize().height, c.hairFactor * height);
     }
 }
 
@@ -156,6 +150,34 @@ TEST_F(MakeupItems, EachItemPutsOnWhatItShowsAndWritesItsChoice) {
     }
 }
 
+TEST_F(MakeupItems, TheFirstAndLastItemOfEveryListCanBeScrolledToAndChosen) {
+    // The first items of most lists stand above the top of their container.
+    struct Case {
+        int page;
+        const char* list;
+        const char* buttons;
+        int count;
+        int* variable;
+    };
+    const Case cases[] = {
+        {0, "blushList", "blushButtons", 8, &SELECTED_BLUSH},     {1, "earringList", "earringButtons", 8, &SELECTED_EARRING},
+        {3, "eyebrowList", "eyebrowButtons", 8, &SELECTED_EYEBRO}, {4, "eyelashList", "eyelashButtons", 8, &SELECTED_EYELASH},
+        {5, "eyelinerList", "eyelinerButtons", 8, &SELECTED_EYELINER}, {6, "hairList", "hairButtons", 10, &SELECTED_HAIR},
+        {7, "lipsList", "lipsButtons", 7, &SELECTED_LIPS},
+    };
+    for (const Case& c : cases) {
+        for (int item : {1, c.count}) {
+            SCOPED_TRACE(std::string(c.buttons) + "." + std::to_string(item));
+            GameHarness fresh;
+            fresh.start(MakeUp_View::createScene());
+            MakeupDriver driver(fresh);
+            driver.open(c.page);
+            driver.tapItem(c.list, std::string(c.buttons) + "." + std::to_string(item));
+            EXPECT_EQ(*c.variable, item);
+        }
+    }
+}
+
 TEST_F(MakeupItems, TappingTheSameHairTwicePlaysTwiceAndChangesNothingElse) {
     stage.open(6);
     stage.tapItem("hairList", "hairButtons.2");
@@ -188,7 +210,7 @@ TEST_F(MakeupItems, ATouchStartingOnAShownListGoesToTheListNotTheLayer) {
     game.clearTrace();
     // The side panel's lists stand over nothing of the layer's; a drag there scrolls
     // and never reaches the layer's painting step, even with a tool about.
-    const Vec2 item = game.centreOf("blushButtons.2");
+    const Vec2 item = game.centreOf("blushButtons.4");
     game.drag(item.x, item.y, item.x, item.y + 100, 4);
     for (const auto& e : game.events("log")) {
         EXPECT_EQ(std::string(e["msg"]).find("SCALE_RATIO_X"), std::string::npos) << e["msg"];

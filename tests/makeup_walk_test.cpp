@@ -58,7 +58,7 @@ TEST(MakeupWalk, EveryCategoryIsChosenAndTheStageFadesIntoDressUp) {
         {"eyebrow", SELECTED_EYEBRO},    {"eyelash", SELECTED_EYELASH},     {"eyeliner", SELECTED_EYELINER},
         {"lips", SELECTED_LIPS},         {"eyeshadow", SELECTED_EYESHADOW},
     };
-    const int expected[] = {2, 3, 2, 2, 3, 2, 2, 3};
+    const int expected[] = {2, 3, 3, 3, 3, 3, 3, 3};
     for (std::size_t i = 0; i < std::size(choices); ++i) EXPECT_EQ(choices[i].second, expected[i]) << choices[i].first;
     for (const auto& e : game.events("error")) ADD_FAILURE() << e["msg"];
 }
