@@ -25,6 +25,8 @@ constexpr float kOffRightX = 1200;
 // Hands wait here (design units) until their tool is picked up.
 constexpr float kHandParkX = 1000;
 constexpr float kHandParkY = 10000;
+// The two emitters wait here (design units) while their tool is not in use.
+constexpr Vec2 kEmitterPark{1000000, 100000};
 
 const Vec2 kLeftHairAt[] = {{338, 652}, {311, 660}, {279, 667}, {256, 661}, {243, 648}};
 const Vec2 kRightHairAt[] = {{439, 651}, {470, 660}, {497, 666}, {519, 663}, {532, 649}};
@@ -57,11 +59,11 @@ bool Spa_View::init() {
 
     auto water = ParticleEmitter::create("Water_Shawer.plist");
     water->setName("showerWater");
-    water->setPosition(1000000, 100000);
+    water->setPosition(toScreen(kEmitterPark));
     showerWater = addChild(std::move(water), 90);
     auto smoke = ParticleEmitter::create("Smoke.plist");
     smoke->setName("steamerSmoke");
-    smoke->setPosition(1000000, 100000);
+    smoke->setPosition(toScreen(kEmitterPark));
     steamerSmoke = addChild(std::move(smoke), 90);
 
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, kOffLeftX, 114, 1, 30);
@@ -274,11 +276,10 @@ void Spa_View::paintStep(Vec2 at, Sprite* hand, Sprite* layer) {
 // of each held tool, the releases that finish a step, and the shower routine.
 
 namespace {
-// Screen points far outside every screen where released hands wait.
+// Design points far outside every screen where released hands wait.
 constexpr Vec2 kHandPark{10000, 100000};
 constexpr Vec2 kFarHandPark{100000, 110000};
 constexpr Vec2 kPadPark{100000, 100000};
-constexpr Vec2 kWaterPark{1000000, 100000};
 constexpr float kPadRestSeconds = 1.0f;
 constexpr float kPadSlideSeconds = 1.0f;
 constexpr float kHairFallSeconds = 3.0f;
@@ -408,7 +409,7 @@ void Spa_View::padMove(Vec2 p, Sprite* hand, Sprite* target, bool& held, bool& p
                        Vec2 targetPark) {
     hand->setPosition(p);
     if (!target->boundingBox().intersectsRect(hand->boundingBox())) return;
-    target->setPosition(targetPark);
+    target->setPosition(toScreen(targetPark));
     held = false;
     placed = true;
     // The pad rests on the eye for a second, then slides off the bottom.
@@ -451,7 +452,7 @@ void Spa_View::commonRelease(bool& held, Sprite* tool, float toolScale, Sprite* 
     audio().stopAllEffects();
     held = false;
     if (tool) tool->setScale(toolScale * SCALE_RATIO_X, toolScale * SCALE_RATIO_Y);
-    hand->setPosition(handPark);
+    hand->setPosition(toScreen(handPark));
 }
 
 void Spa_View::onTouchEnded(const Touch&) {
@@ -471,7 +472,7 @@ void Spa_View::onTouchEnded(const Touch&) {
     } else if (showerHeld) {
         if (towelReady) slideTo(showerTool, -200, 81, &Spa_View::_Tool_done_Action2);
         commonRelease(showerHeld, showerTool, 1, showerHand, kHandPark);
-        showerWater->setPosition(kWaterPark);
+        showerWater->setPosition(toScreen(kEmitterPark));
     } else if (towelHeld) {
         if (faceDry && (maskPainted || foamPainted)) {
             // The towel is back on the hanger by the time this move starts, so it
@@ -485,7 +486,7 @@ void Spa_View::onTouchEnded(const Touch&) {
         commonRelease(towelHeld, nullptr, 1, towelHand, kHandPark);
         hangerTowel->setPosition(toScreen(65, 671));
     } else if (steamerHeld) {
-        steamerSmoke->setPosition(10000000, 100000000);
+        steamerSmoke->setPosition(10000000, 100000000);  // a screen point, not mapped
         slideTo(steamerTool, -200, 155, &Spa_View::_Tool_done_Action6);
         commonRelease(steamerHeld, steamerTool, 1, steamerHand, kFarHandPark);
     } else if (tweezersHeld) {

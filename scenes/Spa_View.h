@@ -1,11 +1,11 @@
 // The spa stage: the lady in a spa chair and the ten-step treatment chain (mask,
 // shower, towel, soap, shower, towel, cucumber pads, steamer, tweezers, next).
 //
-// Sections, by source file:
-//   Spa_View.cpp          set-up: layout, intro moves, completion callbacks, settings
-//   Spa_ViewCanvas.cpp    the face snapshot the brush and the soap erase
-//   Spa_ViewTouches.cpp   touch-began chain, moves (painting, shower, towel, pads,
-//                         steamer, tweezers) and releases
+// Sections of Spa_View.cpp:
+//   [set-up]    layout, intro moves, the tool timer, completion callbacks
+//   [canvas]    the face snapshot the brush and the soap erase
+//   [touches]   touch-began chain, moves (painting, shower, towel, pads, steamer,
+//               tweezers) and releases
 #pragma once
 
 #include <array>
@@ -71,12 +71,13 @@ private:
     // The brush or soap move: reveals the layer and erases the canvas inside its box.
     void paintStep(engine::Vec2 at, engine::Sprite* hand, engine::Sprite* layer);
     void towelMove(engine::Vec2 at);
-    // A pad move: lays the pad when it meets its eye target (design rest point).
+    // A pad move: lays the pad when it meets its eye target (rest and park in design units).
     void padMove(engine::Vec2 at, engine::Sprite* hand, engine::Sprite* target, bool& held, bool& placed,
                  engine::Vec2 rest, engine::Vec2 targetPark);
     void tweezerMove(engine::Vec2 at);
     void pluck(engine::Sprite* hair);
-    // What every release ends with: sounds stopped, tool back on the shelf, hand parked.
+    // What every release ends with: sounds stopped, tool back on the shelf, hand parked
+    // at a design point.
     void commonRelease(bool& held, engine::Sprite* tool, float toolScale, engine::Sprite* hand,
                        engine::Vec2 handPark);
     bool allDropsDry() const;

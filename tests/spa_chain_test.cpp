@@ -214,6 +214,44 @@ TEST_F(SpaChain, APadLetGoBeforeTheEyeGoesBackOnThePlate) {
     EXPECT_FLOAT_EQ(at("rightEyeTarget").x, 484);
 }
 
+// On a screen of another shape the far-off places still map by the two ratios, so the
+// parked sprites stay off screen on both axes.
+TEST(SpaParks, OffScreenPlacesAreDesignPointsOnAStretchedScreen) {
+    const Size tallScreen{720, 1280};
+    const auto expectAt = [](const GameHarness& game, const char* name, Vec2 design) {
+        SCOPED_TRACE(name);
+        EXPECT_FLOAT_EQ(game.designPosition(name).x, design.x);
+        EXPECT_FLOAT_EQ(game.designPosition(name).y, design.y);
+    };
+    GameHarness early{tallScreen};
+    SpaStage first{early};
+    first.start();
+    expectAt(early, "showerWater", {1000000, 100000});
+    expectAt(early, "steamerSmoke", {1000000, 100000});
+    first.stroke("brushTool", SpaStage::faceStroke());
+    expectAt(early, "brushHand", {10000, 100000});
+    early.wait(SpaStage::kHandOver);
+    first.shower(3);
+    expectAt(early, "showerHand", {10000, 100000});
+    expectAt(early, "showerWater", {1000000, 100000});
+
+    GameHarness late{tallScreen};
+    SpaStage second{late};
+    second.playUpTo(7);
+    second.stroke("rightCucumber", {{500, 300}});
+    expectAt(late, "rightPadHand", {100000, 100000});
+    second.pad("leftCucumber", {284, 586});
+    expectAt(late, "leftEyeTarget", {10000, 100000});
+    second.pad("rightCucumber", {484, 579});
+    expectAt(late, "rightEyeTarget", {1000000, 10000});
+    late.wait(SpaStage::kHandOver);
+    second.stroke("steamerTool", {});
+    expectAt(late, "steamerHand", {100000, 110000});
+    // The smoke alone is sent to a screen point.
+    EXPECT_FLOAT_EQ(late.node("steamerSmoke").position().x, 10000000);
+    EXPECT_FLOAT_EQ(late.node("steamerSmoke").position().y, 100000000);
+}
+
 TEST_F(SpaChain, TheSteamerFinishesOnAnyRelease) {
     spa.playUpTo(8);
     spa.stroke("steamerTool", {});
