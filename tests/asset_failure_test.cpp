@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Sprite.h"
+#include "support/Scratch.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -14,9 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(AssetFailure, MissingAndCorruptImagesGiveEmptySpritesAndOneErrorEach) {
-    const fs::path dir = fs::temp_directory_path() / "makeover_bad_assets";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = freshScratchDir("bad_assets");
     std::ofstream(dir / "Broken.png") << "this is not a png";
     EngineOptions options;
     options.assetDir = dir.string();
@@ -40,7 +39,7 @@ TEST(AssetFailure, MissingAndCorruptImagesGiveEmptySpritesAndOneErrorEach) {
 
 TEST(AssetFailure, MissingSoundIsReportedOnceAndPlaysSilence) {
     EngineOptions options;
-    options.assetDir = (fs::temp_directory_path() / "makeover_no_sounds").string();
+    options.assetDir = freshScratchDir("no_sounds").string();
     options.recordTrace = true;
     Engine engine(std::move(options));
     engine.audio().playEffect("Nothing.mp3", false, 1, 0, 1);

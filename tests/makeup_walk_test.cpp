@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "engine/replay/Replay.h"
 #include "support/GameHarness.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ std::string walkWithoutShots() {
     std::ifstream in(std::string(MAKEOVER_SOURCE_DIR) + "/replays/makeup.txt");
     std::stringstream kept;
     for (std::string line; std::getline(in, line);) kept << (line.rfind("shot ", 0) == 0 ? "# shot" : line) << "\n";
-    const fs::path path = fs::temp_directory_path() / "makeover_makeup_walk.txt";
+    const fs::path path = freshScratchDir("makeup_walk") / "walk.txt";
     std::ofstream(path) << kept.str();
     return path.string();
 }

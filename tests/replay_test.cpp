@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Scratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,9 +25,7 @@ struct ReplayRun {
 
 // Runs the binary on a script written into a fresh folder, with the folder as cwd.
 ReplayRun replay(const std::string& name, const std::string& script) {
-    const fs::path dir = fs::temp_directory_path() / ("makeover_replay_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = freshScratchDir("replay_" + name);
     std::ofstream(dir / "script.txt") << script;
     const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY
                             "' --headless --replay script.txt --trace trace.jsonl 2> err.txt";
@@ -116,7 +116,7 @@ TEST(Replay, ABadLineStopsWithItsLineNumberAndStatusTwo) {
 TEST(Replay, ShotAndDumpWriteTheirFiles) {
     const ReplayRun run = replay("files", "frames 2\nshot a.png\ndump tree.json\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const fs::path dir = fs::temp_directory_path() / "makeover_replay_files";
+    const fs::path dir = scratchPath("replay_files");
     EXPECT_GT(fs::file_size(dir / "a.png"), 1000u);
     std::ifstream in(dir / "tree.json");
     const auto tree = nlohmann::json::parse(in);
@@ -136,9 +136,7 @@ TEST(Replay, ShotAndDumpWriteTheirFiles) {
 }
 
 TEST(Replay, RatiosMapDesignPointsOnAnotherScreenSize) {
-    const fs::path dir = fs::temp_directory_path() / "makeover_replay_size";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = freshScratchDir("replay_size");
     std::ofstream(dir / "script.txt") << "down 441 561\nup 441 561\n";
     const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY
                             "' --headless --size 720x1280 --replay script.txt --trace trace.jsonl";

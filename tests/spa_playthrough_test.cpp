@@ -5,17 +5,18 @@
 #include <filesystem>
 
 #include "support/GameHarness.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(SpaPlaythrough, TheReplayPlaysEveryStepIntoTheMakeupStage) {
-    const fs::path dir = fs::temp_directory_path() / "makeover_spa_playthrough";
+    const fs::path dir = scratchPath("spa_playthrough");
     GameHarness game;
     game.launch();
     std::string err;
-    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/spa.txt", "makeover_spa_playthrough", err), 0) << err;
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/spa.txt", "spa_playthrough", err), 0) << err;
 
     std::vector<std::string> scenes;
     for (const auto& e : game.scenes()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/GameHarness.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(SurgeryPlaythrough, TheReplayPlaysEveryStepAndFadesIntoTheSpa) {
     game.launch();
     std::string err;
     ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/surgery.txt", "surgery-playthrough", err), 0) << err;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::temp_directory_path() / "surgery-playthrough" /
+    EXPECT_TRUE(std::filesystem::exists(scratchPath("surgery-playthrough") /
                                         "surgery-13-done.png"));
 
     std::vector<std::string> scenes;

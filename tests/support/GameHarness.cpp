@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "engine/replay/Replay.h"
 #include "platform/Application.h"
+#include "support/Scratch.h"
 
 using namespace engine;
 
@@ -123,9 +124,7 @@ std::vector<std::string> GameHarness::adOps() const {
 
 int GameHarness::playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / shotFolder;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = freshScratchDir(shotFolder);
     const fs::path home = fs::current_path();
     fs::current_path(folder);
     std::ostringstream errors;

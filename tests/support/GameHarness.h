@@ -48,8 +48,8 @@ public:
     std::vector<nlohmann::json> scenes() const { return events("scene"); }
     std::vector<std::string> adOps() const;
     void clearTrace() { engine_->trace().clear(); }
-    // Plays a replay script on this game with a fresh folder (under the temporary
-    // folder) as the working directory, where its shots go. Returns the replay's status;
+    // Plays a replay script on this game with a fresh scratch folder (scratchPath of
+    // shotFolder) as the working directory, where its shots go. Returns the replay's status;
     // its error lines go to err.
     int playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err);
     float musicVolume() const { return engine_->audio().backgroundMusicVolume(); }
