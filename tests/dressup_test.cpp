@@ -481,6 +481,11 @@ TEST_F(DressUpTallScreen, TheWholeStagePlaysToTheShareAndBackToTheStageSelection
     SELECTED_EYESHADOW = 2;
     start();
     dressFully();
+    // Each tapped icon has bounced back to the uniform scale, not to the two ratios.
+    for (const char* icon : {"dressIcon", "bagIcon", "necklaceIcon", "shoesIcon"}) {
+        EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 1.09375f) << icon;
+        EXPECT_FLOAT_EQ(game.node(icon).scaleY(), 1.09375f) << icon;
+    }
     expectAt(at("nextButton"), {669, 853}, "next");
     game.tap(669, 853);
     game.tap(60, 866);
