@@ -73,10 +73,12 @@ void SettingsPanel::hide() {
 }
 
 void SettingsPanel::outOfScreen() {
+    // A slide still running would carry the buttons back on screen, where they would go live.
     const Vec2 off = toScreen(layout_.offScreen);
-    gearButton->setPosition(off);
-    soundButton->setPosition(off);
-    menuButton->setPosition(off);
+    for (Sprite* b : {gearButton, soundButton, menuButton}) {
+        b->stopAllActions();
+        b->setPosition(off);
+    }
 }
 
 void SettingsPanel::squash(Sprite* b) { SceneLayer::pulse(b, uniformScale(), uniformScale(), 0.9); }

@@ -36,10 +36,15 @@ public:
     // clears its wardrobe from under the opening buttons).
     void setBeforeShow(std::function<void()> beforeShow) { beforeShow_ = std::move(beforeShow); }
 
+    // Fans the sound and menu buttons out over 0.5 s; they go live 0.7 s later.
     void show();
+    // Folds them back under the gear over 0.5 s and takes them out of play at once.
     void hide();
+    // Parks the three buttons off screen at once, ending any slide in progress.
     void outOfScreen();
+    // The 0.5 s lock after an open or close is over.
     void touchEnable() { toggleLocked = false; }
+    // The sound and menu buttons answer taps from now on.
     void flagEnable() { buttonsLive = true; }
     // The gear, sound and menu tests of the stage's touch-began handler; each runs
     // independently of the others.

@@ -381,6 +381,42 @@ TEST_F(DressUp, AFlightLandingAfterTheNextTapDoesNotBringTheNextButtonBack) {
     EXPECT_EQ(game.scenes()[0]["scene"], "Level_Screen");
 }
 
+TEST_F(DressUp, ThePanelStillSlidingWhenTheLookIsFinishedStaysOffScreen) {
+    // The next tap comes while the sound and menu buttons are still sliding open (or
+    // back): they must not slide onto the finished look and go live there.
+    struct Case {
+        const char* what;
+        bool closeFirst;
+    };
+    for (const Case& c : {Case{"opening", false}, Case{"closing", true}}) {
+        SCOPED_TRACE(c.what);
+        GameHarness fresh;
+        fresh.start(DressUp_View::createScene());
+        for (const Category* cat : {&kDress, &kBag, &kNecklace, &kShoes}) {
+            fresh.tap(cat->icon);
+            fresh.tap(cat->item);
+            fresh.wait(0.6);
+        }
+        fresh.tap(60, 866);
+        if (c.closeFirst) {
+            fresh.wait(0.8);
+            fresh.tap(60, 866);
+        }
+        fresh.tap("nextButton");
+        fresh.wait(1.0);
+        for (const char* b : {"gearButton", "soundButton", "menuButton"}) {
+            EXPECT_FLOAT_EQ(fresh.designPosition(b).x, -200) << b;
+            EXPECT_FLOAT_EQ(fresh.designPosition(b).y, 866) << b;
+        }
+        fresh.clearTrace();
+        fresh.tap(60, 768);
+        fresh.tap(60, 673);
+        EXPECT_EQ(MUSIC, 1);
+        EXPECT_TRUE(fresh.effects().empty());
+        EXPECT_TRUE(fresh.scenes().empty());
+    }
+}
+
 TEST_F(DressUp, WhereTheGearWasTheFinishedLookSharesWhateverTheSound) {
     for (const int music : {1, 0}) {
         SCOPED_TRACE(music);
@@ -445,6 +481,11 @@ TEST_F(DressUpTallScreen, TheWholeStagePlaysToTheShareAndBackToTheStageSelection
     SELECTED_EYESHADOW = 2;
     start();
     dressFully();
+    // Each tapped icon has bounced back to the uniform scale, not to the two ratios.
+    for (const char* icon : {"dressIcon", "bagIcon", "necklaceIcon", "shoesIcon"}) {
+        EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 1.09375f) << icon;
+        EXPECT_FLOAT_EQ(game.node(icon).scaleY(), 1.09375f) << icon;
+    }
     expectAt(at("nextButton"), {669, 853}, "next");
     game.tap(669, 853);
     game.tap(60, 866);
