@@ -158,6 +158,8 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     view->setPosition(toScreen(plan.x, kListY));
     view->setBounceEnabled(true);
     view->setTouchEnabled(true);
+    const float inner = innerFactor * height;
+    view->setInnerContainerSize({2 * kListWidth, inner});
     ScrollView* list = addChild(std::move(view), 25);
 
     const int count = static_cast<int>(plan.offsets.size());
@@ -173,8 +175,6 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
 
     // Items stand at half the inner height plus their offset. The first ones stick out
     // above the container's top; the list's scroll range reaches them.
-    const float inner = innerFactor * height;
-    list->setInnerContainerSize({2 * kListWidth, inner});
     for (int i = 1; i <= count; ++i) {
         plan.buttons[i]->setPosition(kItemX, inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)]);
     }

@@ -12,8 +12,11 @@
 
 class MakeUp_View : public SceneLayer {
 public:
+    // A new scene holding a new makeup stage.
     static std::unique_ptr<engine::Scene> createScene();
+    // A set-up makeup stage layer; null when the base layer's set-up fails.
     static std::unique_ptr<MakeUp_View> create();
+    // The set-up: the layout rows in order, the base snapshot and the touch listener.
     bool init() override;
 
     // Item callbacks of the lists: each acts only on the end of a tap on one of its
@@ -39,10 +42,13 @@ public:
     // Erases the canvas (alpha only) under the eraser's current rectangle.
     void drawTexture();
 
-    // Settings corner, forwarded to the panel.
+    // Settings corner, forwarded to the panel: fan the sound and menu buttons out over
+    // 0.5 s, fold them back under the gear, or move all three off screen at once.
     void Setting_Show() { settings.show(); }
     void Setting_Hide() { settings.hide(); }
     void Setting_OutOF_Screen() { settings.outOfScreen(); }
+    // One-shot callbacks (the elapsed seconds are ignored): the gear takes taps again,
+    // and the sound and menu buttons go live.
     void Setting_Touch_Enable(float) { settings.touchEnable(); }
     void Setting_Flag_Enable(float) { settings.flagEnable(); }
 

@@ -142,4 +142,30 @@ TEST_F(MakeupCarousel, TheSettingsPanelWorksHereAndSoundOffSilencesTheItems) {
     EXPECT_EQ(SELECTED_HAIR, 5);
 }
 
+TEST_F(MakeupCarousel, TheSettingsMenuFadesIntoTheStageSelection) {
+    game.tap("gearButton");
+    game.wait(0.8);
+    game.clearTrace();
+    game.tap("menuButton");
+    EXPECT_EQ(game.effects(), std::vector<std::string>{"Button.mp3"});
+    ASSERT_EQ(game.scenes().size(), 1u);
+    EXPECT_EQ(game.scenes()[0]["scene"], "Level_Screen");
+    EXPECT_EQ(game.scenes()[0]["op"], "replace");
+    EXPECT_EQ(game.scenes()[0]["fade"], 0.5);
+    // The only ad is the stage selection's own.
+    EXPECT_EQ(game.adOps(), std::vector<std::string>{"fullscreen"});
+}
+
+TEST(MakeupSettings, AStageEnteredWithSoundOffShowsItOffAndStaysSilent) {
+    GameHarness game;
+    MUSIC = 0;
+    game.start(MakeUp_View::createScene());
+    EXPECT_EQ(static_cast<const Sprite&>(game.node("soundButton")).image(), "Main_Sound_Off.png");
+    EXPECT_FLOAT_EQ(game.musicVolume(), 0);
+    game.clearTrace();
+    MakeupDriver(game).open(0);
+    game.tap("gearButton");
+    EXPECT_TRUE(game.effects().empty());
+}
+
 }  // namespace

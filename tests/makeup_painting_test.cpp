@@ -64,12 +64,18 @@ TEST_F(MakeupPainting, AStrokeRevealsExactlyTheChosenItemAndTheReleaseParksTheTo
     EXPECT_EQ(SELECTED_BLUSH, 3);
 }
 
-TEST_F(MakeupPainting, AMoveWithNoToolHeldChangesNothing) {
+TEST_F(MakeupPainting, AMoveWithNoToolHeldChangesNothingButTheDebugLog) {
+    game.clearTrace();
     stage.paint(fingerFor(kCheek), fingerFor(kLips), 6);
     EXPECT_TRUE(same(stage.canvasAt(kCheek), bareCheek));
     EXPECT_EQ(stage.canvasAt(kLips).a, 255);
     EXPECT_TRUE(stage.onlyVisible("blushLayers", 8, 0));
     EXPECT_TRUE(stage.onlyVisible("lipsLayers", 7, 0));
+    // One line per move, the last at the finger's end point (393, 368).
+    const auto logs = game.events("log");
+    ASSERT_EQ(logs.size(), 6u);
+    EXPECT_EQ(logs.back()["msg"], "SCALE_RATIO_X====393,SCALE_RATIO_Y====368");
+    EXPECT_TRUE(game.effects().empty());
 }
 
 // Blush 2 painted, then blush 5 chosen: the new snapshot leaves the blush out. What an
