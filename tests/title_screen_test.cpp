@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
+#include "platform/Application.h"
+#include "platform/Director.h"
 #include "platform/Sprite.h"
 #include "support/GameHarness.h"
 
@@ -160,6 +162,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TitleOnScreenSize,
                              return std::to_string(static_cast<int>(size.param.visible.width)) + "x" +
                                     std::to_string(static_cast<int>(size.param.visible.height));
                          });
+
+TEST(StartUp, LaunchAsksForTheSurfaceAndSixtyFramesASecond) {
+    GameHarness game;
+    // Values the launch must overwrite, so that each one is seen to be set.
+    Application::setSurfaceAttributes(SurfaceAttributes{1, 1, 1, 1, 1, 1});
+    director().setAnimationInterval(1.0);
+    game.launch();
+    const SurfaceAttributes a = Application::surfaceAttributes();
+    EXPECT_EQ((std::vector<int>{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil}),
+              (std::vector<int>{8, 8, 8, 8, 24, 8}));
+    EXPECT_EQ(director().animationInterval(), 0.016666666666666666);
+    const auto scenes = game.scenes();
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["op"], "run");
+    EXPECT_EQ(scenes[0]["scene"], "HelloWorld");
+    EXPECT_EQ(scenes[0]["fade"], 0.0);
+}
 
 TEST(Lifecycle, BackgroundStopsTheLoopAndPausesMusicForegroundResumesBoth) {
     GameHarness game;
