@@ -213,6 +213,11 @@ TEST_F(SurgeryStage, ADirtSpotIsCleanedOnItsFiftySecondTouchingMove) {
     EXPECT_EQ(opacity("dirtSpots.1"), 255);
     EXPECT_EQ(game.node("dirtSpots.1").numberOfRunningActions(), 0);
     EXPECT_TRUE(retired("pluckerArrows.1"));
+    // Lifted at 255 the spot stays unfinished; the next hold finishes it on its first touch.
+    game.up(385, 624);
+    game.down(429, 127);
+    EXPECT_EQ(opacity("dirtSpots.1"), 255);
+    EXPECT_EQ(game.node("dirtSpots.1").numberOfRunningActions(), 0);
     play.rub(385, 624, 1);
     EXPECT_EQ(game.node("dirtSpots.1").numberOfRunningActions(), 1);  // fading away
     game.wait(1.0);
@@ -362,6 +367,9 @@ TEST_F(SurgeryStage, APencilLineIsDrawnOnItsEleventhStrokeAndKeptAcrossHolds) {
     EXPECT_EQ(opacity("pencilLines.1"), 50);
     play.rub(312, 477, 1);
     EXPECT_EQ(opacity("pencilLines.1"), 255);
+    // A finished line touched again stays full.
+    play.rub(312, 477, 2);
+    EXPECT_EQ(opacity("pencilLines.1"), 255);
     game.up(312, 477);
     EXPECT_EQ(count("item_complete.mp3"), 2);  // the right eye's line is still to draw
 }
@@ -453,6 +461,10 @@ TEST_F(SurgeryStage, TheGelCompletesTheStageAndTheNextButtonLeadsToTheSpa) {
     EXPECT_TRUE(retired("laserMarks.1"));
     game.wait(0.5);
     EXPECT_FLOAT_EQ(scaleX("gelBlobs.2"), 1);
+    game.wait(0.8);
+    EXPECT_FLOAT_EQ(scaleX("gelBlobs.2"), 1);  // the blob rests a second, then shrinks away
+    game.wait(0.8);
+    EXPECT_FLOAT_EQ(scaleX("gelBlobs.2"), 0);
     game.move(480, 428);
     game.up(480, 428);
     EXPECT_EQ(opacity("completionPopup"), 0);
