@@ -47,7 +47,7 @@ private:
     };
     static const FaceArea kFaceAreas[3];
 
-    // ---- composition (Surgery_View.cpp) ----
+    // ---- composition ----
     void addFaceAndBlemishes();
     void addTrayAndTools();
     void addTargetsAndMarks();
@@ -55,14 +55,14 @@ private:
     engine::Sprite* addArrow(const char* name, float x, float y, bool mirrored, float rotation = 0);
     void returnFromCloseUp();
 
-    // ---- touch dispatch (Surgery_View.cpp) ----
+    // ---- touch dispatch ----
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void firstPickUpChain(engine::Vec2 p);
     void secondPickUpChain(engine::Vec2 p);
 
-    // ---- shared tool helpers (Surgery_View.cpp) ----
+    // ---- shared tool helpers ----
     void showFull(engine::Node* node) { node->setScale(SCALE_RATIO_X, SCALE_RATIO_Y); }
     void hideAt(engine::Node* node, float x, float y);
     void placeProbe(engine::Vec2 touch, float dx, float dy);
@@ -76,7 +76,7 @@ private:
     void trayReturn(engine::Node* incoming, float x, float y);
     static void stopEffects();
 
-    // ---- the tools (Surgery_View_tools.cpp) ----
+    // ---- the tools ----
     void pickUpPlucker();
     void dragPlucker(engine::Vec2 p);
     void releasePlucker();

@@ -73,7 +73,7 @@ TEST_F(SurgeryStage, BuildsTheLayoutInItsCreationOrder) {
     EXPECT_EQ(names, expected);
 }
 
-TEST_F(SurgeryStage, StartsWithTheTrayOfTheFirstStepAndEverythingElseWaiting) {
+TEST_F(SurgeryStage, EveryRowAndHintArrowStartsWithItsPlaceScaleAndState) {
     struct Row {
         const char* name;
         float x, y;
@@ -83,23 +83,73 @@ TEST_F(SurgeryStage, StartsWithTheTrayOfTheFirstStepAndEverythingElseWaiting) {
         bool visible;
     };
     const Row rows[] = {
+{"background", 384, 512, 1, 255, 0, true},
+        {"chair", 383, 270, 1, 255, 0, true},
+        {"leftEyeWhite", 282, 588, 1, 255, 0, true},
+        {"rightEyeWhite", 473, 592, 1, 255, 0, true},
+        {"leftEyelance", 282, 588, 1, 255, 0, true},
+        {"rightEyelance", 473, 592, 1, 255, 0, true},
+        {"character", 383, 437, 1, 255, 0, true},
+        {"eyeliner", 376, 594, 1, 255, 0, true},
+        {"eyeBlink", 377, 600, 1, 255, 0, true},
+        {"lips", 377, 419, 1, 255, 0, true},
+        {"eyebrows", 380, 647, 1, 255, 0, true},
+        {"headWrinkles", 386, 703, 1, 255, 0, true},
+        {"headSpots", 388, 717, 1, 255, 0, true},
+        {"leftCheekSpots", 276, 519, 1, 255, 0, true},
+        {"rightCheekSpots", 475, 522, 1, 255, 0, true},
+        {"leftUnderEyeWrinkles", 279, 549, 1, 255, 0, true},
+        {"rightUnderEyeWrinkles", 480, 549, 1, 255, 0, true},
+        {"leftWrinkle", 278, 423, 1, 255, 0, true},
+        {"rightWrinkle", 477, 421, 1, 255, 0, true},
+        {"leftCheekWrinkle", 309, 541, 1, 255, 0, true},
+        {"rightCheekWrinkle", 447, 537, 1, 255, 0, true},
         {"tray", 381, 105, 1, 255, 0, true},
+        {"cottonBottle", 343, 152, 1, 255, 0, true},
         {"pluckerTool", 429, 127, 1, 255, 0, true},
         {"syringeTool", 1200, 125, 1, 255, 0, true},
-        {"gelTube", 1200, 116, 1, 255, 0, true},
+        {"pencilTool", 1200, 121, 1, 255, 0, true},
+        {"eyeTool", 1200, 128, 1, 255, 0, true},
+        {"laserTool", 1200, 125, 1, 255, 0, true},
         {"pluckerHand", 435, 142, 0, 255, 0, true},
+        {"syringeHand", 399, 134, 0, 255, 0, true},
+        {"dirtSpots.1", 385, 694, 1, 0, 0, true},
         {"dirtSpots.2", 438, 545, 0.7f, 0, 0, true},
+        {"dirtSpots.3", 320, 547, 0.7f, 0, 0, true},
+        {"dirtSpots.4", 475, 417, 0.7f, 0, 0, true},
+        {"dirtSpots.5", 284, 414, 0.7f, 0, 0, true},
         {"injectionTargets.1", 383, 696, 1, 0, 0, true},
+        {"injectionTargets.2", 442, 547, 0.5f, 0, 0, true},
+        {"injectionTargets.3", 315, 550, 0.5f, 0, 0, true},
+        {"injectionTargets.4", 464, 412, 0.5f, 0, 0, true},
         {"injectionTargets.5", 295, 417, 0.5f, 0, 0, true},
+        {"syringeLiquid", 362, 368, 0, 255, 0, true},
+        {"syringeHandle", 436, 310, 0, 255, 0, true},
+        {"syringeFront", 361, 363, 0, 255, 0, true},
+        {"pencilLines.1", 282, 557, 1, 0, 0, true},
+        {"pencilLines.2", 474, 556, 1, 0, 0, true},
+        {"pencilLines.3", 389, 712, 1, 0, 0, true},
         {"pencilLines.4", 275, 506, 1, 0, 0, true},
+        {"pencilLines.5", 478, 512, 1, 0, 0, true},
+        {"laserMarks.1", 275, 506, 1, 0, 0, true},
+        {"laserMarks.2", 480, 508, 1, 0, 0, true},
+        {"laserMarks.3", 388, 716, 1, 0, 0, true},
         {"gelBlobs.1", 386, 704, 0, 255, 0, true},
+        {"gelBlobs.2", 271, 517, 0, 255, 0, true},
+        {"gelBlobs.3", 475, 508, 0, 255, 0, true},
+        {"pencilHand", 372, 145, 0, 255, 0, true},
+        {"laserHand", 359, 3, 0, 255, 0, true},
         {"eyeTarget", 381, 559, 0.7f, 0, 0, true},
         {"contactProbe", 284, 414, 0.2f, 0, 1000, true},
+        {"eyeToolApplied", 374, 581, 0, 255, 0, true},
+        {"gelTube", 1200, 116, 1, 255, 0, true},
+        {"eyeFlash", 272, 607, 0, 255, 0, true},
         {"lampLight", -40, 757, 0, 255, 0, true},
-        {"pluckerArrows.2", 480, 537, 1, 255, 0, false},
-        {"completionPopup", 384, 512, 1, 0, 100, true},
-        {"nextButton", 371, 113, 1, 255, 28, false},
         {"gearButton", 701, 866, 1, 255, 30, true},
+        {"soundButton", 701, 866, 1, 255, 28, true},
+        {"menuButton", 701, 866, 1, 255, 28, true},
+        {"nextButton", 371, 113, 1, 255, 28, false},
+        {"completionPopup", 384, 512, 1, 0, 100, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -111,9 +161,49 @@ TEST_F(SurgeryStage, StartsWithTheTrayOfTheFirstStepAndEverythingElseWaiting) {
         EXPECT_EQ(n.localZOrder(), r.z);
         EXPECT_EQ(n.isVisible(), r.visible);
     }
-    EXPECT_TRUE(dynamic_cast<const Sprite&>(game.node("pluckerArrows.2")).isFlippedX());
-    EXPECT_FLOAT_EQ(game.node("eyeToolArrow").rotation(), 50);
+    EXPECT_FLOAT_EQ(game.node("laserHand").anchorPoint().x, 0.5f);
     EXPECT_FLOAT_EQ(game.node("laserHand").anchorPoint().y, 0.8f);
+
+    struct Arrow {
+        const char* name;
+        float x, y;
+        bool mirrored;
+        float rotation;
+    };
+    const Arrow arrows[] = {
+        {"pluckerArrows.1", 299, 705, false, 0},  // A1
+        {"pluckerArrows.2", 480, 537, true, 0},  // A2
+        {"pluckerArrows.3", 288, 555, false, 0},  // A3
+        {"pluckerArrows.4", 490, 412, true, 0},  // A4
+        {"pluckerArrows.5", 268, 423, false, 0},  // A5
+        {"syringeArrows.1", 383, 693, false, 0},  // A6
+        {"syringeArrows.2", 480, 537, true, 0},  // A7
+        {"syringeArrows.3", 288, 555, false, 0},  // A8
+        {"syringeArrows.4", 490, 412, true, 0},  // A9
+        {"syringeArrows.5", 268, 423, false, 0},  // A10
+        {"eyeLineArrows.1", 225, 563, false, 0},  // A11
+        {"eyeLineArrows.2", 515, 551, true, 0},  // A12
+        {"eyeToolArrow", 362, 607, false, 50},  // A13
+        {"faceLineArrows.1", 354, 701, false, 0},  // A14
+        {"faceLineArrows.2", 242, 517, false, 0},  // A15
+        {"faceLineArrows.3", 466, 519, true, 0},  // A16
+        {"laserArrows.1", 354, 701, false, 0},  // A17
+        {"laserArrows.2", 242, 517, false, 0},  // A18
+        {"laserArrows.3", 466, 519, true, 0},  // A19
+        {"gelArrows.1", 354, 701, false, 0},  // A20
+        {"gelArrows.2", 242, 517, false, 0},  // A21
+        {"gelArrows.3", 466, 519, true, 0},  // A22
+    };
+    for (const Arrow& a : arrows) {
+        SCOPED_TRACE(a.name);
+        const auto& arrow = dynamic_cast<const Sprite&>(game.node(a.name));
+        EXPECT_NEAR(game.designPosition(a.name).x, a.x, 1e-3);
+        EXPECT_NEAR(game.designPosition(a.name).y, a.y, 1e-3);
+        EXPECT_EQ(arrow.isFlippedX(), a.mirrored);
+        EXPECT_FLOAT_EQ(arrow.rotation(), a.rotation);
+        EXPECT_FALSE(arrow.isVisible());
+        EXPECT_EQ(arrow.numberOfRunningActions(), 1);  // the pulse
+    }
 }
 
 TEST_F(SurgeryStage, ADirtSpotIsCleanedOnItsFiftySecondTouchingMove) {
@@ -123,6 +213,11 @@ TEST_F(SurgeryStage, ADirtSpotIsCleanedOnItsFiftySecondTouchingMove) {
     EXPECT_EQ(opacity("dirtSpots.1"), 255);
     EXPECT_EQ(game.node("dirtSpots.1").numberOfRunningActions(), 0);
     EXPECT_TRUE(retired("pluckerArrows.1"));
+    // Lifted at 255 the spot stays unfinished; the next hold finishes it on its first touch.
+    game.up(385, 624);
+    game.down(429, 127);
+    EXPECT_EQ(opacity("dirtSpots.1"), 255);
+    EXPECT_EQ(game.node("dirtSpots.1").numberOfRunningActions(), 0);
     play.rub(385, 624, 1);
     EXPECT_EQ(game.node("dirtSpots.1").numberOfRunningActions(), 1);  // fading away
     game.wait(1.0);
@@ -272,6 +367,9 @@ TEST_F(SurgeryStage, APencilLineIsDrawnOnItsEleventhStrokeAndKeptAcrossHolds) {
     EXPECT_EQ(opacity("pencilLines.1"), 50);
     play.rub(312, 477, 1);
     EXPECT_EQ(opacity("pencilLines.1"), 255);
+    // A finished line touched again stays full.
+    play.rub(312, 477, 2);
+    EXPECT_EQ(opacity("pencilLines.1"), 255);
     game.up(312, 477);
     EXPECT_EQ(count("item_complete.mp3"), 2);  // the right eye's line is still to draw
 }
@@ -363,6 +461,10 @@ TEST_F(SurgeryStage, TheGelCompletesTheStageAndTheNextButtonLeadsToTheSpa) {
     EXPECT_TRUE(retired("laserMarks.1"));
     game.wait(0.5);
     EXPECT_FLOAT_EQ(scaleX("gelBlobs.2"), 1);
+    game.wait(0.8);
+    EXPECT_FLOAT_EQ(scaleX("gelBlobs.2"), 1);  // the blob rests a second, then shrinks away
+    game.wait(0.8);
+    EXPECT_FLOAT_EQ(scaleX("gelBlobs.2"), 0);
     game.move(480, 428);
     game.up(480, 428);
     EXPECT_EQ(opacity("completionPopup"), 0);

@@ -1,8 +1,11 @@
-// The eye close-up: the tray slide-in, 51 strokes per eye, the left eye before the right,
-// progress kept across holds, and the pop back to the surgery stage.
+// The eye close-up: its layout and the even slide-in of the tray, 51 strokes per eye, the
+// left eye before the right, progress kept across holds, and the pop back to the surgery stage.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/Globals.h"
+#include "scenes/Zoom_View.h"
 #include "support/GameHarness.h"
 #include "support/SurgeryPlay.h"
 
@@ -27,6 +30,57 @@ protected:
     GameHarness game;
     SurgeryPlay play{game};
 };
+
+// Built on a taller screen, so that a sprite scaled or placed by the wrong rule shows.
+TEST(CloseUpLayout, EveryRowIsCreatedInOrderWithItsPlaceScaleAndState) {
+    GameHarness game({720, 1280});
+    game.start(Zoom_View::createScene());
+    const float rx = 720.0f / 768, ry = 1280.0f / 1024, u = (rx + ry) / 2;
+    struct Row {
+        const char* name;
+        float x, y;
+        float scaleX, scaleY;  // screen scale
+        int opacity;
+        float rotation;
+        int z;
+    };
+    const Row rows[] = {
+        {"leftWrinkledEye", 384, 512, rx, ry, 255, 0, 0},
+        {"rightWrinkledEye", 384, 512, 0, 0, 255, 0, 0},
+        {"leftCleanEye", 384, 512, rx, ry, 0, 0, 0},
+        {"rightCleanEye", 384, 512, rx, ry, 0, 0, 0},
+        {"tray", 1200, 118, rx, ry, 255, 0, 0},
+        {"wrinkleTool", 1200, 137, 0.5f * rx, 0.5f * ry, 255, 45, 0},
+        {"wrinkleHand", 381, 189, 0, 0, 255, 0, 0},
+        {"contactProbe", 100000, 100000, rx, ry, 0, 0, 0},
+        {"wrinkleTarget", 426, 516, rx, ry, 0, 0, 0},
+        {"gearButton", 701, 866, u, u, 255, 0, 30},
+        {"soundButton", 701, 866, u, u, 255, 0, 28},
+        {"menuButton", 701, 866, u, u, 255, 0, 28},
+    };
+    const auto& children = game.scene()->children()[0]->children();
+    ASSERT_EQ(children.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.name);
+        const Node& n = *children[i];
+        EXPECT_EQ(n.name(), r.name);
+        EXPECT_NEAR(game.designPosition(r.name).x, r.x, 1e-2);
+        EXPECT_NEAR(game.designPosition(r.name).y, r.y, 1e-2);
+        EXPECT_FLOAT_EQ(n.scaleX(), r.scaleX);
+        EXPECT_FLOAT_EQ(n.scaleY(), r.scaleY);
+        EXPECT_EQ(n.opacity(), r.opacity);
+        EXPECT_FLOAT_EQ(n.rotation(), r.rotation);
+        EXPECT_EQ(n.localZOrder(), r.z);
+    }
+    // The tray and the tool slide in over 0.5 s at an even pace.
+    game.wait(0.25);
+    EXPECT_NEAR(game.designPosition("tray").x, (1200 + 384) / 2.0, 0.5);
+    EXPECT_NEAR(game.designPosition("wrinkleTool").x, (1200 + 371) / 2.0, 0.5);
+    game.wait(0.25);
+    EXPECT_NEAR(game.designPosition("tray").x, 384, 1e-2);
+    EXPECT_NEAR(game.designPosition("wrinkleTool").y, 137, 1e-2);
+}
 
 TEST_F(CloseUp, TheTrayAndToolSlideInAndTheLeftEyeIsShown) {
     EXPECT_FLOAT_EQ(game.designPosition("tray").x, 384);
