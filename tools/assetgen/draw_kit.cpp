@@ -5,11 +5,6 @@
 #include <cmath>
 
 namespace assetgen {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 Colour mix(Colour a, Colour b, double t) {
     return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -68,6 +63,14 @@ void fill_and_outline(cairo_t* cr, Colour fill, Colour line, double line_width) 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, line_width);
     set_colour(cr, line);
+    cairo_stroke(cr);
+}
+
+void stroke_round(cairo_t* cr, Colour colour, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width);
+    set_colour(cr, colour);
     cairo_stroke(cr);
 }
 

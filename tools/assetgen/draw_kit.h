@@ -8,6 +8,8 @@
 
 namespace assetgen {
 
+inline constexpr double kPi = 3.141592653589793;
+
 // ---- Colours -------------------------------------------------------------------------------------
 
 struct Colour {
@@ -57,6 +59,9 @@ void heart_path(cairo_t* cr, double cx, double cy, double size);
 
 // Fills the current path, keeps it, and strokes it with round joins.
 void fill_and_outline(cairo_t* cr, Colour fill, Colour line, double line_width);
+
+// Strokes the current path with round caps and joins.
+void stroke_round(cairo_t* cr, Colour colour, double width);
 
 // Fills the current path with a top-to-bottom gradient between y0 and y1, then outlines it
 // (no outline when line_width is 0).

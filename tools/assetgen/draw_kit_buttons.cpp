@@ -7,7 +7,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Glyphs are drawn in a 100 x 100 box centred on the origin; this is their outline width there.
 constexpr double kGlyphLine = 4.5;
 

@@ -6,7 +6,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLine = 4.5;  // outline width in the characters' reference units
 const Colour kSkinLine = darker(palette::skin, 0.25);
 const Colour kMouth = hex(0x9E2A4F);
@@ -18,22 +17,14 @@ void enter_box(cairo_t* cr, double x, double y, double w, double h, double ref_w
     cairo_scale(cr, w / ref_w, h / ref_h);
 }
 
-void stroke_line(cairo_t* cr, Colour colour, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, width);
-    set_colour(cr, colour);
-    cairo_stroke(cr);
-}
-
 // A closed eye: a downward curve with two lashes, centred at (x, y).
 void closed_eye(cairo_t* cr, double x, double y, double size, double lash_side) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y - size * 0.5, size, kPi * 0.15, kPi * 0.85);
-    stroke_line(cr, palette::ink, size * 0.32);
+    stroke_round(cr, palette::ink, size * 0.32);
     cairo_move_to(cr, x + lash_side * size * 0.85, y - size * 0.05);
     cairo_line_to(cr, x + lash_side * size * 1.25, y + size * 0.15);
-    stroke_line(cr, palette::ink, size * 0.22);
+    stroke_round(cr, palette::ink, size * 0.22);
 }
 
 // An open hand with the fingers up, palm centred at (x, y).
@@ -74,10 +65,10 @@ void lady_eyes(cairo_t* cr, const LadyLook& look) {
             cairo_move_to(cr, side * 60, y + k * 6);
             cairo_line_to(cr, side * 68, y + k * 9);
         }
-        stroke_line(cr, kSkinLine, 2);
+        stroke_round(cr, kSkinLine, 2);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y - 14, 17, kPi * 1.2, kPi * 1.8);
-        stroke_line(cr, darker(palette::silver_hair, 0.35), 5);
+        stroke_round(cr, darker(palette::silver_hair, 0.35), 5);
     }
     // Round glasses with a bridge and arms back to the ears.
     const Colour frame = darker(palette::purple, 0.2);
@@ -85,14 +76,14 @@ void lady_eyes(cairo_t* cr, const LadyLook& look) {
         cairo_arc(cr, side * 32, -8, 23, 0, 2 * kPi);
         set_colour(cr, with_alpha(palette::sky, 0.18));
         cairo_fill_preserve(cr);
-        stroke_line(cr, frame, 4.5);
+        stroke_round(cr, frame, 4.5);
         cairo_move_to(cr, side * 55, -12);
         cairo_line_to(cr, side * 76, -6);
-        stroke_line(cr, frame, 4);
+        stroke_round(cr, frame, 4);
     }
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, -6, 10, kPi * 1.15, kPi * 1.85);
-    stroke_line(cr, frame, 4);
+    stroke_round(cr, frame, 4);
 }
 
 void lady_mouth(cairo_t* cr, const LadyLook& look) {
@@ -108,13 +99,13 @@ void lady_mouth(cairo_t* cr, const LadyLook& look) {
     } else {
         cairo_new_sub_path(cr);
         cairo_arc(cr, 0, 30, 22, kPi * 0.2, kPi * 0.8);
-        stroke_line(cr, kMouth, 5);
+        stroke_round(cr, kMouth, 5);
     }
     // Smile lines beside the mouth.
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, side * 30, 32);
         cairo_curve_to(cr, side * 35, 40, side * 34, 48, side * 29, 54);
-        stroke_line(cr, kSkinLine, 2.2);
+        stroke_round(cr, kSkinLine, 2.2);
     }
 }
 
@@ -137,7 +128,7 @@ void draw_lady_head(cairo_t* cr, double cx, double cy, double face_width, const 
     }
     draw_blob(cr, hair, palette::silver_hair, palette::ink, kLine);
     cairo_arc(cr, 4, -104, 14, kPi * 0.9, kPi * 1.7);  // a curl line on the bun
-    stroke_line(cr, darker(palette::silver_hair, 0.3), 3);
+    stroke_round(cr, darker(palette::silver_hair, 0.3), 3);
 
     for (double side : {-1.0, 1.0}) {
         ellipse_path(cr, side * 78, 8, 13, 18);
@@ -156,12 +147,12 @@ void draw_lady_head(cairo_t* cr, double cx, double cy, double face_width, const 
         cairo_move_to(cr, -20, y);
         cairo_curve_to(cr, -8, y - 3, 8, y - 3, 20, y);
     }
-    stroke_line(cr, kSkinLine, 2);
+    stroke_round(cr, kSkinLine, 2);
 
     lady_eyes(cr, look);
     cairo_move_to(cr, -3, 8);
     cairo_curve_to(cr, -10, 20, -4, 26, 6, 23);
-    stroke_line(cr, kSkinLine, 3.5);
+    stroke_round(cr, kSkinLine, 3.5);
     lady_mouth(cr, look);
     cairo_restore(cr);
 }
@@ -187,7 +178,7 @@ void draw_lady(cairo_t* cr, double x, double y, double w, double h, const LadyLo
     fill_and_outline(cr, palette::cream, palette::ink, kLine);
     cairo_move_to(cr, 170, 340);
     cairo_line_to(cr, 170, 560);
-    stroke_line(cr, palette::ink, 3);
+    stroke_round(cr, palette::ink, 3);
     for (double by : {362.0, 430.0, 490.0}) {
         cairo_arc(cr, 184, by, 7, 0, 2 * kPi);
         fill_and_outline(cr, palette::sunny, palette::ink, 2.5);
@@ -207,7 +198,7 @@ void draw_lady(cairo_t* cr, double x, double y, double w, double h, const LadyLo
         lady_arm(cr, {{78, 276, 0}, {34, 332, 0}, {42, 234, 0}}, sleeve);
         cairo_move_to(cr, 24, 236);
         cairo_line_to(cr, 60, 236);
-        stroke_line(cr, palette::cream, 10);
+        stroke_round(cr, palette::cream, 10);
         open_hand(cr, 44, 206, 34);
     } else {
         lady_arm(cr, {{78, 276, 0}, {56, 340, 0}, {134, 368, 0}}, sleeve);
@@ -290,7 +281,7 @@ void draw_girl(cairo_t* cr, double x, double y, double w, double h, const GirlLo
     }
     cairo_new_sub_path(cr);
     cairo_arc(cr, 115, 114, 11, kPi * 0.2, kPi * 0.8);
-    stroke_line(cr, kMouth, 3.5);
+    stroke_round(cr, kMouth, 3.5);
 
     // Bows on the pigtails.
     for (double side : {-1.0, 1.0}) {

@@ -13,7 +13,6 @@ namespace {
 
 using namespace dressup;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLine = 3.5;
 const Colour kSkinLine = darker(palette::skin, 0.28);
 

@@ -16,7 +16,6 @@ namespace {
 
 using namespace dressup;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLine = 3.5;
 
 // ---- Dresses --------------------------------------------------------------------------------

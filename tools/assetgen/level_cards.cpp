@@ -8,7 +8,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRefW = 420, kRefH = 520;  // card artwork is drawn in these units
 
 // Card with a white border, a themed inside, a numbered badge and a name plate. The picture goes

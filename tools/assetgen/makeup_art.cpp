@@ -10,21 +10,12 @@ namespace {
 
 using face::Point;
 
-constexpr double kPi = 3.141592653589793;
 const Colour kSkinLine = darker(palette::skin, 0.28);
 
 template <class T, int N>
 const T& pick(const T (&table)[N], int item) {
     const int i = item < 1 ? 0 : (item > N ? N - 1 : item - 1);
     return table[i];
-}
-
-void stroke_round(cairo_t* cr, Colour colour, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, width);
-    set_colour(cr, colour);
-    cairo_stroke(cr);
 }
 
 // A point on the upper rim's Bezier curve, t = 0 at the inner-left corner.

@@ -11,21 +11,12 @@ namespace {
 
 using spa::Point;
 
-constexpr double kPi = 3.141592653589793;
 const Colour kSkinLine = darker(palette::skin, 0.28);
 const Colour kBrow = hex(0x8E8496);
 const Colour kStrayHair = hex(0x3B3040);
 const Colour kRobe = hex(0xF6F3FB);
 const Colour kTowel = hex(0xFCE4EE);
 const Colour kTowelBand = hex(0xF5A9C8);
-
-void stroke(cairo_t* cr, Colour colour, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, width);
-    set_colour(cr, colour);
-    cairo_stroke(cr);
-}
 
 // A point on the eye opening's outline, angle in degrees (0 outer right, 90 top).
 Point on_eye(Point eye, double degrees, double grow = 0) {
@@ -70,12 +61,12 @@ void robe_and_neck(cairo_t* cr) {
     cairo_curve_to(cr, 330, 250, 400, 150, 470, 10);
     cairo_move_to(cr, 484, 334);
     cairo_curve_to(cr, 470, 280, 440, 230, 410, 170);
-    stroke(cr, darker(kRobe, 0.25), 4);
+    stroke_round(cr, darker(kRobe, 0.25), 4);
     for (double x : {150.0, 640.0}) {
         cairo_move_to(cr, x, 20);
         cairo_line_to(cr, x + (x < 392 ? 20 : -20), 260);
     }
-    stroke(cr, with_alpha(palette::mint, 0.8), 10);
+    stroke_round(cr, with_alpha(palette::mint, 0.8), 10);
 }
 
 void hair_and_ears(cairo_t* cr) {
@@ -102,16 +93,16 @@ void face(cairo_t* cr) {
     // Nose, smile lines, the chin.
     cairo_move_to(cr, 386, 548);
     cairo_curve_to(cr, 370, 512, 378, 496, 402, 500);
-    stroke(cr, kSkinLine, 4);
+    stroke_round(cr, kSkinLine, 4);
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, spa::kMouth.x + side * 66, 478);
         cairo_curve_to(cr, spa::kMouth.x + side * 78, 450, spa::kMouth.x + side * 76, 420, spa::kMouth.x + side * 64,
                        396);
-        stroke(cr, kSkinLine, 2.5);
+        stroke_round(cr, kSkinLine, 2.5);
     }
     cairo_move_to(cr, 368, 362);
     cairo_curve_to(cr, 380, 354, 406, 354, 418, 362);
-    stroke(cr, kSkinLine, 2.5);
+    stroke_round(cr, kSkinLine, 2.5);
     // Crow's feet and soft bags under the eyes.
     for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
         const double side = eye.x < spa::kFaceCentre.x ? -1 : 1;
@@ -120,7 +111,7 @@ void face(cairo_t* cr) {
             cairo_line_to(cr, eye.x + side * 68, eye.y + k * 12);
         }
         eye_arc(cr, eye, 215, 325, 9);
-        stroke(cr, kSkinLine, 2.2);
+        stroke_round(cr, kSkinLine, 2.2);
     }
     // The eye openings: the whites and irises lie beneath them.
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -131,7 +122,7 @@ void face(cairo_t* cr) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
         ellipse_path(cr, eye.x, eye.y, spa::kEyeRx, spa::kEyeRy);
-        stroke(cr, kSkinLine, 3);
+        stroke_round(cr, kSkinLine, 3);
     }
 }
 
@@ -164,15 +155,15 @@ void draw_iris(cairo_t* cr, Point eye) {
 void draw_eyeliner(cairo_t* cr) {
     for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
         eye_arc(cr, eye, 5, 175, 1);
-        stroke(cr, palette::ink, 6);
+        stroke_round(cr, palette::ink, 6);
         for (double d : {40.0, 70.0, 100.0, 130.0}) {
             const Point a = on_eye(eye, d, 2), b = on_eye(eye, d + (eye.x < spa::kFaceCentre.x ? 12 : -12), 14);
             cairo_move_to(cr, a.x, a.y);
             cairo_line_to(cr, b.x, b.y);
         }
-        stroke(cr, palette::ink, 3.5);
+        stroke_round(cr, palette::ink, 3.5);
         eye_arc(cr, eye, 200, 340, 1);
-        stroke(cr, with_alpha(palette::ink, 0.5), 2);
+        stroke_round(cr, with_alpha(palette::ink, 0.5), 2);
     }
 }
 
@@ -183,12 +174,12 @@ void draw_eye_blink(cairo_t* cr) {
         fill_and_outline(cr, mix(palette::skin, palette::peach, 0.25), kSkinLine, 3);
         cairo_move_to(cr, eye.x - spa::kEyeRx, eye.y + 2);
         cairo_curve_to(cr, eye.x - 20, eye.y - 16, eye.x + 20, eye.y - 16, eye.x + spa::kEyeRx, eye.y + 2);
-        stroke(cr, palette::ink, 5);
+        stroke_round(cr, palette::ink, 5);
         for (double dx : {-24.0, -8.0, 8.0, 24.0}) {
             cairo_move_to(cr, eye.x + dx, eye.y - 10);
             cairo_line_to(cr, eye.x + dx * 1.2, eye.y - 20);
         }
-        stroke(cr, palette::ink, 3);
+        stroke_round(cr, palette::ink, 3);
     }
 }
 
@@ -203,9 +194,9 @@ std::vector<Point> brow_line(const Point (&hairs)[5]) {
 void draw_eyebrows(cairo_t* cr) {
     for (const auto* hairs : {&spa::kLeftBrowHairs, &spa::kRightBrowHairs}) {
         smooth_line(cr, brow_line(*hairs));
-        stroke(cr, darker(kBrow, 0.3), 17);
+        stroke_round(cr, darker(kBrow, 0.3), 17);
         smooth_line(cr, brow_line(*hairs));
-        stroke(cr, kBrow, 12);
+        stroke_round(cr, kBrow, 12);
     }
 }
 
@@ -213,7 +204,7 @@ void draw_eyebrows(cairo_t* cr) {
 void draw_stray_hair(cairo_t* cr, Point at, double lean) {
     cairo_move_to(cr, at.x - lean * 0.3, at.y - 12);
     cairo_curve_to(cr, at.x + lean * 0.2, at.y - 2, at.x - lean * 0.4, at.y + 6, at.x + lean, at.y + 14);
-    stroke(cr, kStrayHair, 3);
+    stroke_round(cr, kStrayHair, 3);
 }
 
 void draw_lips(cairo_t* cr) {
@@ -226,7 +217,7 @@ void draw_lips(cairo_t* cr) {
     fill_and_outline(cr, hex(0xD9577A), hex(0x9E2A4F), 3.5);
     cairo_move_to(cr, x - 50, y + 2);
     cairo_curve_to(cr, x - 20, y - 6, x + 20, y - 6, x + 50, y + 2);
-    stroke(cr, hex(0x9E2A4F), 3);
+    stroke_round(cr, hex(0x9E2A4F), 3);
     ellipse_path(cr, x + 8, y - 12, 14, 4);
     set_colour(cr, with_alpha(palette::white, 0.5));
     cairo_fill(cr);
@@ -242,10 +233,10 @@ void draw_cap(cairo_t* cr) {
         cairo_move_to(cr, x, 694);
         cairo_line_to(cr, x + 8, 726);
     }
-    stroke(cr, with_alpha(palette::white, 0.6), 3);
+    stroke_round(cr, with_alpha(palette::white, 0.6), 3);
     cairo_move_to(cr, 300, 770);
     cairo_curve_to(cr, 350, 800, 420, 800, 470, 770);
-    stroke(cr, darker(kTowel, 0.2), 3);
+    stroke_round(cr, darker(kTowel, 0.2), 3);
 }
 
 constexpr double kHairLean[5] = {3, -4, 5, -3, 4};

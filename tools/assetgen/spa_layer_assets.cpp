@@ -8,7 +8,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const Colour kMaskPink = hex(0xF7A1C4);
 
 // Cuts the eye and mouth openings out of what is drawn so far.

@@ -8,17 +8,8 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const Colour kWood = hex(0xD9A66B);
 const Colour kLeather = hex(0x7CCFC4);
-
-void stroke(cairo_t* cr, Colour colour, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, width);
-    set_colour(cr, colour);
-    cairo_stroke(cr);
-}
 
 // A potted plant with long leaves, its pot's rim centred at (x, y) (y up).
 void plant(cairo_t* cr, double x, double y, double size) {
@@ -72,7 +63,7 @@ void draw_background(cairo_t* cr) {
             cairo_move_to(cr, x - 8, y);
             cairo_line_to(cr, x + 8, y);
         }
-        stroke(cr, darker(hex(0x6FAF53), 0.2), 3);
+        stroke_round(cr, darker(hex(0x6FAF53), 0.2), 3);
     }
     for (double s = 0; s < 4; ++s) draw_sparkle(cr, 180 + s * 140, 960 - std::fmod(s * 37, 60), 14, palette::white);
 }
@@ -91,7 +82,7 @@ void draw_chair(cairo_t* cr) {
         cairo_move_to(cr, x, 560);
         cairo_line_to(cr, x + 10, 760);
     }
-    stroke(cr, with_alpha(hex(0xC9E9E4), 0.9), 4);
+    stroke_round(cr, with_alpha(hex(0xC9E9E4), 0.9), 4);
     for (double y : {130.0, 300.0}) {
         for (double x : {180.0, 588.0}) {
             cairo_arc(cr, x, y, 7, 0, 2 * kPi);
@@ -110,7 +101,7 @@ void draw_panel(cairo_t* cr) {
         cairo_move_to(cr, x, 40);
         cairo_line_to(cr, x, 180);
     }
-    stroke(cr, with_alpha(darker(kWood, 0.1), 0.25), 2);
+    stroke_round(cr, with_alpha(darker(kWood, 0.1), 0.25), 2);
 }
 
 // A wooden peg rack; the towel hangs from its peg at x = 65.
@@ -124,11 +115,11 @@ void draw_hanger(cairo_t* cr) {
     cairo_move_to(cr, 65, 800);
     cairo_line_to(cr, 65, 780);
     cairo_curve_to(cr, 65, 772, 78, 772, 78, 782);
-    stroke(cr, palette::ink, 8);
+    stroke_round(cr, palette::ink, 8);
     cairo_move_to(cr, 65, 800);
     cairo_line_to(cr, 65, 780);
     cairo_curve_to(cr, 65, 772, 78, 772, 78, 782);
-    stroke(cr, hex(0xC9C9D6), 4);
+    stroke_round(cr, hex(0xC9C9D6), 4);
 }
 
 // A striped towel folded over the peg (local units, y up, centre 0).
@@ -141,12 +132,12 @@ void draw_hanging_towel(cairo_t* cr) {
         cairo_move_to(cr, -50, y);
         cairo_line_to(cr, 50, y);
     }
-    stroke(cr, palette::white, 5);
+    stroke_round(cr, palette::white, 5);
     for (double x = -44; x <= 44; x += 11) {
         cairo_move_to(cr, x, -104);
         cairo_line_to(cr, x, -112);
     }
-    stroke(cr, palette::pink, 3);
+    stroke_round(cr, palette::pink, 3);
 }
 
 // A hand pointing up, the index finger towards the towel (local units, y up).
@@ -158,19 +149,19 @@ void draw_hint_hand(cairo_t* cr) {
         cairo_move_to(cr, x, 6);
         cairo_line_to(cr, x, -6);
     }
-    stroke(cr, darker(palette::skin, 0.3), 2.5);
+    stroke_round(cr, darker(palette::skin, 0.3), 2.5);
     rounded_rect_path(cr, -22, -48, 44, 14, 5);
     fill_and_outline(cr, palette::sky, palette::ink, 3.5);
 }
 
 void draw_close_selected(cairo_t* cr) {
     cairo_arc(cr, 0, 0, 26, 0, 2 * kPi);
-    stroke(cr, palette::rose, 4);
+    stroke_round(cr, palette::rose, 4);
     cairo_move_to(cr, -12, -12);
     cairo_line_to(cr, 12, 12);
     cairo_move_to(cr, -12, 12);
     cairo_line_to(cr, 12, -12);
-    stroke(cr, palette::rose, 4);
+    stroke_round(cr, palette::rose, 4);
 }
 
 const AssetRegistrar spa_scene_assets{

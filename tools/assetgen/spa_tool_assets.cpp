@@ -10,18 +10,9 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const Colour kMaskPink = hex(0xF7A1C4);
 const Colour kChrome = hex(0xD6DCE6);
 const Colour kSoap = hex(0xC7B2F2);
-
-void stroke(cairo_t* cr, Colour colour, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, width);
-    set_colour(cr, colour);
-    cairo_stroke(cr);
-}
 
 // A bowl of pink mask paste.
 void draw_mask_tray(cairo_t* cr) {
@@ -34,7 +25,7 @@ void draw_mask_tray(cairo_t* cr) {
     fill_and_outline(cr, palette::white, palette::ink, 4);
     cairo_move_to(cr, -60, -16);
     cairo_curve_to(cr, -30, -28, 30, -28, 60, -16);
-    stroke(cr, palette::pink, 5);
+    stroke_round(cr, palette::pink, 5);
 }
 
 // A wide mask brush standing up: wooden handle, chrome ferrule, pink bristles whose middle is
@@ -54,7 +45,7 @@ void draw_mask_brush(cairo_t* cr) {
         cairo_move_to(cr, x * 0.8, 36);
         cairo_line_to(cr, x, 66);
     }
-    stroke(cr, with_alpha(palette::white, 0.6), 2);
+    stroke_round(cr, with_alpha(palette::white, 0.6), 2);
 }
 
 // The shower head with its nozzle face at (x, y), facing `down` or to the left.
@@ -152,10 +143,10 @@ void draw_tweezers(cairo_t* cr, double gap) {
         const double tipY = -10 + side * gap / 2;
         cairo_move_to(cr, 80, -10 + side * 8);
         cairo_curve_to(cr, 20, -10 + side * 16, -40, tipY + side * 4, -80, tipY);
-        stroke(cr, palette::ink, 11);
+        stroke_round(cr, palette::ink, 11);
         cairo_move_to(cr, 80, -10 + side * 8);
         cairo_curve_to(cr, 20, -10 + side * 16, -40, tipY + side * 4, -80, tipY);
-        stroke(cr, kChrome, 6);
+        stroke_round(cr, kChrome, 6);
     }
     rounded_rect_path(cr, 70, -24, 16, 28, 6);
     fill_and_outline(cr, palette::rose, palette::ink, 3);
@@ -163,7 +154,7 @@ void draw_tweezers(cairo_t* cr, double gap) {
         cairo_move_to(cr, x, -10 + 12);
         cairo_line_to(cr, x + 4, -10 + 14);
     }
-    stroke(cr, palette::ink, 2);
+    stroke_round(cr, palette::ink, 2);
 }
 
 // A folded towel held in the hand.
@@ -174,10 +165,10 @@ void draw_towel_in_hand(cairo_t* cr) {
         cairo_move_to(cr, -58, y);
         cairo_curve_to(cr, -20, y + 6, 20, y - 6, 58, y);
     }
-    stroke(cr, lighter(palette::pink, 0.4), 4);
+    stroke_round(cr, lighter(palette::pink, 0.4), 4);
     cairo_move_to(cr, -60, -30);
     cairo_line_to(cr, 60, -30);
-    stroke(cr, palette::white, 5);
+    stroke_round(cr, palette::white, 5);
 }
 
 Asset cucumber(const char* name, int size) {

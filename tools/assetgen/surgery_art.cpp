@@ -5,14 +5,6 @@
 
 namespace assetgen::surgery {
 
-void stroke_round(cairo_t* cr, Colour colour, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, width);
-    set_colour(cr, colour);
-    cairo_stroke(cr);
-}
-
 void stroke_dashed(cairo_t* cr, Colour colour, double width, double dash) {
     const double pattern[] = {dash, dash * 0.7};
     cairo_set_dash(cr, pattern, 2, 0);

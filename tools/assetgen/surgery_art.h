@@ -34,8 +34,6 @@ struct Frame {
     double py(double y) const { return c.y + h / 2 - y; }
 };
 
-// A stroked path with round caps and joins.
-void stroke_round(cairo_t* cr, Colour colour, double width);
 // A dashed marker line along the current path.
 void stroke_dashed(cairo_t* cr, Colour colour, double width, double dash);
 // Switches cairo to rotated coordinates around (x, y), turned by degrees clockwise on screen.

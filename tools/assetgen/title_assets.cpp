@@ -9,7 +9,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The title picture sits at design (405, 789); this is its centre in image coordinates (y down).
 constexpr double kTitleX = 405, kTitleY = 1024 - 789;
 
