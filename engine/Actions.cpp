@@ -202,8 +202,10 @@ public:
             at += a->duration();
         }
     }
-    // The action whose cancellation (by stopAllActions) ends this sequence at once.
-    void setOwner(const Action* owner) { owner_ = owner; }
+    void cancel() override {
+        Interval::cancel();
+        for (auto& a : list_) a->cancel();
+    }
     void begin() override {
         next_ = 0;
         started_ = false;
@@ -215,7 +217,7 @@ public:
         reached = std::max(reached, next_);
         for (; next_ < reached; ++next_) {
             drive(next_, 1.0f);
-            if (stopped()) return;
+            if (cancelled()) return;
         }
         if (next_ >= list_.size()) return;
         const double length = list_[next_]->duration();
@@ -235,20 +237,20 @@ private:
         }
         if (i + 1 < list_.size() && progress >= 1.0f) started_ = false;
     }
-    bool stopped() const { return cancelled || (owner_ && owner_->cancelled); }
 
     std::vector<ActionPtr> list_;
     std::vector<double> starts_;
     std::size_t next_ = 0;
     bool started_ = false;
-    const Action* owner_ = nullptr;
 };
 
 class Ease : public Interval {
 public:
     Ease(std::unique_ptr<Interval> inner, float (*curve)(float))
-        : Interval(inner->duration()), inner_(std::move(inner)), curve_(curve) {
-        if (auto* timed = dynamic_cast<TimedSequence*>(inner_.get())) timed->setOwner(this);
+        : Interval(inner->duration()), inner_(std::move(inner)), curve_(curve) {}
+    void cancel() override {
+        Interval::cancel();
+        inner_->cancel();
     }
     void begin() override { inner_->start(target()); }
     void update(float t) override { inner_->update(t >= 1.0f ? 1.0f : curve_(t)); }
@@ -281,6 +283,10 @@ private:
 class Sequence : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> list) : list_(std::move(list)) {}
+    void cancel() override {
+        Action::cancel();
+        for (auto& a : list_) a->cancel();
+    }
     double duration() const override {
         double total = 0;
         for (const auto& a : list_) {
@@ -303,7 +309,7 @@ public:
                 currentStarted_ = true;
             }
             left = current.step(left);
-            if (cancelled) return 0;
+            if (cancelled()) return 0;
             if (!current.done()) return 0;
             ++index_;
             currentStarted_ = false;
@@ -328,6 +334,10 @@ private:
 class Spawn : public Action {
 public:
     explicit Spawn(std::vector<ActionPtr> list) : list_(std::move(list)) {}
+    void cancel() override {
+        Action::cancel();
+        for (auto& a : list_) a->cancel();
+    }
     double duration() const override {
         double longest = 0;
         for (const auto& a : list_) {
@@ -346,7 +356,7 @@ public:
         for (auto& a : list_) {
             if (a->done()) continue;
             left = std::min(left, a->step(dt));
-            if (cancelled) return 0;
+            if (cancelled()) return 0;
             all = all && a->done();
         }
         return all ? left : 0;
@@ -363,6 +373,10 @@ private:
 class Repeat : public Action {
 public:
     Repeat(ActionPtr inner, int times) : inner_(std::move(inner)), times_(times) {}
+    void cancel() override {
+        Action::cancel();
+        inner_->cancel();
+    }
     double duration() const override { return times_ < 0 ? -1 : inner_->duration() * times_; }
     void start(Node* target) override {
         Action::start(target);
@@ -371,7 +385,7 @@ public:
     }
     double step(double dt) override {
         double left = inner_->step(dt);
-        while (!cancelled && inner_->done()) {
+        while (!cancelled() && inner_->done()) {
             ++count_;
             if (times_ >= 0 && count_ >= times_) return left;
             inner_->start(target());

@@ -107,18 +107,18 @@ Action* Node::runAction(ActionPtr action) {
 }
 
 void Node::stopAllActions() {
-    for (auto& a : actions_) a->cancelled = true;
+    for (auto& a : actions_) a->cancel();
     if (actionStepDepth_ == 0) compactActions();
 }
 
 int Node::numberOfRunningActions() const {
     return static_cast<int>(std::count_if(actions_.begin(), actions_.end(),
-                                          [](const ActionPtr& a) { return !a->cancelled; }));
+                                          [](const ActionPtr& a) { return !a->cancelled(); }));
 }
 
 void Node::compactActions() {
     actions_.erase(std::remove_if(actions_.begin(), actions_.end(),
-                                  [](const ActionPtr& a) { return a->cancelled || a->done(); }),
+                                  [](const ActionPtr& a) { return a->cancelled() || a->done(); }),
                    actions_.end());
 }
 
@@ -129,7 +129,7 @@ void Node::stepActions(double dt, long stepIndex) {
     const std::size_t count = actions_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Action* a = actions_[i].get();
-        if (a->cancelled || a->done() || a->addedInStep == stepIndex) continue;
+        if (a->cancelled() || a->done() || a->addedInStep == stepIndex) continue;
         a->step(dt);
     }
     --actionStepDepth_;

@@ -26,12 +26,18 @@ public:
     virtual double step(double dt) = 0;
     virtual bool done() const = 0;
     Node* target() const { return target_; }
+    // Drops the action without running the rest of it; combinators pass it on to the
+    // actions they drive, so a callback nested at any depth stops them all.
+    virtual void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
 
-    bool cancelled = false;
     long addedInStep = -1;
 
 protected:
     Node* target_ = nullptr;
+
+private:
+    bool cancelled_ = false;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

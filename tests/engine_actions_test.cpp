@@ -175,6 +175,51 @@ TEST(Actions, AnEasedSequenceStopsWhenItsCallbackStopsTheNode) {
     EXPECT_EQ(n.numberOfRunningActions(), 0);
 }
 
+ActionPtr stopOwnNode() {
+    return act::call([](Node* self) { self->stopAllActions(); });
+}
+
+ActionPtr countInto(int& calls) {
+    return act::call([&calls](Node*) { ++calls; });
+}
+
+// A callback that stops its node ends every action around it, however deep it sits.
+TEST(Actions, ACallbackNestedInCombinatorsStopsThemAll) {
+    struct Case {
+        const char* what;
+        ActionPtr (*build)(int& calls);
+    };
+    const Case cases[] = {
+        {"sequence in a sequence",
+         [](int& calls) {
+             return act::sequence(act::sequence(stopOwnNode(), countInto(calls)), countInto(calls));
+         }},
+        {"eased sequence in a sequence",
+         [](int& calls) {
+             return act::sequence(act::backOut(act::sequence(act::delay(0.1f), stopOwnNode(), countInto(calls))),
+                                  act::delay(1.0f), countInto(calls));
+         }},
+        {"sequence in a spawn",
+         [](int& calls) {
+             return act::spawn(act::sequence(stopOwnNode(), countInto(calls)),
+                               act::sequence(act::delay(0.2f), countInto(calls)));
+         }},
+        {"sequence in a repeat",
+         [](int& calls) {
+             return act::repeatForever(act::sequence(act::delay(0.1f), stopOwnNode(), countInto(calls)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node n;
+        int calls = 0;
+        n.runAction(c.build(calls));
+        step(n, 120);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(n.numberOfRunningActions(), 0);
+    }
+}
+
 TEST(Actions, SpawnRunsTogetherAndBlinkRestoresVisibility) {
     Node n;
     n.runAction(act::spawn(act::moveTo(0.5f, {10, 0}), act::rotateBy(0.5f, 360)));
