@@ -89,12 +89,11 @@ std::pair<float, float> childExtent(const Node& container) {
 
 }  // namespace
 
-float ScrollView::minOffset() const {
-    return -(childExtent(*inner_).second - inner_->contentSize().height);
-}
-
-float ScrollView::maxOffset() const {
-    return std::max(minOffset(), inner_->contentSize().height - contentSize().height - childExtent(*inner_).first);
+ScrollView::OffsetRange ScrollView::offsetRange() const {
+    const auto [low, high] = childExtent(*inner_);
+    const float height = inner_->contentSize().height;
+    const float top = -(high - height);
+    return {top, std::max(top, height - contentSize().height - low)};
 }
 
 void ScrollView::layout() {
@@ -114,7 +113,8 @@ bool ScrollView::clipRect(const Affine& world, Rect& out) const {
 void ScrollView::tick(float dt) {
     layout();
     if (impl_->touching) return;
-    const float end = std::clamp(impl_->offset, minOffset(), maxOffset());
+    const OffsetRange range = offsetRange();
+    const float end = std::clamp(impl_->offset, range.top, range.bottom);
     if (impl_->offset == end) return;
     const float overshoot = (impl_->offset - end) * std::exp(-kSpringRate * dt);
     impl_->offset = std::fabs(overshoot) < kSpringSnap ? end : end + overshoot;
@@ -177,13 +177,13 @@ void ScrollView::touchMoved(const Touch& t) {
     const Vec2 local = toLocal(t.location);
     if (!impl_->scrolling && touchEnabled_ && distance(local, impl_->start) > kScrollThreshold) {
         impl_->scrolling = true;
-        impl_->fingerOffset = fingerOffsetFor(impl_->offset);
+        impl_->fingerOffset = fingerOffsetFor(impl_->offset, offsetRange());
         impl_->last = impl_->start;
         cancelPending();
     }
     if (impl_->scrolling) {
         impl_->fingerOffset += local.y - impl_->last.y;
-        impl_->offset = offsetFor(impl_->fingerOffset);
+        impl_->offset = offsetFor(impl_->fingerOffset, offsetRange());
         layout();
     } else if (Button* button = impl_->pending) {
         button->setPressed(stillOn(*button, local));
@@ -204,8 +204,8 @@ void ScrollView::touchEnded(const Touch& t) {
     button->report(stillOn(*button, toLocal(t.location)) ? WidgetTouch::Ended : WidgetTouch::Canceled);
 }
 
-float ScrollView::offsetFor(float finger) const {
-    const float top = minOffset(), bottom = maxOffset();
+float ScrollView::offsetFor(float finger, OffsetRange range) const {
+    const auto [top, bottom] = range;
     if (!bounce_) return std::clamp(finger, top, bottom);
     const float limit = contentSize().height / 2;
     if (finger < top) return top - std::min(limit, (top - finger) * kBounceResistance);
@@ -213,8 +213,8 @@ float ScrollView::offsetFor(float finger) const {
     return finger;
 }
 
-float ScrollView::fingerOffsetFor(float offset) const {
-    const float top = minOffset(), bottom = maxOffset();
+float ScrollView::fingerOffsetFor(float offset, OffsetRange range) {
+    const auto [top, bottom] = range;
     if (offset < top) return top - (top - offset) / kBounceResistance;
     if (offset > bottom) return bottom + (offset - bottom) / kBounceResistance;
     return offset;

@@ -116,10 +116,12 @@ private:
     void layout();
     // The scroll range: from the container's top to its bottom, widened so that items
     // sticking out of the container can still be scrolled into view.
-    float minOffset() const;
-    float maxOffset() const;
-    float offsetFor(float fingerOffset) const;
-    float fingerOffsetFor(float offset) const;
+    struct OffsetRange {
+        float top, bottom;
+    };
+    OffsetRange offsetRange() const;
+    float offsetFor(float fingerOffset, OffsetRange range) const;
+    static float fingerOffsetFor(float offset, OffsetRange range);
     Vec2 toLocal(Vec2 scenePoint) const;
     Button* buttonAt(Vec2 local) const;
     bool stillOn(const Button& button, Vec2 local) const;
