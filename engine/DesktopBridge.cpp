@@ -17,13 +17,11 @@ std::string DesktopBridge::defaultStoreLink() {
 }
 
 void DesktopBridge::showBannerAd(int position) {
-    bannerShown_ = true;
     logEngine("banner ad shown at position %d", position);
     trace_.emit("ad", {{"op", "banner_show"}, {"position", position}});
 }
 
 void DesktopBridge::hideBannerAd() {
-    bannerShown_ = false;
     logEngine("banner ad hidden");
     trace_.emit("ad", {{"op", "banner_hide"}});
 }

@@ -22,12 +22,10 @@ public:
     void socialShare(const std::string& title, const std::string& link, const std::string& text,
                      const std::string& extra, const std::string& image) override;
     std::string storePageLink() const override { return storeLink_; }
-    bool bannerShown() const { return bannerShown_; }
 
 private:
     Trace& trace_;
     std::string storeLink_;
-    bool bannerShown_ = false;
 };
 
 }  // namespace engine

@@ -58,7 +58,6 @@ public:
     // Does nothing while the frame loop is stopped.
     void frame(double dt);
     long frameIndex() const { return frame_; }
-    double time() const { return static_cast<double>(frame_) * Trace::kFrameSeconds; }
     // Draw every frame (the window) or only on request (headless).
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     // Draws the current state of the running scene into the view.

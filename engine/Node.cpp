@@ -159,12 +159,6 @@ void Node::unschedule(const std::string& key) {
     }
 }
 
-bool Node::isScheduled(const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const std::unique_ptr<Timer>& t) {
-        return !t->cancelled && t->key == key;
-    });
-}
-
 void Node::stepTimers(double dt, long stepIndex) {
     if (timers_.empty()) return;
     ++timerStepDepth_;

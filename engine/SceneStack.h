@@ -21,7 +21,8 @@ public:
     View* view() const override { return view_.get(); }
     std::unique_ptr<View> createView(const std::string& title) override;
     void setView(std::unique_ptr<View> view) override;
-    void setDisplayStats(bool on) override { displayStats_ = on; }
+    // This engine draws no statistics overlay, so there is nothing to switch.
+    void setDisplayStats(bool) override {}
     void setAnimationInterval(double seconds) override { interval_ = seconds; }
     double animationInterval() const override { return interval_; }
     Size visibleSize() const override;
@@ -80,7 +81,6 @@ private:
     Transition transition_;
     std::function<void()> onSceneChange_;
     double interval_ = 1.0 / 60.0;
-    bool displayStats_ = false;
     bool animating_ = true;
 };
 

@@ -39,7 +39,6 @@ public:
     std::shared_ptr<Texture> get(const std::string& file);
     // Drops textures that no sprite holds.
     void purgeUnused();
-    std::size_t size() const { return textures_.size(); }
     // Forgets every renderer copy (the renderer is going away).
     void dropRendererCopies();
     const std::string& assetDir() const { return assetDir_; }

@@ -18,7 +18,6 @@ public:
     bool openFile(const std::string& path);
     void setRecording(bool on) { recording_ = on; }
     void setFrame(long frame) { frame_ = frame; }
-    long frame() const { return frame_; }
 
     // Adds the frame, the time and the event name in front of the fields.
     void emit(const std::string& ev, const nlohmann::json& fields = nlohmann::json::object());

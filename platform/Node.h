@@ -99,7 +99,6 @@ public:
     // key again replaces the pending call.
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
 
     // ---- touch ----------------------------------------------------------------
     void setTouchListener(TouchListener listener);
