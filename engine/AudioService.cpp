@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/AssetPath.h"
 #include "engine/Trace.h"
 #include "platform/Log.h"
 
@@ -39,7 +40,7 @@ AudioService::AudioService(std::string assetDir, Trace& trace, std::unique_ptr<A
 AudioService::~AudioService() = default;
 
 std::string AudioService::path(const std::string& file) const {
-    return assetDir_.empty() ? file : assetDir_ + "/" + file;
+    return assetPath(assetDir_, file);
 }
 
 void AudioService::playBackgroundMusic(const std::string& file, bool loop) {

@@ -58,6 +58,7 @@ struct ParticleEmitter::Impl {
     SeededRandom random{0};
     std::shared_ptr<Texture> texture;
     std::vector<Particle> particles;
+    std::vector<ColouredQuad> quads;  // reused by every draw
     double elapsed = 0;  // seconds of emission so far
     double owed = 0;     // particles due but not yet emitted
 
@@ -103,7 +104,7 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     emitter->file_ = plistFile;
     Impl& impl = *emitter->impl_;
     TextureCache& cache = Engine::current().textures();
-    const std::string path = cache.assetDir().empty() ? plistFile : cache.assetDir() + "/" + plistFile;
+    const std::string path = cache.pathOf(plistFile);
     std::string error;
     if (!readParticleDefinition(path, impl.def, error)) {
         logError("particle file \"%s\" %s; the emitter stays empty", plistFile.c_str(), error.c_str());
@@ -137,8 +138,8 @@ void ParticleEmitter::draw(RenderContext& ctx, const Affine& world) {
     if (impl_->particles.empty() || !impl_->texture) return;
     const ParticleDefinition& d = impl_->def;
     const float fade = static_cast<float>(opacity()) / 255.f;
-    std::vector<ColouredQuad> quads;
-    quads.reserve(impl_->particles.size());
+    std::vector<ColouredQuad>& quads = impl_->quads;
+    quads.clear();
     for (const Particle& p : impl_->particles) {
         const float t = static_cast<float>(std::clamp(p.age / p.life, 0.0, 1.0));
         const float half = lerp(p.startSize, d.endSize, t) / 2;

@@ -35,7 +35,7 @@ TextureCache::TextureCache(std::string assetDir) : assetDir_(std::move(assetDir)
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
-    const std::string path = assetDir_.empty() ? file : assetDir_ + "/" + file;
+    const std::string path = assetPath(assetDir_, file);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "engine/AssetPath.h"
+
 namespace engine {
 
 // Pixels of one image, kept in memory and uploaded to a renderer on first draw.
@@ -41,7 +43,8 @@ public:
     void purgeUnused();
     // Forgets every renderer copy (the renderer is going away).
     void dropRendererCopies();
-    const std::string& assetDir() const { return assetDir_; }
+    // The path of an asset file in this cache's folder.
+    std::string pathOf(const std::string& file) const { return assetPath(assetDir_, file); }
 
 private:
     std::string assetDir_;
