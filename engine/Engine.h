@@ -19,7 +19,7 @@ namespace engine {
 
 struct EngineOptions {
     // Visible size in points of the view the backend creates.
-    Size visibleSize{768, 1024};
+    Size visibleSize = kDesignSize;
     std::string assetDir;
     // Makes the drawing surface; offscreen when unset.
     ViewFactory viewFactory;

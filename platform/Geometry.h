@@ -15,6 +15,10 @@ struct Size {
     float height = 0;
 };
 
+// The design space the game is laid out in, in units; the visible size maps onto it
+// through the two scale ratios.
+inline constexpr Size kDesignSize{768, 1024};
+
 // Axis-aligned rectangle. An empty rectangle (zero width or height) contains no
 // point and intersects nothing; otherwise the edges belong to the rectangle.
 struct Rect {

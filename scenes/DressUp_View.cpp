@@ -122,7 +122,7 @@ void DressUp_View::createWardrobe() {
     // The inner sizes were tuned for the 768 x 1024 screen; every other size has its own.
     const float w = kListWidth;
     const float h = visibleSize.height / 2;
-    const bool designScreen = visibleSize.width == kDesignWidth && visibleSize.height == kDesignHeight;
+    const bool designScreen = visibleSize.width == kDesignSize.width && visibleSize.height == kDesignSize.height;
 
     innerSize = designScreen ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
     dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png", 90,

@@ -13,8 +13,8 @@ using namespace engine;
 void SceneLayer::readVisibleSize() {
     visibleSize = director().visibleSize();
     director().visibleOrigin();  // the origin is always (0, 0) here
-    SCALE_RATIO_X = visibleSize.width / kDesignWidth;
-    SCALE_RATIO_Y = visibleSize.height / kDesignHeight;
+    SCALE_RATIO_X = visibleSize.width / kDesignSize.width;
+    SCALE_RATIO_Y = visibleSize.height / kDesignSize.height;
 }
 
 void SceneLayer::place(Node* node, Placement placement, float x, float y, float s) {

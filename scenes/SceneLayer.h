@@ -12,10 +12,6 @@
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
-// Design space: 768 x 1024 units, origin bottom left.
-inline constexpr float kDesignWidth = 768.0f;
-inline constexpr float kDesignHeight = 1024.0f;
-
 // How a sprite is mapped from design units to the screen.
 enum class Placement {
     Ratios,      // scale s x each ratio, position x each ratio

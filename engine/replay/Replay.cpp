@@ -11,9 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
-
 struct BadLine {
     std::string message;
 };
@@ -40,8 +37,8 @@ class Player {
 public:
     explicit Player(Engine& e) : engine_(e) {
         const Size s = e.director().visibleSize();
-        rx_ = s.width / kDesignWidth;
-        ry_ = s.height / kDesignHeight;
+        rx_ = s.width / kDesignSize.width;
+        ry_ = s.height / kDesignSize.height;
     }
 
     void run(const std::vector<std::string>& w) {

@@ -24,8 +24,8 @@ GameHarness::GameHarness(Size visibleSize) {
     options.assetDir = testAssetDir();
     options.recordTrace = true;
     engine_ = std::make_unique<Engine>(std::move(options));
-    rx_ = visibleSize.width / 768.0f;
-    ry_ = visibleSize.height / 1024.0f;
+    rx_ = visibleSize.width / engine::kDesignSize.width;
+    ry_ = visibleSize.height / engine::kDesignSize.height;
 }
 
 GameHarness::~GameHarness() {

@@ -13,7 +13,7 @@
 class GameHarness {
 public:
     // A fresh engine of the given visible size with the process-wide variables reset.
-    explicit GameHarness(engine::Size visibleSize = {768, 1024});
+    explicit GameHarness(engine::Size visibleSize = engine::kDesignSize);
     ~GameHarness();
 
     engine::Engine& engine() { return *engine_; }
