@@ -25,6 +25,8 @@ std::string format(const char* fmt, va_list args) {
 
 }  // namespace
 
+bool LogService::wantsDebug() const { return echo_ || trace_.active(); }
+
 void LogService::debug(const std::string& tag, const std::string& message) {
     if (echo_) std::fprintf(stderr, "D/%s: %s\n", tag.c_str(), message.c_str());
     trace_.emit("log", {{"level", "debug"}, {"msg", message}});
@@ -40,19 +42,23 @@ void LogService::note(const std::string& message) {
 }
 
 void logDebug(const char* fmt, ...) {
+    Engine* e = Engine::currentOrNull();
+    if (!e || !e->log().wantsDebug()) return;
     va_list args;
     va_start(args, fmt);
     const std::string line = format(fmt, args);
     va_end(args);
-    if (Engine* e = Engine::currentOrNull()) e->log().debug("game", line);
+    e->log().debug("game", line);
 }
 
 void logTagged(const char* tag, const char* fmt, ...) {
+    Engine* e = Engine::currentOrNull();
+    if (!e || !e->log().wantsDebug()) return;
     va_list args;
     va_start(args, fmt);
     const std::string line = format(fmt, args);
     va_end(args);
-    if (Engine* e = Engine::currentOrNull()) e->log().debug(tag, line);
+    e->log().debug(tag, line);
 }
 
 void logError(const char* fmt, ...) {

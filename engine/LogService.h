@@ -11,6 +11,8 @@ class LogService {
 public:
     explicit LogService(Trace& trace) : trace_(trace) {}
     void setEcho(bool on) { echo_ = on; }
+    // Whether a debug line would be seen (echoed or traced), so callers can skip formatting it.
+    bool wantsDebug() const;
     // A debug line of the game: echoed and traced as a log event.
     void debug(const std::string& tag, const std::string& message);
     // A fault the engine survived: always printed, traced as an error event.

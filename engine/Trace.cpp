@@ -9,17 +9,20 @@ bool Trace::openFile(const std::string& path) {
 }
 
 void Trace::emit(const std::string& ev, const nlohmann::json& fields) {
-    if (!recording_ && !file_.is_open()) return;
-    nlohmann::ordered_json line;
-    line["frame"] = frame_;
-    line["t"] = static_cast<double>(frame_) * kFrameSeconds;
-    line["ev"] = ev;
-    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    if (file_.is_open()) file_ << line.dump() << '\n';
+    if (!active()) return;
+    const double t = static_cast<double>(frame_) * kFrameSeconds;
+    if (file_.is_open()) {
+        nlohmann::ordered_json line;
+        line["frame"] = frame_;
+        line["t"] = t;
+        line["ev"] = ev;
+        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+        file_ << line.dump() << '\n';
+    }
     if (recording_) {
         nlohmann::json event = fields;
         event["frame"] = frame_;
-        event["t"] = line["t"];
+        event["t"] = t;
         event["ev"] = ev;
         events_.push_back(std::move(event));
     }

@@ -18,6 +18,8 @@ public:
     bool openFile(const std::string& path);
     void setRecording(bool on) { recording_ = on; }
     void setFrame(long frame) { frame_ = frame; }
+    // Whether events go anywhere: kept in memory or written to a file.
+    bool active() const { return recording_ || file_.is_open(); }
 
     // Adds the frame, the time and the event name in front of the fields.
     void emit(const std::string& ev, const nlohmann::json& fields = nlohmann::json::object());
