@@ -5,15 +5,13 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/StepClock.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
 namespace engine {
 namespace {
-
-// Tolerance for the sum of many 1/60 s steps reaching a duration.
-constexpr double kTimeEpsilon = 1e-7;
 
 // An action spread over a duration; update receives the progress in [0, 1].
 class Interval : public Action {
@@ -29,7 +27,7 @@ public:
     double step(double dt) override {
         if (finished_) return dt;
         elapsed_ += dt;
-        if (elapsed_ + kTimeEpsilon >= duration_) {
+        if (elapsed_ + kStepTimeEpsilon >= duration_) {
             finished_ = true;
             update(1.0f);
             return std::max(0.0, elapsed_ - duration_);
@@ -213,7 +211,7 @@ public:
     void update(float t) override {
         const double at = static_cast<double>(t) * duration();
         std::size_t reached = 0;
-        while (reached + 1 < list_.size() && starts_[reached + 1] <= at + kTimeEpsilon) ++reached;
+        while (reached + 1 < list_.size() && starts_[reached + 1] <= at + kStepTimeEpsilon) ++reached;
         reached = std::max(reached, next_);
         for (; next_ < reached; ++next_) {
             drive(next_, 1.0f);

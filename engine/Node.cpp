@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 long g_arrival = 0;
-constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 struct Node::Timer {
@@ -152,11 +151,13 @@ void Node::unschedule(const std::string& key) {
     for (auto& t : timers_) {
         if (t->key == key) t->cancelled = true;
     }
-    if (timerStepDepth_ == 0) {
-        timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                     [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
-                      timers_.end());
-    }
+    if (timerStepDepth_ == 0) compactTimers();
+}
+
+void Node::compactTimers() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
+                  timers_.end());
 }
 
 void Node::stepTimers(double dt, long stepIndex) {
@@ -167,17 +168,13 @@ void Node::stepTimers(double dt, long stepIndex) {
         Timer* t = timers_[i].get();
         if (t->cancelled || t->addedInStep == stepIndex) continue;
         t->elapsed += dt;
-        if (t->elapsed + kTimeEpsilon >= t->delay) {
+        if (t->elapsed + kStepTimeEpsilon >= t->delay) {
             t->cancelled = true;
             t->fn(static_cast<float>(t->elapsed));
         }
     }
     --timerStepDepth_;
-    if (timerStepDepth_ == 0) {
-        timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                     [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
-                      timers_.end());
-    }
+    if (timerStepDepth_ == 0) compactTimers();
 }
 
 // ---- touch and lifecycle --------------------------------------------------------

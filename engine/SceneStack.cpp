@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/RenderContext.h"
+#include "engine/StepClock.h"
 #include "engine/Trace.h"
 #include "platform/Log.h"
 
@@ -106,7 +107,7 @@ void SceneStack::stepScenes(double dt, long stepIndex) {
     }
     if (outgoing) {
         transition_.elapsed += dt;
-        if (transition_.elapsed + 1e-7 >= transition_.duration) finishTransition();
+        if (transition_.elapsed + kStepTimeEpsilon >= transition_.duration) finishTransition();
     }
 }
 

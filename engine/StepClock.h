@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// Tolerance for a sum of many 1/60 s steps reaching a duration.
+inline constexpr double kStepTimeEpsilon = 1e-7;
+
 class StepClock {
 public:
     // The index of the step being run, or -1 outside the step phase.

@@ -128,6 +128,7 @@ private:
     struct Timer;
     void adoptChild(std::unique_ptr<Node> child, int z);
     void compactActions();
+    void compactTimers();
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
