@@ -63,7 +63,7 @@ bool DressUp_View::init() {
 
     createFace();
     createWardrobe();
-    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    settings.create(*this);
     settings.setBeforeShow([this] { clearLeftEdge(); });
     createFinishButtons();
 

@@ -30,14 +30,8 @@ bool HelloWorld::init() {
     moreButton = addSprite("moreButton", "Main_More.png", Placement::Uniform, 631, 377);
 
     soundButton = addSprite("soundButton", "Main_Sound_On.png", Placement::Uniform, 349, 374);
-    if (MUSIC == 1) {
-        soundButton->setImage("Main_Sound_On.png");
-        audio().setBackgroundMusicVolume(1.0f);
-        audio().playBackgroundMusic("BG_Sound.mp3", true);
-    } else {
-        soundButton->setImage("Main_Sound_Off.png");
-        audio().setBackgroundMusicVolume(0);
-    }
+    showSoundSetting(soundButton);
+    if (MUSIC == 1) audio().playBackgroundMusic("BG_Sound.mp3", true);
 
     grandmaSprite = addSprite("grandmaSprite", "Main_Grandma1.png", Placement::Ratios, 214, 118);
     grandmaSprite->runAction(act::repeatForever(act::animate(imageSeries("Main_Grandma%d.png", 1, 2), 1.0f)));
@@ -59,15 +53,7 @@ bool HelloWorld::onTouchBegan(const Touch& touch) {
     } else if (soundButton->boundingBox().containsPoint(p)) {
         playSound("Button.mp3");
         bounceUniform(soundButton);
-        if (MUSIC == 0) {
-            soundButton->setImage("Main_Sound_On.png");
-            audio().setBackgroundMusicVolume(1.0f);
-            MUSIC = 1;
-        } else {
-            soundButton->setImage("Main_Sound_Off.png");
-            audio().setBackgroundMusicVolume(0);
-            MUSIC = 0;
-        }
+        toggleSoundSetting(soundButton);
     } else if (moreButton->boundingBox().containsPoint(p)) {
         playSound("Button.mp3");
         bridge().hideBannerAd();

@@ -91,7 +91,7 @@ bool MakeUp_View::init() {
                        static_cast<float>(2.0 * static_cast<double>(SCALE_RATIO_Y) * 0.3));
 
     addTools();
-    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    settings.create(*this);
     addCarousel();
     listenForTouches();
     return true;

@@ -58,6 +58,17 @@ void SceneLayer::playSound(const char* file, bool loop) {
     if (MUSIC == 1) audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
+void SceneLayer::showSoundSetting(Sprite* soundButton) {
+    const bool on = MUSIC == 1;
+    soundButton->setImage(on ? "Main_Sound_On.png" : "Main_Sound_Off.png");
+    audio().setBackgroundMusicVolume(on ? 1.0f : 0);
+}
+
+void SceneLayer::toggleSoundSetting(Sprite* soundButton) {
+    MUSIC = MUSIC == 1 ? 0 : 1;
+    showSoundSetting(soundButton);
+}
+
 ActionPtr SceneLayer::pulseAction(float restX, float restY, double factor, float up, float down) {
     const auto peakX = static_cast<float>(factor * static_cast<double>(restX));
     const auto peakY = static_cast<float>(factor * static_cast<double>(restY));

@@ -38,6 +38,10 @@ public:
 
     // Plays an effect at pitch 1, pan 0, gain 1, only while sound is on.
     static void playSound(const char* file, bool loop = false);
+    // Shows the sound setting on its button and sets the music volume from it.
+    static void showSoundSetting(engine::Sprite* soundButton);
+    // Turns sound off when it is on and on when it is off, and shows it.
+    static void toggleSoundSetting(engine::Sprite* soundButton);
     // factor x rest (in double precision, stored as float) over up seconds, then back
     // to the rest over down seconds.
     static engine::ActionPtr pulseAction(float restX, float restY, double factor, float up, float down);
@@ -48,6 +52,9 @@ public:
     static void pulseForever(engine::Node* node, float restX, float restY, double factor, float up, float down);
 
 protected:
+    // The settings panel places its buttons by the owner's rules.
+    friend class SettingsPanel;
+
     // Reads the visible size and computes the two ratios.
     void readVisibleSize();
     float uniformScale() const { return (SCALE_RATIO_X + SCALE_RATIO_Y) / 2; }

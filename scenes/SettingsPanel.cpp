@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "platform/Actions.h"
-#include "platform/Audio.h"
 #include "platform/Director.h"
 #include "scenes/Level_Screen.h"
 #include "scenes/SceneLayer.h"
@@ -21,38 +20,24 @@ ActionPtr slideAndSpin(Vec2 to) {
     return act::spawn(act::moveTo(kSlideSeconds, to), act::rotateBy(kSlideSeconds, 360));
 }
 
-std::unique_ptr<Sprite> button(const char* name, const char* image, Vec2 at, float scale) {
-    auto sprite = Sprite::create(image);
-    sprite->setName(name);
-    sprite->setScale(scale);
-    sprite->setPosition(at);
-    return sprite;
-}
-
 }  // namespace
 
-void SettingsPanel::create(SceneLayer& owner, float scaleRatioX, float scaleRatioY) {
+void SettingsPanel::create(SceneLayer& owner) {
     owner_ = &owner;
-    ratioX_ = scaleRatioX;
-    ratioY_ = scaleRatioY;
     open = toggleLocked = buttonsLive = false;
-    const Vec2 p = toScreen(layout_.anchor);
-    gearButton = owner.addChild(button("gearButton", "Main_Setting.png", p, uniformScale()), 30);
-    if (MUSIC == 1) {
-        soundButton = owner.addChild(button("soundButton", "Main_Sound_On.png", p, uniformScale()), 28);
-        audio().setBackgroundMusicVolume(1.0f);
-    } else {
-        soundButton = owner.addChild(button("soundButton", "Main_Sound_Off.png", p, uniformScale()), 28);
-        audio().setBackgroundMusicVolume(0);
-    }
-    menuButton = owner.addChild(button("menuButton", "Main_Menu.png", p, uniformScale()), 28);
+    const Vec2 p = layout_.anchor;
+    gearButton = owner.addSprite("gearButton", "Main_Setting.png", Placement::Uniform, p.x, p.y, 1, 30);
+    soundButton = owner.addSprite("soundButton", MUSIC == 1 ? "Main_Sound_On.png" : "Main_Sound_Off.png",
+                                  Placement::Uniform, p.x, p.y, 1, 28);
+    SceneLayer::showSoundSetting(soundButton);
+    menuButton = owner.addSprite("menuButton", "Main_Menu.png", Placement::Uniform, p.x, p.y, 1, 28);
 }
 
 void SettingsPanel::show() {
     if (open) return;
     if (beforeShow_) beforeShow_();
-    soundButton->runAction(slideAndSpin(toScreen(layout_.soundOpen)));
-    menuButton->runAction(slideAndSpin(toScreen(layout_.menuOpen)));
+    soundButton->runAction(slideAndSpin(owner_->toScreen(layout_.soundOpen)));
+    menuButton->runAction(slideAndSpin(owner_->toScreen(layout_.menuOpen)));
     toggleLocked = true;
     open = true;
     owner_->scheduleOnce([this](float) { touchEnable(); }, kToggleLockSeconds, kTouchEnableKey);
@@ -61,7 +46,7 @@ void SettingsPanel::show() {
 
 void SettingsPanel::hide() {
     if (!open) return;
-    const Vec2 p = toScreen(layout_.anchor);
+    const Vec2 p = owner_->toScreen(layout_.anchor);
     soundButton->runAction(slideAndSpin(p));
     menuButton->runAction(slideAndSpin(p));
     toggleLocked = true;
@@ -74,14 +59,12 @@ void SettingsPanel::hide() {
 
 void SettingsPanel::outOfScreen() {
     // A slide still running would carry the buttons back on screen, where they would go live.
-    const Vec2 off = toScreen(layout_.offScreen);
+    const Vec2 off = owner_->toScreen(layout_.offScreen);
     for (Sprite* b : {gearButton, soundButton, menuButton}) {
         b->stopAllActions();
         b->setPosition(off);
     }
 }
-
-void SettingsPanel::squash(Sprite* b) { SceneLayer::pulse(b, uniformScale(), uniformScale(), 0.9); }
 
 void SettingsPanel::touchBegan(Vec2 p) {
     const auto click = [this] { SceneLayer::playSound(layout_.click); };
@@ -96,20 +79,12 @@ void SettingsPanel::touchBegan(Vec2 p) {
     }
     if (soundButton->boundingBox().containsPoint(p) && buttonsLive) {
         click();
-        squash(soundButton);
-        if (MUSIC == 1) {
-            audio().setBackgroundMusicVolume(0);
-            soundButton->setImage("Main_Sound_Off.png");
-            MUSIC = 0;
-        } else {
-            audio().setBackgroundMusicVolume(1.0f);
-            soundButton->setImage("Main_Sound_On.png");
-            MUSIC = 1;
-        }
+        owner_->squashUniform(soundButton);
+        SceneLayer::toggleSoundSetting(soundButton);
     }
     if (menuButton->boundingBox().containsPoint(p) && buttonsLive) {
         click();
-        squash(menuButton);
+        owner_->squashUniform(menuButton);
         if (layout_.menuReleasesStack) {
             director().replaceStack(Level_Screen::createScene(), 0.5f);
         } else {

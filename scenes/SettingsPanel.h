@@ -30,7 +30,7 @@ public:
 
     // Creates the three buttons on the owner at their place in its layout, and sets
     // the music volume from the sound setting.
-    void create(SceneLayer& owner, float scaleRatioX, float scaleRatioY);
+    void create(SceneLayer& owner);
 
     // Work the stage needs done each time the panel starts to open (the dress-up stage
     // clears its wardrobe from under the opening buttons).
@@ -58,12 +58,7 @@ public:
     bool buttonsLive = false;
 
 private:
-    engine::Vec2 toScreen(engine::Vec2 design) const { return {design.x * ratioX_, design.y * ratioY_}; }
-    float uniformScale() const { return (ratioX_ + ratioY_) / 2; }
-    void squash(engine::Sprite* button);
-
     SettingsPanelLayout layout_;
     std::function<void()> beforeShow_;
     SceneLayer* owner_ = nullptr;
-    float ratioX_ = 1, ratioY_ = 1;
 };

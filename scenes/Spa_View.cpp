@@ -55,7 +55,7 @@ bool Spa_View::init() {
     createFace();
     createTools();
     createOverlays();
-    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    settings.create(*this);
 
     auto water = ParticleEmitter::create("Water_Shawer.plist");
     water->setName("showerWater");

@@ -60,7 +60,7 @@ bool Surgery_View::init() {
     addTrayAndTools();
     addTargetsAndMarks();
     addHintArrows();
-    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    settings.create(*this);
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 371, 113, 1, 28);
     nextButton->setVisible(false);
     pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.2f);

@@ -37,7 +37,7 @@ bool Zoom_View::init() {
     contactProbe->setOpacity(0);
     wrinkleTarget = addSprite("wrinkleTarget", "CloseNormal.png", Placement::Ratios, 426, 516);
     wrinkleTarget->setOpacity(0);
-    settings.create(*this, SCALE_RATIO_X, SCALE_RATIO_Y);
+    settings.create(*this);
 
     tray->runAction(act::moveTo(0.5f, toScreen(384, 118)));
     wrinkleTool->runAction(act::moveTo(0.5f, toScreen(371, 137)));
