@@ -182,21 +182,24 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
 }
 
 void MakeUp_View::addLayers() {
-    const auto hidden = [this](const char* member, const char* pattern, int i, float x, float y) {
+    const auto hidden = [this](Painted category, const char* member, const char* pattern, int i, float x, float y) {
         Sprite* layer = addSprite(arrayName(member, i).c_str(), imageName(pattern, i), Placement::Ratios, x, y, 1, 1);
         layer->setVisible(false);
+        paintedLayers.emplace_back(category, layer);
         return layer;
     };
     for (int i = 1; i <= 5; ++i) {
-        eyeshadowLayers[i] = hidden("eyeshadowLayers", "MakeUp_Use_Eyeshadow_%d.png", i, 391, 618);
+        eyeshadowLayers[i] = hidden(Painted::Eyeshadow, "eyeshadowLayers", "MakeUp_Use_Eyeshadow_%d.png", i, 391, 618);
     }
     for (int i = 1; i <= 8; ++i) {
-        blushLayers[i] = hidden("blushLayers", "MakeUp_Use_Blush_%d.png", i, 387, 423);
-        eyebrowLayers[i] = hidden("eyebrowLayers", "MakeUp_Use_Eyebrow_%d.png", i, 389, 641);
-        eyelashLayers[i] = hidden("eyelashLayers", "MakeUp_Use_Eyelash_%d.png", i, 394, 601);
-        eyelinerLayers[i] = hidden("eyelinerLayers", "MakeUp_Use_Eyeliner_%d.png", i, 391, 592);
+        blushLayers[i] = hidden(Painted::Blush, "blushLayers", "MakeUp_Use_Blush_%d.png", i, 387, 423);
+        eyebrowLayers[i] = hidden(Painted::Eyebrow, "eyebrowLayers", "MakeUp_Use_Eyebrow_%d.png", i, 389, 641);
+        eyelashLayers[i] = hidden(Painted::Eyelash, "eyelashLayers", "MakeUp_Use_Eyelash_%d.png", i, 394, 601);
+        eyelinerLayers[i] = hidden(Painted::Eyeliner, "eyelinerLayers", "MakeUp_Use_Eyeliner_%d.png", i, 391, 592);
     }
-    for (int i = 1; i <= 7; ++i) lipsLayers[i] = hidden("lipsLayers", "MakeUp_Use_Lips_%d.png", i, 394, 416);
+    for (int i = 1; i <= 7; ++i) {
+        lipsLayers[i] = hidden(Painted::Lips, "lipsLayers", "MakeUp_Use_Lips_%d.png", i, 394, 416);
+    }
 }
 
 void MakeUp_View::addTools() {
@@ -245,28 +248,10 @@ MakeUp_View::PaintKit MakeUp_View::kit(Painted category) {
     return {nullptr, nullptr, nullptr, 0, nullptr, nullptr};
 }
 
-std::vector<std::pair<MakeUp_View::Painted, Sprite*>> MakeUp_View::layerOrder() const {
-    std::vector<std::pair<Painted, Sprite*>> order;
-    for (int i = 1; i <= 5; ++i) order.emplace_back(Painted::Eyeshadow, eyeshadowLayers[i]);
-    for (int i = 1; i <= 8; ++i) {
-        order.emplace_back(Painted::Blush, blushLayers[i]);
-        order.emplace_back(Painted::Eyebrow, eyebrowLayers[i]);
-        order.emplace_back(Painted::Eyelash, eyelashLayers[i]);
-        order.emplace_back(Painted::Eyeliner, eyelinerLayers[i]);
-    }
-    for (int i = 1; i <= 7; ++i) order.emplace_back(Painted::Lips, lipsLayers[i]);
-    return order;
-}
-
 void MakeUp_View::snapshotWithout(Painted category, bool withLayers) {
-    director().purgeUnusedTextures();
-    canvas->clear({0, 0, 0, 255});
-    canvas->begin();
-    for (Sprite* base : {background, chair, leftEyeWhite, rightEyeWhite, character, eyebrows, lips, eyeliner}) {
-        canvas->draw(*base);
-    }
+    beginSnapshot(canvas, {background, chair, leftEyeWhite, rightEyeWhite, character, eyebrows, lips, eyeliner});
     if (withLayers) {
-        for (const auto& [owner, layer] : layerOrder()) {
+        for (const auto& [owner, layer] : paintedLayers) {
             if (owner != category) canvas->draw(*layer);
         }
     }
@@ -284,12 +269,8 @@ void MakeUp_View::clearTexture_Lips() { snapshotWithout(Painted::Lips, true); }
 void MakeUp_View::drawTexture() {
     director().purgeUnusedTextures();
     director().flushDrawing();
-    for (const auto& entry : layerOrder()) entry.second->setLocalZOrder(kPaintedLayerZ);
-    canvas->begin();
-    canvas->setColorMask(false, false, false, true);
-    canvas->draw(*eraser);
-    canvas->setColorMask(true, true, true, true);
-    canvas->end();
+    for (const auto& entry : paintedLayers) entry.second->setLocalZOrder(kPaintedLayerZ);
+    eraseUnder(canvas, eraser);
 }
 
 // ==== touches =======================================================================

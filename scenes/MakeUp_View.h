@@ -91,8 +91,6 @@ private:
     // ---- painting
     PaintKit kit(Painted category);
     Painted heldCategory() const;
-    // Layer sprites with their category, in the order they are created and drawn.
-    std::vector<std::pair<Painted, engine::Sprite*>> layerOrder() const;
     // Clears the canvas to opaque black and draws the bare face, then every layer of
     // the other categories (none for the base snapshot).
     void snapshotWithout(Painted category, bool withLayers);
@@ -155,6 +153,8 @@ private:
     engine::Sprite* eyelinerLayers[9] = {};
     engine::Sprite* lipsLayers[8] = {};
     engine::Sprite* eyeshadowLayers[6] = {};
+    // Every layer sprite with its category, in the order they are created and drawn.
+    std::vector<std::pair<Painted, engine::Sprite*>> paintedLayers;
 
     // Tools and their held flags.
     engine::Sprite* blushTool = nullptr;

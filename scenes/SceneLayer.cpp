@@ -100,6 +100,21 @@ Sprite* SceneLayer::addEraser(const std::string& image, float scaleX, float scal
     return addChild(std::move(stamp), -1);
 }
 
+void SceneLayer::beginSnapshot(Canvas* canvas, std::initializer_list<Sprite*> base) {
+    director().purgeUnusedTextures();
+    canvas->clear({0, 0, 0, 255});
+    canvas->begin();
+    for (Sprite* sprite : base) canvas->draw(*sprite);
+}
+
+void SceneLayer::eraseUnder(Canvas* canvas, Sprite* eraser) {
+    canvas->begin();
+    canvas->setColorMask(false, false, false, true);
+    canvas->draw(*eraser);
+    canvas->setColorMask(true, true, true, true);
+    canvas->end();
+}
+
 void SceneLayer::listenForTouches() {
     TouchListener listener;
     listener.swallow = true;

@@ -2,6 +2,7 @@
 // design-space placement rules, gated sound, button feedback and the touch listener.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -82,6 +83,12 @@ protected:
     // The stamp that erases the canvas: never seen, parked at screen point
     // (100000, 100000), blend factors zero / zero, named "eraser".
     engine::Sprite* addEraser(const std::string& image, float scaleX, float scaleY);
+    // Starts a snapshot: drops unused textures, clears the canvas to opaque black and
+    // draws the base sprites in order; the caller may draw more, then ends it.
+    static void beginSnapshot(engine::Canvas* canvas, std::initializer_list<engine::Sprite*> base);
+    // One stamp of the eraser: its zero / zero blend with only alpha written clears the
+    // canvas's alpha inside the eraser's rectangle and leaves the colour as it was.
+    static void eraseUnder(engine::Canvas* canvas, engine::Sprite* eraser);
 
     // Registers the one-by-one, swallowing listener bound to the three handlers.
     void listenForTouches();

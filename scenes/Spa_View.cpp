@@ -229,12 +229,7 @@ void Spa_View::_Tool_done_Action7(Node*) { slideTo(nextButton, 375, 114); }
 // alpha-only erase under the eraser that lets the mask or the foam show through.
 
 void Spa_View::clearTexture() {
-    director().purgeUnusedTextures();
-    canvas->clear({0, 0, 0, 255});
-    canvas->begin();
-    for (Sprite* sprite : {background, chair, leftEyeWhite, rightEyeWhite, leftEyelance, rightEyelance, character}) {
-        canvas->draw(*sprite);
-    }
+    beginSnapshot(canvas, {background, chair, leftEyeWhite, rightEyeWhite, leftEyelance, rightEyelance, character});
     canvas->end();
 }
 
@@ -249,13 +244,7 @@ void Spa_View::drawTexture() {
         maskLayer->setLocalZOrder(2);
         maskPainted = true;
     }
-    // The eraser's zero / zero blend with only alpha written clears the canvas's
-    // alpha inside its rectangle and leaves the colour as it was.
-    canvas->begin();
-    canvas->setColorMask(false, false, false, true);
-    canvas->draw(*eraser);
-    canvas->setColorMask(true, true, true, true);
-    canvas->end();
+    eraseUnder(canvas, eraser);
 }
 
 void Spa_View::paintStep(Vec2 at, Sprite* hand, Sprite* layer) {
