@@ -58,8 +58,7 @@ std::unique_ptr<DressUp_View> DressUp_View::create() { return createLayer<DressU
 bool DressUp_View::init() {
     if (!Layer::init()) return false;
     readVisibleSize();
-    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
-    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+    logVisibleSize();
 
     createFace();
     createWardrobe();
@@ -122,7 +121,7 @@ void DressUp_View::createWardrobe() {
     // The inner sizes were tuned for the 768 x 1024 screen; every other size has its own.
     const float w = kListWidth;
     const float h = visibleSize.height / 2;
-    const bool designScreen = visibleSize.width == kDesignSize.width && visibleSize.height == kDesignSize.height;
+    const bool designScreen = onDesignScreen();
 
     innerSize = designScreen ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
     dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png", 90,
@@ -149,7 +148,7 @@ ScrollView* DressUp_View::createList(const char* member, const char* itemMember,
     ScrollView* added = addChild(std::move(list), kListZ);
     for (int i = 1; i <= count; ++i) {
         auto item = Button::create(imageName(itemImage, i));
-        item->setName(std::string(itemMember) + "." + std::to_string(i));
+        item->setName(memberName(itemMember, i));
         item->setTouchEnabled(true);
         item->addTouchEventListener([this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
         items[static_cast<std::size_t>(i)] = added->addItem(std::move(item), kItemZ);
@@ -232,10 +231,7 @@ void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& item
                          const char* sound, bool& chosen, Sprite* worn, Vec2 restingPlace, const char* image,
                          LandingCallback landing) {
     if (kind != WidgetTouch::Ended) return;
-    int item = 0;
-    for (int i = 1; i < kItemSlots; ++i) {
-        if (items[static_cast<std::size_t>(i)] == sender) item = i;
-    }
+    const int item = tappedItem(items.data(), kItemSlots - 1, sender);
     if (item == 0) return;
 
     playSound(sound);

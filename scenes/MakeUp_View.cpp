@@ -62,8 +62,6 @@ const std::vector<float> kEarringOffsets = {600, 550, 430, 300, 200, 100, 0, -10
 const std::vector<float> kHairOffsets = {600, 450, 300, 150, 0, -100, -250, -400, -550, -700};
 const std::vector<float> kLipsOffsets = {600, 500, 400, 300, 200, 100, 0};
 
-std::string arrayName(const char* member, int i) { return std::string(member) + "." + std::to_string(i); }
-
 }  // namespace
 
 std::unique_ptr<Scene> MakeUp_View::createScene() { return createSceneOf<MakeUp_View>("MakeUp_View"); }
@@ -77,8 +75,7 @@ bool MakeUp_View::init() {
     pageIndex = 0;
     blushHeld = eyebrowHeld = eyeshadowHeld = eyelashHeld = eyelinerHeld = lipsHeld = false;
     readVisibleSize();
-    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
-    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+    logVisibleSize();
 
     addFace();
     addItemLists();
@@ -136,12 +133,12 @@ void MakeUp_View::addItemLists() {
                                listFactor);
     for (int i = 1; i <= 5; ++i) {
         const float x = i == 1 ? -100000.0f : -10000.0f;
-        eyeshadowShades[i] = addSprite(arrayName("eyeshadowShades", i).c_str(),
+        eyeshadowShades[i] = addSprite(memberName("eyeshadowShades", i).c_str(),
                                        imageName("MakeUp_Side_EyeShadow_%d.png", i), Placement::Ratios, x, kShadeYs[i], 1,
                                        20);
     }
     // The hair list is longer; its factor was tuned on the 768 x 1024 screen.
-    const bool designScreen = visibleSize.width == 768.0f && visibleSize.height == 1024.0f;
+    const bool designScreen = onDesignScreen();
     hairList = addItemList({"hairList", "MakeUp_Side_Hair_%d.png", kHairListX, kHairOffsets, Size{150, 100},
                             &MakeUp_View::event_Hair, "hairButtons", hairButtons},
                            designScreen ? 3.5f : 3.8f);
@@ -165,7 +162,7 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     const int count = static_cast<int>(plan.offsets.size());
     for (int i = 1; i <= count; ++i) {
         auto button = Button::create(imageName(plan.pattern, i), "", "");
-        button->setName(arrayName(plan.buttonsMember, i));
+        button->setName(memberName(plan.buttonsMember, i));
         button->setTouchEnabled(true);
         button->setContentSize(plan.buttonSize);
         const auto callback = plan.callback;
@@ -183,7 +180,7 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
 
 void MakeUp_View::addLayers() {
     const auto hidden = [this](Painted category, const char* member, const char* pattern, int i, float x, float y) {
-        Sprite* layer = addSprite(arrayName(member, i).c_str(), imageName(pattern, i), Placement::Ratios, x, y, 1, 1);
+        Sprite* layer = addSprite(memberName(member, i).c_str(), imageName(pattern, i), Placement::Ratios, x, y, 1, 1);
         layer->setVisible(false);
         paintedLayers.emplace_back(category, layer);
         return layer;
@@ -344,13 +341,6 @@ void MakeUp_View::putToolsAwayExcept(Painted keep) {
                       Painted::Lips}) {
         if (c != keep) putToolAway(c);
     }
-}
-
-int MakeUp_View::tappedItem(Button* const* buttons, int count, const Node* sender) {
-    for (int i = 1; i <= count; ++i) {
-        if (buttons[i] == sender) return i;
-    }
-    return 0;
 }
 
 void MakeUp_View::instantItem(Sprite* target, const char* sound, const char* pattern, int item) {

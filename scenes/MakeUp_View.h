@@ -101,7 +101,6 @@ private:
     void instantItem(engine::Sprite* target, const char* sound, const char* pattern, int item);
     void paintedItem(Painted category, const char* sound, int item);
     // The 1-based number of the button that is the sender, or 0.
-    static int tappedItem(engine::Button* const* buttons, int count, const engine::Node* sender);
     void shadeStep(engine::Vec2 location);
 
     // ---- carousel

@@ -42,6 +42,20 @@ Sprite* SceneLayer::addSprite(const char* member, const std::string& image, Plac
     return addChild(std::move(sprite), z);
 }
 
+void SceneLayer::logVisibleSize() const {
+    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
+    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+}
+
+std::string SceneLayer::memberName(const char* member, int n) { return std::string(member) + "." + std::to_string(n); }
+
+int SceneLayer::tappedItem(Button* const* buttons, int count, const Node* sender) {
+    for (int i = 1; i <= count; ++i) {
+        if (buttons[i] == sender) return i;
+    }
+    return 0;
+}
+
 std::string SceneLayer::imageName(const char* pattern, int n) {
     char name[160];
     std::snprintf(name, sizeof name, pattern, n);

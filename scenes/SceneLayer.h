@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
+#include "platform/Widgets.h"
 
 // How a sprite is mapped from design units to the screen.
 enum class Placement {
@@ -58,6 +59,12 @@ protected:
 
     // Reads the visible size and computes the two ratios.
     void readVisibleSize();
+    // Writes the visible size as the painting and dress-up stages' set-up lines.
+    void logVisibleSize() const;
+    // Whether the visible size is exactly the design size.
+    bool onDesignScreen() const {
+        return visibleSize.width == engine::kDesignSize.width && visibleSize.height == engine::kDesignSize.height;
+    }
     float uniformScale() const { return (SCALE_RATIO_X + SCALE_RATIO_Y) / 2; }
     // A design point in screen points.
     engine::Vec2 toScreen(float x, float y) const { return {x * SCALE_RATIO_X, y * SCALE_RATIO_Y}; }
@@ -69,6 +76,10 @@ protected:
     // Places an existing node by the rule (for sprites created elsewhere).
     void place(engine::Node* node, Placement placement, float x, float y, float s = 1);
 
+    // The name of element n of an array member: "member.n".
+    static std::string memberName(const char* member, int n);
+    // Which of buttons[1..count] sent a list event; 0 when none did.
+    static int tappedItem(engine::Button* const* buttons, int count, const engine::Node* sender);
     // An image name from a "%d" pattern, and the names for first..last.
     static std::string imageName(const char* pattern, int n);
     static std::vector<std::string> imageSeries(const char* pattern, int first, int last);

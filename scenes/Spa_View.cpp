@@ -33,7 +33,6 @@ const Vec2 kRightHairAt[] = {{439, 651}, {470, 660}, {497, 666}, {519, 663}, {53
 const Vec2 kDropAt[] = {{319, 697}, {438, 692}, {396, 542}, {269, 510},
                         {499, 499}, {311, 413}, {493, 412}, {406, 362}};
 
-std::string slotName(const char* array, int slot) { return std::string(array) + "." + std::to_string(slot); }
 }  // namespace
 
 std::unique_ptr<Scene> Spa_View::createScene() { return createSceneOf<Spa_View>("Spa_View"); }
@@ -49,8 +48,7 @@ SettingsPanelLayout Spa_View::settingsLayout() {
 bool Spa_View::init() {
     if (!Layer::init()) return false;
     readVisibleSize();
-    logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
-    logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
+    logVisibleSize();
 
     createFace();
     createTools();
@@ -95,9 +93,9 @@ void Spa_View::createFace() {
     hangerTowel = addSprite("hangerTowel", "Use_Hanger_Towel.png", Placement::Ratios, 65, 671, 1, 10);
 
     for (int i = 1; i <= kHairsUsed; ++i) {
-        leftHairs[i] = addSprite(slotName("leftHairs", i).c_str(), imageName("Extra_Hair_Left_%d.png", i),
+        leftHairs[i] = addSprite(memberName("leftHairs", i).c_str(), imageName("Extra_Hair_Left_%d.png", i),
                                  Placement::Ratios, 0, 0, 1, 10);
-        rightHairs[i] = addSprite(slotName("rightHairs", i).c_str(), imageName("Extra_Hair_Right_%d.png", i),
+        rightHairs[i] = addSprite(memberName("rightHairs", i).c_str(), imageName("Extra_Hair_Right_%d.png", i),
                                   Placement::Ratios, 0, 0, 1, 10);
     }
     for (int i = 1; i <= kHairsUsed; ++i) {
@@ -147,7 +145,7 @@ void Spa_View::createOverlays() {
     rightEyeTarget->setOpacity(0);
 
     for (int i = 1; i <= kDropsUsed; ++i) {
-        drops[i] = addSprite(slotName("drops", i).c_str(), "drop1.png", Placement::Ratios, 0, 0, 1, 10);
+        drops[i] = addSprite(memberName("drops", i).c_str(), "drop1.png", Placement::Ratios, 0, 0, 1, 10);
         drops[i]->setOpacity(0);
     }
     for (int i = 1; i <= kDropsUsed; ++i) drops[i]->setPosition(toScreen(kDropAt[i - 1]));
