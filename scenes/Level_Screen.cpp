@@ -83,7 +83,7 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
         bounceRatios(button);
         touchLocked = true;
         scheduleOnce([this](float dt) { touch_Enable(dt); }, kPagingLockSeconds, "touch_Enable");
-        for (Sprite* icon : {surgeryIcon, spaIcon, makeupIcon, dressupIcon}) icon->stopAllActions();
+        for (int i = 0; i <= kLastPage; ++i) iconOfPage(i)->stopAllActions();
         turnPage(direction);
     }
 

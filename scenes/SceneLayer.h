@@ -14,6 +14,9 @@
 #include "platform/Sprite.h"
 #include "platform/Widgets.h"
 
+// Where finished sprites are parked, in screen points: outside every screen.
+inline constexpr engine::Vec2 kFarOff{1000000, 100000};
+
 // How a sprite is mapped from design units to the screen.
 enum class Placement {
     Ratios,      // scale s x each ratio, position x each ratio

@@ -24,8 +24,6 @@
 using namespace engine;
 
 namespace {
-// Where finished sprites are parked, in screen points: outside every screen.
-constexpr Vec2 kFarOff{1000000, 100000};
 constexpr float kOffRight = 1200;
 constexpr float kOffLeft = -300;
 constexpr Vec2 kTrayRest{381, 105};
@@ -222,7 +220,6 @@ void Surgery_View::returnFromCloseUp() {
     retire(rightUnderEyeWrinkles);
     retire(pencilLines[0]);
     retire(pencilLines[1]);
-    tray->stopAllActions();
     eyeTool->stopAllActions();
     trayExit(&Surgery_View::tray_back_Action3);
     eyeTool->runAction(act::backOut(act::moveTo(1.0f, toScreen(kOffLeft, 152))));
@@ -256,10 +253,8 @@ void Surgery_View::firstPickUpChain(Vec2 p) {
 }
 
 void Surgery_View::secondPickUpChain(Vec2 p) {
-    if (pencilTool->boundingBox().containsPoint(p) && !_Cloth_Done) {
-        pickUpPencil(false);
-    } else if (pencilTool->boundingBox().containsPoint(p) && _Cloth_Done) {
-        pickUpPencil(true);
+    if (pencilTool->boundingBox().containsPoint(p)) {
+        pickUpPencil(_Cloth_Done);
     } else if (laserTool->boundingBox().containsPoint(p)) {
         pickUpLaser();
     } else if (gelTube->boundingBox().containsPoint(p)) {
@@ -531,7 +526,6 @@ void Surgery_View::Injection_Action(Node*) {
     if (!allSet(zoneDone, 5)) return;
     stopEffects();
     playSound("item_complete.mp3");
-    tray->stopAllActions();
     syringeTool->stopAllActions();
     trayExit(&Surgery_View::tray_back_Action1);
     slideOut(syringeTool, 152);

@@ -7,8 +7,6 @@
 using namespace engine;
 
 namespace {
-// Where finished sprites are parked, in screen points: outside every screen.
-constexpr Vec2 kFarOff{1000000, 100000};
 constexpr float kToolScale = 0.5f;
 }  // namespace
 
