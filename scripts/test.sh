@@ -4,5 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+# Each test sets its own dummy SDL drivers (tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

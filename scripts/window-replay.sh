@@ -6,17 +6,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 script="$(realpath "$1")"
-shots="$(realpath -m "${2:-$root/build/window-shots}")"
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
+shots="$(realpath -m "${2:-$build/window-shots}")"
 
-missing=()
-for p in xvfb xauth xdotool x11-apps imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-deps.sh" xdotool x11-apps imagemagick
 "$root/scripts/build.sh"
 mkdir -p "$shots"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" MAKEOVER_EXE="$build/makeover" MAKEOVER_SCRIPT="$script" MAKEOVER_SHOTS="$shots"
