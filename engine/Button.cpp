@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 
-Size sizeOf(const std::shared_ptr<Texture>& t) {
-    return t ? Size{static_cast<float>(t->width()), static_cast<float>(t->height())} : Size{};
-}
-
 // The image rectangle in the button's own space: the image's size around the centre of
 // the content rectangle.
 Rect imageRect(Size content, Size image) {
@@ -31,7 +27,7 @@ std::unique_ptr<Button> Button::create(const std::string& normalImage, const std
         button->pressedImage_ = pressedImage;
         button->pressedTexture_ = cache.get(pressedImage);
     }
-    button->setContentSize(sizeOf(button->texture_));
+    button->setContentSize(imageSize(button->texture_));
     return button;
 }
 
@@ -39,7 +35,7 @@ Button::Button() = default;
 Button::~Button() = default;
 
 Rect Button::hitBox() const {
-    const Rect r = imageRect(contentSize(), sizeOf(texture_));
+    const Rect r = imageRect(contentSize(), imageSize(texture_));
     if (r.empty()) return Rect{};
     return nodeToParentTransform().applyToRect(r);
 }
@@ -53,7 +49,7 @@ void Button::report(WidgetTouch kind) {
 void Button::draw(RenderContext& ctx, const Affine& world) {
     const std::shared_ptr<Texture>& shown = pressed_ && pressedTexture_ ? pressedTexture_ : texture_;
     if (!shown) return;
-    const Size image = sizeOf(shown);
+    const Size image = imageSize(shown);
     const Rect r = imageRect(contentSize(), image);
     const Affine placed = world.then(Affine{1, 0, 0, 1, r.minX(), r.minY()});
     ctx.drawTexture(*shown, placed, image, opacity(), false, BlendFunc{});

@@ -70,19 +70,21 @@ void Engine::frame(double dt) {
     if (drawEveryFrame_) render();
 }
 
-void Engine::render() {
-    RenderView* view = director_->renderView();
-    if (!view || !view->renderer()) return;
+bool Engine::drawInto(RenderView* view) {
+    if (!view || !view->renderer()) return false;
     RenderContext ctx(view->renderer(), view->visibleSize().height);
     director_->draw(ctx);
-    view->present();
+    return true;
+}
+
+void Engine::render() {
+    RenderView* view = director_->renderView();
+    if (drawInto(view)) view->present();
 }
 
 bool Engine::writeScreenshot(const std::string& path) {
     RenderView* view = director_->renderView();
-    if (!view) return false;
-    RenderContext ctx(view->renderer(), view->visibleSize().height);
-    director_->draw(ctx);
+    if (!drawInto(view)) return false;
     SDL_RenderFlush(view->renderer());
     SDL_Surface* shot = view->capture();
     if (!shot) return false;

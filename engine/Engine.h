@@ -70,6 +70,9 @@ public:
     void enterForeground();
 
 private:
+    // Draws the running scene into the view; false when there is nothing to draw into.
+    bool drawInto(RenderView* view);
+
     Trace trace_;
     LogService log_;
     TextureCache textures_;

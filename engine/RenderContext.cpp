@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// The two triangles of a quad whose corners run around it.
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 // The SDL blend mode closest to a pair of blend factors.
 SDL_BlendMode toSdl(BlendFunc f) {
     if (f.src == BlendFactor::One && f.dst == BlendFactor::Zero) return SDL_BLENDMODE_NONE;
@@ -43,9 +46,8 @@ void RenderContext::eraseQuad(const Vec2 (&corners)[4]) {
     // become fully transparent. Used to punch holes into canvases.
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {0, 0, 0, 0}, {0, 0}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
 void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, Size size,
@@ -87,8 +89,7 @@ void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, S
     const Uint8 a = static_cast<Uint8>(std::clamp(opacity, 0, 255));
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {255, 255, 255, a}, uv[i]};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+        SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
 }
 
 void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads) {
@@ -112,7 +113,7 @@ void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>&
         const int base = static_cast<int>(vertices.size());
         const SDL_Color c{q.colour.r, q.colour.g, q.colour.b, q.colour.a};
         for (int i = 0; i < 4; ++i) vertices.push_back({toPixels(q.corners[i]), c, uv[i]});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        for (int i : kQuadIndices) indices.push_back(base + i);
     }
     SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));

@@ -18,9 +18,7 @@ Sprite::~Sprite() = default;
 void Sprite::setImage(const std::string& image) {
     image_ = image;
     texture_ = Engine::current().textures().get(image);
-    setContentSize(texture_ ? Size{static_cast<float>(texture_->width()),
-                                   static_cast<float>(texture_->height())}
-                            : Size{});
+    setContentSize(imageSize(texture_));
 }
 
 void Sprite::draw(RenderContext& ctx, const Affine& world) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/AssetPath.h"
+#include "platform/Geometry.h"
 
 namespace engine {
 
@@ -32,6 +33,11 @@ private:
     SDL_Texture* uploaded_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
 };
+
+// The size of a texture's image in points; empty when there is none.
+inline Size imageSize(const std::shared_ptr<Texture>& texture) {
+    return texture ? Size{static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Size{};
+}
 
 class TextureCache {
 public:
