@@ -10,6 +10,20 @@ namespace assetgen {
 
 inline constexpr double kPi = 3.141592653589793;
 
+// ---- Design space --------------------------------------------------------------------------------
+
+// A point in design units: the 768 x 1024 screen, y up, origin bottom left.
+struct Point {
+    double x, y;
+};
+
+// Makes cairo draw in design units for an image of width x height pixels whose centre the scene
+// places on design point `centre` (one pixel per design unit, y up).
+inline void enter_design_space(cairo_t* cr, double width, double height, Point centre) {
+    cairo_translate(cr, width / 2 - centre.x, height / 2 + centre.y);
+    cairo_scale(cr, 1, -1);
+}
+
 // ---- Colours -------------------------------------------------------------------------------------
 
 struct Colour {

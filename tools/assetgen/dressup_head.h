@@ -17,7 +17,7 @@ constexpr double kHeadScale = 0.38;
 constexpr Point kHeadAt{382, 791};
 
 // The dress-up design point of a makeup design point.
-constexpr Point from_makeup(face::Point p) {
+constexpr Point from_makeup(Point p) {
     return {kHeadAt.x + (p.x - face::kHeadCentre.x) * kHeadScale,
             kHeadAt.y + (p.y - face::kHeadCentre.y) * kHeadScale};
 }

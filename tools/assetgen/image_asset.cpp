@@ -35,4 +35,13 @@ Asset image_asset(std::string name, int width, int height, ImageDrawer draw) {
     return Asset{std::move(name), AssetKind::Image, std::move(write)};
 }
 
+Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw) {
+    return image_asset(std::move(name), w, h, [at, draw = std::move(draw)](cairo_t* cr, double width, double height) {
+        cairo_save(cr);
+        enter_design_space(cr, width, height, at);
+        draw(cr);
+        cairo_restore(cr);
+    });
+}
+
 }  // namespace assetgen

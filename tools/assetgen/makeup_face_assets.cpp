@@ -11,16 +11,7 @@
 namespace assetgen {
 namespace {
 
-using face::Point;
 using namespace makeup;
-
-// An image of w x h pixels placed with its centre at design point `at`, drawn in design units.
-Asset placed(const std::string& name, int w, int h, Point at, std::function<void(cairo_t*)> draw) {
-    return image_asset(name, w, h, [at, draw](cairo_t* cr, double width, double height) {
-        face::enter_design_space(cr, width, height, at);
-        draw(cr);
-    });
-}
 
 std::string numbered(const char* prefix, int item) { return prefix + std::to_string(item) + ".png"; }
 
@@ -29,7 +20,7 @@ std::vector<Asset> series(const char* prefix, int count, int w, int h, Point at,
                           std::function<void(cairo_t*, int)> draw) {
     std::vector<Asset> assets;
     for (int i = 1; i <= count; ++i) {
-        assets.push_back(placed(numbered(prefix, i), w, h, at, [draw, i](cairo_t* cr) { draw(cr, i); }));
+        assets.push_back(placed_image(numbered(prefix, i), at, w, h, [draw, i](cairo_t* cr) { draw(cr, i); }));
     }
     return assets;
 }
@@ -46,13 +37,13 @@ void both_liners(cairo_t* cr, const LinerLook& look) {
 
 std::vector<Asset> face_assets() {
     std::vector<Asset> all = {
-        placed("MakeUp_Character.png", 560, 864, {397, 432}, draw_bare_lady),
-        placed("MakeUp_L_back_White_eye_part.png", 110, 76, face::kLeftEye,
-               [](cairo_t* cr) { draw_eye_white(cr, face::kLeftEye); }),
-        placed("MakeUp_R_back_White_eye_part.png", 110, 76, face::kRightEye,
-               [](cairo_t* cr) { draw_eye_white(cr, face::kRightEye); }),
-        placed("MakeUp_eyebrows.png", 320, 70, {389, 642}, [](cairo_t* cr) { both_brows(cr, natural_brows()); }),
-        placed("MakeUp_eyeliner.png", 340, 80, {392, 590}, [](cairo_t* cr) { both_liners(cr, natural_liner()); }),
+        placed_image("MakeUp_Character.png", {397, 432}, 560, 864, draw_bare_lady),
+        placed_image("MakeUp_L_back_White_eye_part.png", face::kLeftEye, 110, 76,
+                     [](cairo_t* cr) { draw_eye_white(cr, face::kLeftEye); }),
+        placed_image("MakeUp_R_back_White_eye_part.png", face::kRightEye, 110, 76,
+                     [](cairo_t* cr) { draw_eye_white(cr, face::kRightEye); }),
+        placed_image("MakeUp_eyebrows.png", {389, 642}, 320, 70, [](cairo_t* cr) { both_brows(cr, natural_brows()); }),
+        placed_image("MakeUp_eyeliner.png", {392, 590}, 340, 80, [](cairo_t* cr) { both_liners(cr, natural_liner()); }),
     };
     const auto add = [&all](std::vector<Asset> more) {
         for (Asset& a : more) all.push_back(std::move(a));

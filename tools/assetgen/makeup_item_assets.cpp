@@ -11,7 +11,6 @@
 namespace assetgen {
 namespace {
 
-using face::Point;
 using namespace makeup;
 
 // List items stand 100 design units apart (earrings 1 and 2 only 50, hair up to 150
