@@ -20,13 +20,8 @@ using namespace makeup;
 void add_series(std::vector<Asset>& assets, const char* prefix, int count, const Box& box,
                 std::function<void(cairo_t*, int)> draw) {
     for (int item = 1; item <= count; ++item) {
-        assets.push_back(image_asset(prefix + std::to_string(item) + ".png", box.width, box.height,
-                                     [box, draw, item](cairo_t* cr, double, double) {
-                                         enter_design_space(cr, box);
-                                         enter_makeup_units(cr);
-                                         draw(cr, item);
-                                         cairo_restore(cr);
-                                     }));
+        assets.push_back(
+            face_image(prefix + std::to_string(item) + ".png", box, [draw, item](cairo_t* cr) { draw(cr, item); }));
     }
 }
 

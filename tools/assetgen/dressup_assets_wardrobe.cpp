@@ -333,11 +333,7 @@ void draw_thumbnail(cairo_t* cr, double w, double h, const Box& box, const std::
 // The worn image and the list image of one item.
 void add_item(std::vector<Asset>& assets, const std::string& worn, const std::string& side, const Box& box,
               int sideWidth, int sideHeight, std::function<void(cairo_t*)> item) {
-    assets.push_back(image_asset(worn, box.width, box.height, [box, item](cairo_t* cr, double, double) {
-        enter_design_space(cr, box);
-        item(cr);
-        cairo_restore(cr);
-    }));
+    assets.push_back(box_image(worn, box, item));
     assets.push_back(image_asset(side, sideWidth, sideHeight, [box, item](cairo_t* cr, double w, double h) {
         draw_thumbnail(cr, w, h, box, item);
     }));

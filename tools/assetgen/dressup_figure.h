@@ -2,7 +2,10 @@
 // image lines up with the others at the positions the stage places them.
 #pragma once
 
-#include "draw_kit.h"
+#include "image_asset.h"
+
+#include <string>
+#include <utility>
 
 namespace assetgen::dressup {
 
@@ -48,6 +51,11 @@ constexpr Box kNecklaceBox{{384, 642}, 110, 84};
 inline void enter_design_space(cairo_t* cr, const Box& box) {
     cairo_save(cr);
     assetgen::enter_design_space(cr, box.width, box.height, box.centre);
+}
+
+// The image of the box, drawn in design units.
+inline Asset box_image(std::string name, const Box& box, DesignDrawer draw) {
+    return placed_image(std::move(name), box.centre, box.width, box.height, std::move(draw));
 }
 
 }  // namespace assetgen::dressup
