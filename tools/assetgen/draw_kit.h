@@ -129,6 +129,9 @@ double text_width(cairo_t* cr, const std::string& text, double font_size);
 
 // A cucumber slice seen from the front: dark rind, pale flesh, seeds in a ring.
 void draw_cucumber_slice(cairo_t* cr, double cx, double cy, double radius);
+// The slice filling a w x h image with a small margin: the spa's eye pads and the stamp the
+// painting canvases erase with.
+void draw_cucumber_pad(cairo_t* cr, double w, double h);
 
 // ---- Characters ----------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Props of the drawing kit that several stages draw.
 #include "draw_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -19,6 +20,10 @@ void draw_cucumber_slice(cairo_t* cr, double cx, double cy, double r) {
         set_colour(cr, hex(0xF4FBE6));
         cairo_fill(cr);
     }
+}
+
+void draw_cucumber_pad(cairo_t* cr, double w, double h) {
+    draw_cucumber_slice(cr, w / 2, h / 2, std::min(w, h) / 2 - 2);
 }
 
 }  // namespace assetgen

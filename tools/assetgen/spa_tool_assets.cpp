@@ -4,7 +4,6 @@
 #include "draw_kit.h"
 #include "spa_layout.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -171,12 +170,6 @@ void draw_towel_in_hand(cairo_t* cr) {
     stroke_round(cr, palette::white, 5);
 }
 
-Asset cucumber(const char* name, int size) {
-    return image_asset(name, size, size, [](cairo_t* cr, double w, double h) {
-        draw_cucumber_slice(cr, w / 2, h / 2, std::min(w, h) / 2 - 2);
-    });
-}
-
 Point centre() { return {0, 0}; }
 
 const AssetRegistrar spa_tool_assets{
@@ -188,9 +181,9 @@ const AssetRegistrar spa_tool_assets{
     placed_image("Use_Soap_Stand_Back.png", centre(), 170, 50, draw_soap_dish_back),
     placed_image("Use_Soap_Stand_Front.png", centre(), 180, 40, draw_soap_dish_front),
     placed_image("Use_Plate.png", centre(), 260, 70, draw_plate),
-    cucumber("Use_Cuke_2.png", 92),
-    cucumber("spaeyemaskleft1.png", 104),
-    cucumber("spaeyemaskright.png", 104),
+    image_asset("Use_Cuke_2.png", 92, 92, draw_cucumber_pad),
+    image_asset("spaeyemaskleft1.png", 104, 104, draw_cucumber_pad),
+    image_asset("spaeyemaskright.png", 104, 104, draw_cucumber_pad),
     placed_image("Use_Steamer.png", centre(), 130, 190, draw_steamer),
     placed_image("Use_Tweezer_1.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 14); }),
     placed_image("Use_Tweezer_2.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 0); }),
