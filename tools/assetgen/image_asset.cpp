@@ -44,4 +44,13 @@ Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw) 
     });
 }
 
+std::string numbered(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".png"; }
+
+void add_placed_series(std::vector<Asset>& assets, const std::string& prefix, int count, Point at, int w, int h,
+                       std::function<void(cairo_t* cr, int item)> draw) {
+    for (int item = 1; item <= count; ++item) {
+        assets.push_back(placed_image(numbered(prefix, item), at, w, h, [draw, item](cairo_t* cr) { draw(cr, item); }));
+    }
+}
+
 }  // namespace assetgen

@@ -50,8 +50,6 @@ ImageDrawer pan(Colour colour) {
     };
 }
 
-std::string numbered(const char* prefix, int item) { return prefix + std::to_string(item) + ".png"; }
-
 std::vector<Asset> item_assets() {
     std::vector<Asset> all;
     const Colour skin_card = lighter(palette::skin, 0.3);

@@ -243,7 +243,7 @@ Asset stray_hair(const char* side, int i) {
     const bool left = side[0] == 'L';
     const Point at = (left ? spa::kLeftBrowHairs : spa::kRightBrowHairs)[i - 1];
     const double lean = kHairLean[i - 1] * (left ? -1 : 1);
-    return placed_image(std::string("Extra_Hair_") + side + "_" + std::to_string(i) + ".png", at, 20, 34,
+    return placed_image(numbered(std::string("Extra_Hair_") + side + "_", i), at, 20, 34,
                         [at, lean](cairo_t* cr) { draw_stray_hair(cr, at, lean); });
 }
 
