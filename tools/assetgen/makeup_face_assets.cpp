@@ -63,12 +63,7 @@ std::vector<Asset> face_assets() {
     return all;
 }
 
-struct FaceRegistrar {
-    FaceRegistrar() {
-        for (const Asset& a : face_assets()) AssetRegistrar{a};
-    }
-};
-const FaceRegistrar makeup_face_assets;
+const AssetRegistrar makeup_face_assets{face_assets()};
 
 }  // namespace
 }  // namespace assetgen

@@ -116,12 +116,7 @@ std::vector<Asset> item_assets() {
     return all;
 }
 
-struct ItemRegistrar {
-    ItemRegistrar() {
-        for (const Asset& a : item_assets()) AssetRegistrar{a};
-    }
-};
-const ItemRegistrar makeup_item_assets;
+const AssetRegistrar makeup_item_assets{item_assets()};
 
 }  // namespace
 }  // namespace assetgen
