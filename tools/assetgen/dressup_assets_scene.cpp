@@ -4,7 +4,6 @@
 #include "dressup_head.h"
 #include "image_asset.h"
 #include "makeup_art.h"
-#include "seeded_random.h"
 
 #include <cmath>
 
@@ -22,13 +21,7 @@ void draw_background(cairo_t* cr, double w, double h) {
     for (double x = 0; x < w; x += 48) cairo_rectangle(cr, x, 0, 24, 800);
     set_colour(cr, with_alpha(palette::white, 0.22));
     cairo_fill(cr);
-    SeededRandom random(618);
-    for (int i = 0; i < 26; ++i) {
-        const double x = random.uniform(170, w - 150);
-        const double y = random.uniform(60, 700);
-        const double size = random.uniform(10, 22);
-        draw_sparkle(cr, x, y, size, with_alpha(palette::white, 0.75));
-    }
+    scatter_sparkles(cr, 618, 26, 170, w - 150, 60, 700, 10, 22, with_alpha(palette::white, 0.75));
     fill_vertical_gradient(cr, 0, 800, w, h - 800, {hex(0xE9B9A0), hex(0xD89A84)});
     cairo_rectangle(cr, 0, 792, w, 12);
     fill_and_outline(cr, palette::white, with_alpha(palette::ink, 0.4), 2);
