@@ -15,6 +15,14 @@ using namespace surgery;
 constexpr double kEyeX = 400, kEyeY = 384;
 constexpr double kWrinkleX = 426, kWrinkleY = 508;
 
+// The almond outline of the eye, outer corner on the left.
+void eye_path(cairo_t* cr) {
+    cairo_move_to(cr, kEyeX - 230, kEyeY);
+    cairo_curve_to(cr, kEyeX - 120, kEyeY - 150, kEyeX + 120, kEyeY - 150, kEyeX + 220, kEyeY - 10);
+    cairo_curve_to(cr, kEyeX + 120, kEyeY + 110, kEyeX - 120, kEyeY + 110, kEyeX - 230, kEyeY);
+    cairo_close_path(cr);
+}
+
 // Draws the eye with its outer corner on the left (the left eye), or mirrored about the
 // wrinkles so that they lie on the same spot in both pictures.
 void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
@@ -34,15 +42,10 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
     cairo_curve_to(cr, kEyeX - 100, 220, kEyeX + 110, 220, kEyeX + 220, 320);
     stroke_round(cr, kSkinShade, 10);
     // The eye: almond white, iris, pupil, shine, lashes along the top.
-    cairo_move_to(cr, kEyeX - 230, kEyeY);
-    cairo_curve_to(cr, kEyeX - 120, kEyeY - 150, kEyeX + 120, kEyeY - 150, kEyeX + 220, kEyeY - 10);
-    cairo_curve_to(cr, kEyeX + 120, kEyeY + 110, kEyeX - 120, kEyeY + 110, kEyeX - 230, kEyeY);
-    cairo_close_path(cr);
+    eye_path(cr);
     fill_and_outline(cr, palette::white, palette::ink, 8);
     cairo_save(cr);
-    cairo_move_to(cr, kEyeX - 230, kEyeY);
-    cairo_curve_to(cr, kEyeX - 120, kEyeY - 150, kEyeX + 120, kEyeY - 150, kEyeX + 220, kEyeY - 10);
-    cairo_curve_to(cr, kEyeX + 120, kEyeY + 110, kEyeX - 120, kEyeY + 110, kEyeX - 230, kEyeY);
+    eye_path(cr);
     cairo_clip(cr);
     cairo_arc(cr, kEyeX, kEyeY - 10, 95, 0, 2 * kPi);
     cairo_pattern_t* iris = cairo_pattern_create_radial(kEyeX, kEyeY - 10, 20, kEyeX, kEyeY - 10, 95);
