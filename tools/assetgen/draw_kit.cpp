@@ -1,6 +1,8 @@
 // Colours, paths, fills, decorations and text of the drawing kit.
 #include "draw_kit.h"
 
+#include "seeded_random.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -161,6 +163,18 @@ void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour)
     cairo_close_path(cr);
     set_colour(cr, colour);
     cairo_fill(cr);
+}
+
+void scatter_sparkles(cairo_t* cr, unsigned seed, int count, double x0, double x1, double y0, double y1,
+                      double min_size, double max_size, Colour colour) {
+    SeededRandom random(seed);
+    for (int i = 0; i < count; ++i) {
+        // Drawn one by one: the order of evaluation of call arguments differs between compilers.
+        const double x = random.uniform(x0, x1);
+        const double y = random.uniform(y0, y1);
+        const double size = random.uniform(min_size, max_size);
+        draw_sparkle(cr, x, y, size, colour);
+    }
 }
 
 void draw_arrow(cairo_t* cr, double x, double y, double w, double h, bool left, Colour fill) {

@@ -10,6 +10,20 @@ namespace assetgen {
 
 inline constexpr double kPi = 3.141592653589793;
 
+// ---- Design space --------------------------------------------------------------------------------
+
+// A point in design units: the 768 x 1024 screen, y up, origin bottom left.
+struct Point {
+    double x, y;
+};
+
+// Makes cairo draw in design units for an image of width x height pixels whose centre the scene
+// places on design point `centre` (one pixel per design unit, y up).
+inline void enter_design_space(cairo_t* cr, double width, double height, Point centre) {
+    cairo_translate(cr, width / 2 - centre.x, height / 2 + centre.y);
+    cairo_scale(cr, 1, -1);
+}
+
 // ---- Colours -------------------------------------------------------------------------------------
 
 struct Colour {
@@ -90,6 +104,10 @@ void draw_tube(cairo_t* cr, const std::vector<Circle>& points, double width, Col
 void draw_star(cairo_t* cr, double cx, double cy, double radius, Colour fill);
 // A four-point twinkle without outline.
 void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour);
+// `count` twinkles sized min_size to max_size scattered over x0..x1, y0..y1, from a stream seeded
+// with `seed`, so that every build scatters them the same way.
+void scatter_sparkles(cairo_t* cr, unsigned seed, int count, double x0, double x1, double y0, double y1,
+                      double min_size, double max_size, Colour colour);
 // A chunky arrow filling the box, pointing right (or left when `left` is set).
 void draw_arrow(cairo_t* cr, double x, double y, double w, double h, bool left, Colour fill);
 
@@ -115,6 +133,9 @@ double text_width(cairo_t* cr, const std::string& text, double font_size);
 
 // A cucumber slice seen from the front: dark rind, pale flesh, seeds in a ring.
 void draw_cucumber_slice(cairo_t* cr, double cx, double cy, double radius);
+// The slice filling a w x h image with a small margin: the spa's eye pads and the stamp the
+// painting canvases erase with.
+void draw_cucumber_pad(cairo_t* cr, double w, double h);
 
 // ---- Characters ----------------------------------------------------------------------------------
 

@@ -10,22 +10,8 @@ namespace {
 // Glyphs are drawn in a 100 x 100 box centred on the origin; this is their outline width there.
 constexpr double kGlyphLine = 4.5;
 
-// Fills the current path white with an ink outline, keeping corners round by stroking it
-// `round` wide in white under the fill.
-void white_shape(cairo_t* cr, double round) {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, round + 2 * kGlyphLine);
-    set_colour(cr, palette::ink);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, round);
-    set_colour(cr, palette::white);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-}
-
-// A white stroke of `width` with an ink outline.
-void white_stroke(cairo_t* cr, double width) {
+// A round-capped white stroke of `width` along the current path with an ink outline; keeps the path.
+void white_stroke_preserve(cairo_t* cr, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, width + 2 * kGlyphLine);
@@ -33,7 +19,20 @@ void white_stroke(cairo_t* cr, double width) {
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, width);
     set_colour(cr, palette::white);
-    cairo_stroke(cr);
+    cairo_stroke_preserve(cr);
+}
+
+// Fills the current path white with an ink outline, keeping corners round by stroking it
+// `round` wide in white under the fill.
+void white_shape(cairo_t* cr, double round) {
+    white_stroke_preserve(cr, round);
+    cairo_fill(cr);
+}
+
+// A white stroke of `width` with an ink outline.
+void white_stroke(cairo_t* cr, double width) {
+    white_stroke_preserve(cr, width);
+    cairo_new_path(cr);
 }
 
 void speaker(cairo_t* cr) {

@@ -1,6 +1,7 @@
 // Props of the drawing kit that several stages draw.
 #include "draw_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -14,11 +15,15 @@ void draw_cucumber_slice(cairo_t* cr, double cx, double cy, double r) {
     set_colour(cr, hex(0xB5E08A));
     cairo_fill(cr);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
+        const double a = i * kPi / 4;
         ellipse_path(cr, cx + std::cos(a) * r * 0.28, cy + std::sin(a) * r * 0.28, r * 0.07, r * 0.12);
         set_colour(cr, hex(0xF4FBE6));
         cairo_fill(cr);
     }
+}
+
+void draw_cucumber_pad(cairo_t* cr, double w, double h) {
+    draw_cucumber_slice(cr, w / 2, h / 2, std::min(w, h) / 2 - 2);
 }
 
 }  // namespace assetgen

@@ -13,10 +13,10 @@ constexpr int kIconSize = 112;
 ImageDrawer category_icon(WardrobeCategory category) {
     return [category](cairo_t* cr, double w, double h) {
         const double r = w / 2;
-        cairo_arc(cr, r, h / 2 + 2, r - 2, 0, 2 * 3.141592653589793);
+        cairo_arc(cr, r, h / 2 + 2, r - 2, 0, 2 * kPi);
         set_colour(cr, with_alpha(palette::ink, 0.3));
         cairo_fill(cr);
-        cairo_arc(cr, r, h / 2, r - 5, 0, 2 * 3.141592653589793);
+        cairo_arc(cr, r, h / 2, r - 5, 0, 2 * kPi);
         fill_gradient_and_outline(cr, 0, palette::white, h, lighter(palette::pink, 0.55), palette::rose, 5);
         cairo_save(cr);
         cairo_translate(cr, w * 0.18, h * 0.18);

@@ -6,7 +6,6 @@
 #include "makeup_art.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace assetgen {
@@ -15,46 +14,41 @@ namespace {
 using namespace dressup;
 using namespace makeup;
 
-// One image per item of a category, named prefix + item + ".png", of the box's size, each
-// drawn in makeup design units so that it lands on the dress-up face.
-void add_series(std::vector<Asset>& assets, const char* prefix, int count, const Box& box,
-                std::function<void(cairo_t*, int)> draw) {
-    for (int item = 1; item <= count; ++item) {
-        assets.push_back(image_asset(prefix + std::to_string(item) + ".png", box.width, box.height,
-                                     [box, draw, item](cairo_t* cr, double, double) {
-                                         enter_design_space(cr, box);
-                                         enter_makeup_units(cr);
-                                         draw(cr, item);
-                                         cairo_restore(cr);
-                                     }));
-    }
+// One image per item of a category, of the box's size, each drawn in makeup design units so
+// that it lands on the dress-up face.
+void add_face_series(std::vector<Asset>& assets, const char* prefix, int count, const Box& box,
+                     std::function<void(cairo_t*, int)> draw) {
+    add_placed_series(assets, prefix, count, box.centre, box.width, box.height, [draw](cairo_t* cr, int item) {
+        enter_makeup_units(cr);
+        draw(cr, item);
+    });
 }
 
 std::vector<Asset> face_assets() {
     std::vector<Asset> assets;
-    add_series(assets, "Dressup_Use_Hair_", kHairItems, kHairBox,
-               [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); });
-    add_series(assets, "Dressup_M_EyeShadow_", kEyeshadowItems, kEyeshadowBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, "Dressup_Use_Hair_", kHairItems, kHairBox,
+                    [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); });
+    add_face_series(assets, "Dressup_M_EyeShadow_", kEyeshadowItems, kEyeshadowBox, [](cairo_t* cr, int i) {
         draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
         draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
     });
-    add_series(assets, "Dressup_M_Eyebrow_", kEyebrowItems, kEyebrowBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, "Dressup_M_Eyebrow_", kEyebrowItems, kEyebrowBox, [](cairo_t* cr, int i) {
         draw_brow(cr, face::kLeftBrow, -1, eyebrow_look(i));
         draw_brow(cr, face::kRightBrow, 1, eyebrow_look(i));
     });
-    add_series(assets, "Dressup_M_Eyelash_", kEyelashItems, kEyelashBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, "Dressup_M_Eyelash_", kEyelashItems, kEyelashBox, [](cairo_t* cr, int i) {
         draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
         draw_lashes(cr, face::kRightEye, 1, eyelash_look(i));
     });
-    add_series(assets, "Dressup_M_Eyeliner_", kEyelinerItems, kEyelinerBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, "Dressup_M_Eyeliner_", kEyelinerItems, kEyelinerBox, [](cairo_t* cr, int i) {
         draw_liner(cr, face::kLeftEye, -1, eyeliner_look(i));
         draw_liner(cr, face::kRightEye, 1, eyeliner_look(i));
     });
-    add_series(assets, "Dressup_M_Blush_", kBlushItems, kBlushBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, "Dressup_M_Blush_", kBlushItems, kBlushBox, [](cairo_t* cr, int i) {
         draw_cheek_blush(cr, face::kLeftCheek, blush_colour(i));
         draw_cheek_blush(cr, face::kRightCheek, blush_colour(i));
     });
-    add_series(assets, "Dressup_Use_Earring_", kEarringItems, kEarringBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, "Dressup_Use_Earring_", kEarringItems, kEarringBox, [](cairo_t* cr, int i) {
         draw_earring(cr, face::kLeftLobe, earring_look(i));
         draw_earring(cr, face::kRightLobe, earring_look(i));
     });

@@ -4,7 +4,6 @@
 #include "dressup_head.h"
 #include "image_asset.h"
 #include "makeup_art.h"
-#include "seeded_random.h"
 
 #include <cmath>
 
@@ -22,13 +21,7 @@ void draw_background(cairo_t* cr, double w, double h) {
     for (double x = 0; x < w; x += 48) cairo_rectangle(cr, x, 0, 24, 800);
     set_colour(cr, with_alpha(palette::white, 0.22));
     cairo_fill(cr);
-    SeededRandom random(618);
-    for (int i = 0; i < 26; ++i) {
-        const double x = random.uniform(170, w - 150);
-        const double y = random.uniform(60, 700);
-        const double size = random.uniform(10, 22);
-        draw_sparkle(cr, x, y, size, with_alpha(palette::white, 0.75));
-    }
+    scatter_sparkles(cr, 618, 26, 170, w - 150, 60, 700, 10, 22, with_alpha(palette::white, 0.75));
     fill_vertical_gradient(cr, 0, 800, w, h - 800, {hex(0xE9B9A0), hex(0xD89A84)});
     cairo_rectangle(cr, 0, 792, w, 12);
     fill_and_outline(cr, palette::white, with_alpha(palette::ink, 0.4), 2);
@@ -61,8 +54,7 @@ void draw_head(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void draw_character(cairo_t* cr, double, double) {
-    enter_design_space(cr, kCharacterBox);
+void draw_character(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // Legs and bare feet.
     skin_tube(cr, {{352, 400}, {344, 200}, {kLeftFoot.x, kLeftFoot.y + 16}}, 34);
@@ -104,11 +96,9 @@ void draw_character(cairo_t* cr, double, double) {
     ellipse_path(cr, kRightHand.x, kRightHand.y, 16, 18);
     fill_and_outline(cr, palette::skin, palette::ink, kLine);
     draw_head(cr);
-    cairo_restore(cr);
 }
 
-void draw_hand(cairo_t* cr, double, double) {
-    enter_design_space(cr, kHandBox);
+void draw_hand(cairo_t* cr) {
     skin_tube(cr, {kLeftElbow, {kLeftFist.x - 2, kLeftFist.y + 14}}, 28);
     cairo_arc(cr, kLeftFist.x, kLeftFist.y, 17, 0, 2 * kPi);
     fill_and_outline(cr, palette::skin, palette::ink, kLine);
@@ -119,34 +109,22 @@ void draw_hand(cairo_t* cr, double, double) {
     cairo_set_line_width(cr, 2);
     set_colour(cr, kSkinLine);
     cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
-// Both eye whites, as the makeup stage draws each.
-void draw_eye_white(cairo_t* cr, double, double) {
-    enter_design_space(cr, kEyeBox);
-    enter_makeup_units(cr);
+// Both eye whites, as the makeup stage draws each (in makeup design units).
+void draw_eye_white(cairo_t* cr) {
     makeup::draw_eye_white(cr, face::kLeftEye);
     makeup::draw_eye_white(cr, face::kRightEye);
-    cairo_restore(cr);
 }
 
 // Her eyes in the makeup stage's first eye colour, the one she starts with there.
-void draw_eyes(cairo_t* cr, double, double) {
-    enter_design_space(cr, kEyeBox);
-    enter_makeup_units(cr);
+void draw_eyes(cairo_t* cr) {
     makeup::draw_iris(cr, face::kLeftEye, makeup::iris_colour(1));
     makeup::draw_iris(cr, face::kRightEye, makeup::iris_colour(1));
-    cairo_restore(cr);
 }
 
 // Her own lips: the makeup stage's first lipstick, which is her bare lip colour.
-void draw_lips(cairo_t* cr, double, double) {
-    enter_design_space(cr, kLipsBox);
-    enter_makeup_units(cr);
-    makeup::draw_lips(cr, makeup::lips_colour(1));
-    cairo_restore(cr);
-}
+void draw_lips(cairo_t* cr) { makeup::draw_lips(cr, makeup::lips_colour(1)); }
 
 void draw_side_panel(cairo_t* cr, double w, double h) {
     rounded_rect_path(cr, 4, 4, w - 8, h - 8, 26);
@@ -161,11 +139,11 @@ void draw_side_panel(cairo_t* cr, double w, double h) {
 
 const AssetRegistrar dressup_scene_assets{
     image_asset("Dressup_BG.png", 768, 1024, draw_background),
-    image_asset("Dressup_Character.png", kCharacterBox.width, kCharacterBox.height, draw_character),
-    image_asset("Dressup_Hand.png", kHandBox.width, kHandBox.height, draw_hand),
-    image_asset("Dressup_White_eye_part.png", kEyeBox.width, kEyeBox.height, draw_eye_white),
-    image_asset("Dressup_Eyelance.png", kEyeBox.width, kEyeBox.height, draw_eyes),
-    image_asset("Dressup_Lips.png", kLipsBox.width, kLipsBox.height, draw_lips),
+    box_image("Dressup_Character.png", kCharacterBox, draw_character),
+    box_image("Dressup_Hand.png", kHandBox, draw_hand),
+    face_image("Dressup_White_eye_part.png", kEyeBox, draw_eye_white),
+    face_image("Dressup_Eyelance.png", kEyeBox, draw_eyes),
+    face_image("Dressup_Lips.png", kLipsBox, draw_lips),
     image_asset("Dressup_Side_panel.png", 160, 560, draw_side_panel),
 };
 

@@ -330,42 +330,36 @@ void draw_thumbnail(cairo_t* cr, double w, double h, const Box& box, const std::
     cairo_restore(cr);
 }
 
-// The worn image and the list image of one item.
-void add_item(std::vector<Asset>& assets, const std::string& worn, const std::string& side, const Box& box,
-              int sideWidth, int sideHeight, std::function<void(cairo_t*)> item) {
-    assets.push_back(image_asset(worn, box.width, box.height, [box, item](cairo_t* cr, double, double) {
-        enter_design_space(cr, box);
-        item(cr);
-        cairo_restore(cr);
-    }));
-    assets.push_back(image_asset(side, sideWidth, sideHeight, [box, item](cairo_t* cr, double w, double h) {
-        draw_thumbnail(cr, w, h, box, item);
-    }));
+// The worn image and the list image of item `number` (from 1) of a category.
+void add_item(std::vector<Asset>& assets, const char* worn, const char* side, int number, const Box& box, int sideWidth,
+              int sideHeight, std::function<void(cairo_t*)> item) {
+    assets.push_back(box_image(numbered(worn, number), box, item));
+    assets.push_back(
+        image_asset(numbered(side, number), sideWidth, sideHeight,
+                    [box, item](cairo_t* cr, double w, double h) { draw_thumbnail(cr, w, h, box, item); }));
 }
-
-std::string numbered(const char* prefix, std::size_t i) { return prefix + std::to_string(i + 1) + ".png"; }
 
 std::vector<Asset> wardrobe_assets() {
     std::vector<Asset> assets;
     for (std::size_t i = 0; i < dress_styles().size(); ++i) {
         const DressStyle s = dress_styles()[i];
-        add_item(assets, numbered("Dressup_Use_Dress_", i), numbered("Dressup_Side_Dress_", i), kDressBox, 100, 136,
+        add_item(assets, "Dressup_Use_Dress_", "Dressup_Side_Dress_", static_cast<int>(i) + 1, kDressBox, 100, 136,
                  [s](cairo_t* cr) { draw_dress(cr, s); });
     }
     for (std::size_t i = 0; i < shoe_styles().size(); ++i) {
         const ShoeStyle s = shoe_styles()[i];
-        add_item(assets, numbered("Dressup_Use_Shoes_", i), numbered("Dressup_Side_Shoes_", i), kShoesBox, 120, 80,
+        add_item(assets, "Dressup_Use_Shoes_", "Dressup_Side_Shoes_", static_cast<int>(i) + 1, kShoesBox, 120, 80,
                  [s](cairo_t* cr) { draw_shoes(cr, s); });
     }
     for (std::size_t i = 0; i < bag_styles().size(); ++i) {
         const BagStyle s = bag_styles()[i];
-        add_item(assets, numbered("Dressup_Use_Bag_", i), numbered("Dressup_Side_Bag_", i), kBagBox, 110, 120,
+        add_item(assets, "Dressup_Use_Bag_", "Dressup_Side_Bag_", static_cast<int>(i) + 1, kBagBox, 110, 120,
                  [s](cairo_t* cr) { draw_bag(cr, s); });
     }
     for (std::size_t i = 0; i < necklace_styles().size(); ++i) {
         const NecklaceStyle s = necklace_styles()[i];
-        add_item(assets, numbered("Dressup_Use_Nacklash_", i), numbered("Dressup_Side_Nack_", i), kNecklaceBox, 110,
-                 110, [s](cairo_t* cr) { draw_necklace(cr, s); });
+        add_item(assets, "Dressup_Use_Nacklash_", "Dressup_Side_Nack_", static_cast<int>(i) + 1, kNecklaceBox, 110, 110,
+                 [s](cairo_t* cr) { draw_necklace(cr, s); });
     }
     return assets;
 }

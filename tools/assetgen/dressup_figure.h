@@ -2,14 +2,12 @@
 // image lines up with the others at the positions the stage places them.
 #pragma once
 
-#include <cairo.h>
+#include "image_asset.h"
+
+#include <string>
+#include <utility>
 
 namespace assetgen::dressup {
-
-// A design point.
-struct Point {
-    double x, y;
-};
 
 // The body: neck, shoulders, waist, hem of a knee-length dress, feet.
 constexpr Point kNeck{382, 690};
@@ -52,8 +50,12 @@ constexpr Box kNecklaceBox{{384, 642}, 110, 84};
 // the box (y down). Pair with cairo_restore.
 inline void enter_design_space(cairo_t* cr, const Box& box) {
     cairo_save(cr);
-    cairo_translate(cr, box.width / 2.0 - box.centre.x, box.height / 2.0 + box.centre.y);
-    cairo_scale(cr, 1, -1);
+    assetgen::enter_design_space(cr, box.width, box.height, box.centre);
+}
+
+// The image of the box, drawn in design units.
+inline Asset box_image(std::string name, const Box& box, DesignDrawer draw) {
+    return placed_image(std::move(name), box.centre, box.width, box.height, std::move(draw));
 }
 
 }  // namespace assetgen::dressup

@@ -8,6 +8,9 @@
 #include "dressup_figure.h"
 #include "makeup_face.h"
 
+#include <string>
+#include <utility>
+
 namespace assetgen::dressup {
 
 // Dress-up design units per makeup design unit.
@@ -17,7 +20,7 @@ constexpr double kHeadScale = 0.38;
 constexpr Point kHeadAt{382, 791};
 
 // The dress-up design point of a makeup design point.
-constexpr Point from_makeup(face::Point p) {
+constexpr Point from_makeup(Point p) {
     return {kHeadAt.x + (p.x - face::kHeadCentre.x) * kHeadScale,
             kHeadAt.y + (p.y - face::kHeadCentre.y) * kHeadScale};
 }
@@ -30,6 +33,15 @@ inline void enter_makeup_units(cairo_t* cr) {
     cairo_translate(cr, kHeadAt.x, kHeadAt.y);
     cairo_scale(cr, kHeadScale, kHeadScale);
     cairo_translate(cr, -face::kHeadCentre.x, -face::kHeadCentre.y);
+}
+
+// The image of the box with the drawer working in makeup design units, so that what it draws
+// lands on the dress-up face.
+inline Asset face_image(std::string name, const Box& box, DesignDrawer draw) {
+    return box_image(std::move(name), box, [draw = std::move(draw)](cairo_t* cr) {
+        enter_makeup_units(cr);
+        draw(cr);
+    });
 }
 
 }  // namespace assetgen::dressup

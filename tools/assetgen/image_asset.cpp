@@ -35,4 +35,22 @@ Asset image_asset(std::string name, int width, int height, ImageDrawer draw) {
     return Asset{std::move(name), AssetKind::Image, std::move(write)};
 }
 
+Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw) {
+    return image_asset(std::move(name), w, h, [at, draw = std::move(draw)](cairo_t* cr, double width, double height) {
+        cairo_save(cr);
+        enter_design_space(cr, width, height, at);
+        draw(cr);
+        cairo_restore(cr);
+    });
+}
+
+std::string numbered(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".png"; }
+
+void add_placed_series(std::vector<Asset>& assets, const std::string& prefix, int count, Point at, int w, int h,
+                       std::function<void(cairo_t* cr, int item)> draw) {
+    for (int item = 1; item <= count; ++item) {
+        assets.push_back(placed_image(numbered(prefix, item), at, w, h, [draw, item](cairo_t* cr) { draw(cr, item); }));
+    }
+}
+
 }  // namespace assetgen

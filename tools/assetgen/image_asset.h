@@ -2,11 +2,13 @@
 #pragma once
 
 #include "asset_registry.h"
+#include "draw_kit.h"
 
 #include <cairo.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -15,5 +17,20 @@ using ImageDrawer = std::function<void(cairo_t* cr, double width, double height)
 
 // An image asset of width x height pixels (one pixel per design unit).
 Asset image_asset(std::string name, int width, int height, ImageDrawer draw);
+
+// Draws with cairo in design units (see enter_design_space).
+using DesignDrawer = std::function<void(cairo_t* cr)>;
+
+// An image of w x h pixels that the scene centres on design point `at`; the drawer works in
+// design units.
+Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw);
+
+// The file name of item `number` of a numbered series: prefix + number + ".png".
+std::string numbered(const std::string& prefix, int number);
+
+// Adds one placed image per item 1..count of a series, named numbered(prefix, item), all of
+// w x h pixels around design point `at`; the drawer gets the item number.
+void add_placed_series(std::vector<Asset>& assets, const std::string& prefix, int count, Point at, int w, int h,
+                       std::function<void(cairo_t* cr, int item)> draw);
 
 }  // namespace assetgen

@@ -1,7 +1,6 @@
 // Stage selection art: background, paging arrows and the home button.
 #include "draw_kit.h"
 #include "image_asset.h"
-#include "seeded_random.h"
 
 namespace assetgen {
 namespace {
@@ -29,14 +28,7 @@ void draw_background(cairo_t* cr, double w, double h) {
     }
     set_colour(cr, with_alpha(palette::white, 0.16));
     cairo_fill(cr);
-    SeededRandom random(512);
-    for (int i = 0; i < 30; ++i) {
-        // Drawn one by one: the order of evaluation of call arguments differs between compilers.
-        const double x = random.uniform(16, w - 16);
-        const double y = random.uniform(140, 840);
-        const double size = random.uniform(10, 26);
-        draw_sparkle(cr, x, y, size, with_alpha(palette::white, 0.8));
-    }
+    scatter_sparkles(cr, 512, 30, 16, w - 16, 140, 840, 10, 26, with_alpha(palette::white, 0.8));
     floor_boards(cr, w, h, 870);
     fill_glow(cr, kCardX, kCardY, 400, with_alpha(palette::white, 0.7));
 

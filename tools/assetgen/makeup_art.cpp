@@ -8,8 +8,6 @@ namespace assetgen {
 namespace makeup {
 namespace {
 
-using face::Point;
-
 const Colour kSkinLine = darker(palette::skin, 0.28);
 
 template <class T, int N>

@@ -1,5 +1,5 @@
 // The makeup stage's face features and item looks, drawn in design units (y up, after
-// face::enter_design_space or a zoom onto one feature), shared by the face layers and
+// enter_design_space or a zoom onto one feature), shared by the face layers and
 // the list items so that an item shows exactly what it puts on.
 #pragma once
 
@@ -73,22 +73,22 @@ HairLook hair_look(int item);
 // ---- features in design units ------------------------------------------------------------
 
 // The almond outline of one eye opening, grown by `grow` units on every side.
-void eye_path(cairo_t* cr, face::Point centre, double grow = 0);
+void eye_path(cairo_t* cr, Point centre, double grow = 0);
 // The upper rim of one eye, inner to outer corner or the other way (as a fresh path).
-void upper_rim_path(cairo_t* cr, face::Point centre);
+void upper_rim_path(cairo_t* cr, Point centre);
 
 // The white of one eye with its soft lid shadow, a little larger than the opening.
-void draw_eye_white(cairo_t* cr, face::Point centre);
+void draw_eye_white(cairo_t* cr, Point centre);
 // One iris with pupil and shine, clipped to the eye opening.
-void draw_iris(cairo_t* cr, face::Point centre, Colour colour);
-void draw_brow(cairo_t* cr, face::Point centre, double side, const BrowLook& look);
-void draw_lashes(cairo_t* cr, face::Point eye, double side, const LashLook& look);
-void draw_liner(cairo_t* cr, face::Point eye, double side, const LinerLook& look);
-void draw_eyeshadow(cairo_t* cr, face::Point eye, Colour colour);
-void draw_cheek_blush(cairo_t* cr, face::Point cheek, Colour colour);
+void draw_iris(cairo_t* cr, Point centre, Colour colour);
+void draw_brow(cairo_t* cr, Point centre, double side, const BrowLook& look);
+void draw_lashes(cairo_t* cr, Point eye, double side, const LashLook& look);
+void draw_liner(cairo_t* cr, Point eye, double side, const LinerLook& look);
+void draw_eyeshadow(cairo_t* cr, Point eye, Colour colour);
+void draw_cheek_blush(cairo_t* cr, Point cheek, Colour colour);
 void draw_lips(cairo_t* cr, Colour colour);
 // One earring hanging from a lobe.
-void draw_earring(cairo_t* cr, face::Point lobe, const EarringLook& look);
+void draw_earring(cairo_t* cr, Point lobe, const EarringLook& look);
 // The hairstyle around her head, with the face left clear.
 void draw_hair(cairo_t* cr, const HairLook& look);
 // Her bare head and shoulders (skin, ears, nose, lines, the salon cape), with the eye
@@ -99,7 +99,7 @@ void draw_bare_head(cairo_t* cr);
 
 // Zooms the context so that design point `focus` lands at the image centre, `scale`
 // image pixels per design unit (y up).
-void zoom_on(cairo_t* cr, double width, double height, face::Point focus, double scale);
+void zoom_on(cairo_t* cr, double width, double height, Point focus, double scale);
 
 }  // namespace makeup
 }  // namespace assetgen

@@ -3,14 +3,10 @@
 // and each makeup layer) is drawn from these points so that they line up on screen.
 #pragma once
 
-#include <cairo.h>
+#include "draw_kit.h"
 
 namespace assetgen {
 namespace face {
-
-struct Point {
-    double x, y;
-};
 
 // Head: an ellipse; the hair frames its upper half.
 constexpr Point kHeadCentre{392, 560};
@@ -54,13 +50,6 @@ constexpr Point kRightLobe{588, 520};
 // The neck and shoulders under the head.
 constexpr double kNeckHalfWidth = 70;
 constexpr double kShoulderY = 250;
-
-// Makes the cairo context draw in design units for an image of width x height pixels
-// whose centre lands on design point `centre` (one pixel per design unit, y up).
-inline void enter_design_space(cairo_t* cr, double width, double height, Point centre) {
-    cairo_translate(cr, width / 2 - centre.x, height / 2 + centre.y);
-    cairo_scale(cr, 1, -1);
-}
 
 }  // namespace face
 }  // namespace assetgen

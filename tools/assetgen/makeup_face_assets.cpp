@@ -1,8 +1,6 @@
 // The makeup stage's face images: her portrait and eye whites, the base features, and
 // every item she can wear (irises, hair, earrings, the six makeup layers), each drawn in
 // design units around the point where the stage places it.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "image_asset.h"
@@ -11,28 +9,7 @@
 namespace assetgen {
 namespace {
 
-using face::Point;
 using namespace makeup;
-
-// An image of w x h pixels placed with its centre at design point `at`, drawn in design units.
-Asset placed(const std::string& name, int w, int h, Point at, std::function<void(cairo_t*)> draw) {
-    return image_asset(name, w, h, [at, draw](cairo_t* cr, double width, double height) {
-        face::enter_design_space(cr, width, height, at);
-        draw(cr);
-    });
-}
-
-std::string numbered(const char* prefix, int item) { return prefix + std::to_string(item) + ".png"; }
-
-// One image per item of a category, all of one size around one point.
-std::vector<Asset> series(const char* prefix, int count, int w, int h, Point at,
-                          std::function<void(cairo_t*, int)> draw) {
-    std::vector<Asset> assets;
-    for (int i = 1; i <= count; ++i) {
-        assets.push_back(placed(numbered(prefix, i), w, h, at, [draw, i](cairo_t* cr) { draw(cr, i); }));
-    }
-    return assets;
-}
 
 void both_brows(cairo_t* cr, const BrowLook& look) {
     draw_brow(cr, face::kLeftBrow, -1, look);
@@ -46,55 +23,47 @@ void both_liners(cairo_t* cr, const LinerLook& look) {
 
 std::vector<Asset> face_assets() {
     std::vector<Asset> all = {
-        placed("MakeUp_Character.png", 560, 864, {397, 432}, draw_bare_lady),
-        placed("MakeUp_L_back_White_eye_part.png", 110, 76, face::kLeftEye,
-               [](cairo_t* cr) { draw_eye_white(cr, face::kLeftEye); }),
-        placed("MakeUp_R_back_White_eye_part.png", 110, 76, face::kRightEye,
-               [](cairo_t* cr) { draw_eye_white(cr, face::kRightEye); }),
-        placed("MakeUp_eyebrows.png", 320, 70, {389, 642}, [](cairo_t* cr) { both_brows(cr, natural_brows()); }),
-        placed("MakeUp_eyeliner.png", 340, 80, {392, 590}, [](cairo_t* cr) { both_liners(cr, natural_liner()); }),
+        placed_image("MakeUp_Character.png", {397, 432}, 560, 864, draw_bare_lady),
+        placed_image("MakeUp_L_back_White_eye_part.png", face::kLeftEye, 110, 76,
+                     [](cairo_t* cr) { draw_eye_white(cr, face::kLeftEye); }),
+        placed_image("MakeUp_R_back_White_eye_part.png", face::kRightEye, 110, 76,
+                     [](cairo_t* cr) { draw_eye_white(cr, face::kRightEye); }),
+        placed_image("MakeUp_eyebrows.png", {389, 642}, 320, 70, [](cairo_t* cr) { both_brows(cr, natural_brows()); }),
+        placed_image("MakeUp_eyeliner.png", {392, 590}, 340, 80, [](cairo_t* cr) { both_liners(cr, natural_liner()); }),
     };
-    const auto add = [&all](std::vector<Asset> more) {
-        for (Asset& a : more) all.push_back(std::move(a));
-    };
-    add(series("MakeUp_Use_Eyeball_", kEyeballItems, 300, 70, {390, 589}, [](cairo_t* cr, int i) {
+    add_placed_series(all, "MakeUp_Use_Eyeball_", kEyeballItems, {390, 589}, 300, 70, [](cairo_t* cr, int i) {
         draw_iris(cr, face::kLeftEye, iris_colour(i));
         draw_iris(cr, face::kRightEye, iris_colour(i));
-    }));
-    add(series("MakeUp_Use_Hair_", kHairItems, 560, 620, {386, 622},
-               [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); }));
-    add(series("MakeUp_Use_Earring_", kEarringItems, 480, 200, {392, 489}, [](cairo_t* cr, int i) {
+    });
+    add_placed_series(all, "MakeUp_Use_Hair_", kHairItems, {386, 622}, 560, 620,
+                      [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); });
+    add_placed_series(all, "MakeUp_Use_Earring_", kEarringItems, {392, 489}, 480, 200, [](cairo_t* cr, int i) {
         draw_earring(cr, face::kLeftLobe, earring_look(i));
         draw_earring(cr, face::kRightLobe, earring_look(i));
-    }));
-    add(series("MakeUp_Use_Blush_", kBlushItems, 420, 260, {387, 423}, [](cairo_t* cr, int i) {
+    });
+    add_placed_series(all, "MakeUp_Use_Blush_", kBlushItems, {387, 423}, 420, 260, [](cairo_t* cr, int i) {
         draw_cheek_blush(cr, face::kLeftCheek, blush_colour(i));
         draw_cheek_blush(cr, face::kRightCheek, blush_colour(i));
-    }));
-    add(series("MakeUp_Use_Eyebrow_", kEyebrowItems, 320, 80, {389, 641},
-               [](cairo_t* cr, int i) { both_brows(cr, eyebrow_look(i)); }));
-    add(series("MakeUp_Use_Eyelash_", kEyelashItems, 360, 100, {394, 601}, [](cairo_t* cr, int i) {
+    });
+    add_placed_series(all, "MakeUp_Use_Eyebrow_", kEyebrowItems, {389, 641}, 320, 80,
+                      [](cairo_t* cr, int i) { both_brows(cr, eyebrow_look(i)); });
+    add_placed_series(all, "MakeUp_Use_Eyelash_", kEyelashItems, {394, 601}, 360, 100, [](cairo_t* cr, int i) {
         draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
         draw_lashes(cr, face::kRightEye, 1, eyelash_look(i));
-    }));
-    add(series("MakeUp_Use_Eyeliner_", kEyelinerItems, 360, 80, {391, 592},
-               [](cairo_t* cr, int i) { both_liners(cr, eyeliner_look(i)); }));
-    add(series("MakeUp_Use_Eyeshadow_", kEyeshadowItems, 340, 110, {391, 618}, [](cairo_t* cr, int i) {
+    });
+    add_placed_series(all, "MakeUp_Use_Eyeliner_", kEyelinerItems, {391, 592}, 360, 80,
+                      [](cairo_t* cr, int i) { both_liners(cr, eyeliner_look(i)); });
+    add_placed_series(all, "MakeUp_Use_Eyeshadow_", kEyeshadowItems, {391, 618}, 340, 110, [](cairo_t* cr, int i) {
         draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
         draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
-    }));
+    });
     // Lipstick item 1 is also her bare lips, placed at (393, 415).
-    add(series("MakeUp_Use_Lips_", kLipsItems, 180, 90, {394, 416},
-               [](cairo_t* cr, int i) { draw_lips(cr, lips_colour(i)); }));
+    add_placed_series(all, "MakeUp_Use_Lips_", kLipsItems, {394, 416}, 180, 90,
+                      [](cairo_t* cr, int i) { draw_lips(cr, lips_colour(i)); });
     return all;
 }
 
-struct FaceRegistrar {
-    FaceRegistrar() {
-        for (const Asset& a : face_assets()) AssetRegistrar{a};
-    }
-};
-const FaceRegistrar makeup_face_assets;
+const AssetRegistrar makeup_face_assets{face_assets()};
 
 }  // namespace
 }  // namespace assetgen

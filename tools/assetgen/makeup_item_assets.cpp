@@ -11,7 +11,6 @@
 namespace assetgen {
 namespace {
 
-using face::Point;
 using namespace makeup;
 
 // List items stand 100 design units apart (earrings 1 and 2 only 50, hair up to 150
@@ -50,8 +49,6 @@ ImageDrawer pan(Colour colour) {
         cairo_fill(cr);
     };
 }
-
-std::string numbered(const char* prefix, int item) { return prefix + std::to_string(item) + ".png"; }
 
 std::vector<Asset> item_assets() {
     std::vector<Asset> all;
@@ -119,12 +116,7 @@ std::vector<Asset> item_assets() {
     return all;
 }
 
-struct ItemRegistrar {
-    ItemRegistrar() {
-        for (const Asset& a : item_assets()) AssetRegistrar{a};
-    }
-};
-const ItemRegistrar makeup_item_assets;
+const AssetRegistrar makeup_item_assets{item_assets()};
 
 }  // namespace
 }  // namespace assetgen

@@ -2,7 +2,6 @@
 // vanity counter that carries the carousel, and the side panel behind the item lists.
 #include "draw_kit.h"
 #include "image_asset.h"
-#include "seeded_random.h"
 
 namespace assetgen {
 namespace {
@@ -41,13 +40,7 @@ void draw_salon(cairo_t* cr, double w, double h) {
             fill_and_outline(cr, hex(0xFFF6C8), palette::ink, 2);
         }
     }
-    SeededRandom random(431);
-    for (int i = 0; i < 14; ++i) {
-        const double x = random.uniform(20, w - 20);
-        const double y = random.uniform(620, 780);
-        const double size = random.uniform(8, 18);
-        draw_sparkle(cr, x, y, size, with_alpha(palette::white, 0.8));
-    }
+    scatter_sparkles(cr, 431, 14, 20, w - 20, 620, 780, 8, 18, with_alpha(palette::white, 0.8));
 }
 
 // A tall pink salon chair back with buttoned upholstery.

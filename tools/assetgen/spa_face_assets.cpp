@@ -9,8 +9,6 @@
 namespace assetgen {
 namespace {
 
-using spa::Point;
-
 const Colour kSkinLine = darker(palette::skin, 0.28);
 const Colour kBrow = hex(0x8E8496);
 const Colour kStrayHair = hex(0x3B3040);
@@ -245,24 +243,23 @@ Asset stray_hair(const char* side, int i) {
     const bool left = side[0] == 'L';
     const Point at = (left ? spa::kLeftBrowHairs : spa::kRightBrowHairs)[i - 1];
     const double lean = kHairLean[i - 1] * (left ? -1 : 1);
-    return spa::placed_image(std::string("Extra_Hair_") + side + "_" + std::to_string(i) + ".png", at, 20, 34,
-                             [at, lean](cairo_t* cr) { draw_stray_hair(cr, at, lean); });
+    return placed_image(numbered(std::string("Extra_Hair_") + side + "_", i), at, 20, 34,
+                        [at, lean](cairo_t* cr) { draw_stray_hair(cr, at, lean); });
 }
 
 const AssetRegistrar spa_face_assets{
-    spa::placed_image("Spa_Character.png", {397, 432}, 640, 860, draw_character),
-    spa::placed_image("Spa_L_back_White_eye_part.png", spa::kLeftEye, 110, 66,
-                      [](cairo_t* cr) { draw_eye_white(cr, spa::kLeftEye); }),
-    spa::placed_image("R_back_White_eye_part.png", spa::kRightEye, 110, 66,
-                      [](cairo_t* cr) { draw_eye_white(cr, spa::kRightEye); }),
-    spa::placed_image("Spa_L_eyelance.png", spa::kLeftEye, 110, 66, [](cairo_t* cr) { draw_iris(cr, spa::kLeftEye); }),
-    spa::placed_image("Spa_R_eyelance.png", spa::kRightEye, 110, 66,
-                      [](cairo_t* cr) { draw_iris(cr, spa::kRightEye); }),
-    spa::placed_image("Spa_eyeliner.png", {392, 590}, 340, 96, draw_eyeliner),
-    spa::placed_image("Spa_eyeblink.png", {390, 591}, 340, 96, draw_eye_blink),
-    spa::placed_image("Spa_eyebrows.png", {389, 642}, 360, 80, draw_eyebrows),
-    spa::placed_image("Lips.png", {393, 415}, 130, 64, draw_lips),
-    spa::placed_image("Spa_Cap.png", {390, 754}, 470, 176, draw_cap),
+    placed_image("Spa_Character.png", {397, 432}, 640, 860, draw_character),
+    placed_image("Spa_L_back_White_eye_part.png", spa::kLeftEye, 110, 66,
+                 [](cairo_t* cr) { draw_eye_white(cr, spa::kLeftEye); }),
+    placed_image("R_back_White_eye_part.png", spa::kRightEye, 110, 66,
+                 [](cairo_t* cr) { draw_eye_white(cr, spa::kRightEye); }),
+    placed_image("Spa_L_eyelance.png", spa::kLeftEye, 110, 66, [](cairo_t* cr) { draw_iris(cr, spa::kLeftEye); }),
+    placed_image("Spa_R_eyelance.png", spa::kRightEye, 110, 66, [](cairo_t* cr) { draw_iris(cr, spa::kRightEye); }),
+    placed_image("Spa_eyeliner.png", {392, 590}, 340, 96, draw_eyeliner),
+    placed_image("Spa_eyeblink.png", {390, 591}, 340, 96, draw_eye_blink),
+    placed_image("Spa_eyebrows.png", {389, 642}, 360, 80, draw_eyebrows),
+    placed_image("Lips.png", {393, 415}, 130, 64, draw_lips),
+    placed_image("Spa_Cap.png", {390, 754}, 470, 176, draw_cap),
     stray_hair("Left", 1), stray_hair("Left", 2), stray_hair("Left", 3), stray_hair("Left", 4), stray_hair("Left", 5),
     stray_hair("Right", 1), stray_hair("Right", 2), stray_hair("Right", 3), stray_hair("Right", 4),
     stray_hair("Right", 5),

@@ -13,7 +13,7 @@ const Colour kMaskPink = hex(0xF7A1C4);
 // Cuts the eye and mouth openings out of what is drawn so far.
 void cut_openings(cairo_t* cr) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    for (const spa::Point eye : {spa::kLeftEye, spa::kRightEye}) {
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
         ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 10, spa::kEyeRy + 9);
         cairo_fill(cr);
     }
@@ -40,7 +40,7 @@ void draw_mask(cairo_t* cr) {
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cut_openings(cr);
-    for (const spa::Point eye : {spa::kLeftEye, spa::kRightEye}) {
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
         ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 10, spa::kEyeRy + 9);
         cairo_set_line_width(cr, 3);
         set_colour(cr, darker(kMaskPink, 0.2));
@@ -81,9 +81,9 @@ void draw_drop(cairo_t* cr) {
 }
 
 const AssetRegistrar spa_layer_assets{
-    spa::placed_image("Use_Mask_1.png", {391, 552}, 356, 424, draw_mask),
-    spa::placed_image("Use_Mask_3.png", {397, 537}, 380, 440, draw_foam),
-    spa::placed_image("drop1.png", {0, 0}, 26, 34, draw_drop),
+    placed_image("Use_Mask_1.png", {391, 552}, 356, 424, draw_mask),
+    placed_image("Use_Mask_3.png", {397, 537}, 380, 440, draw_foam),
+    placed_image("drop1.png", {0, 0}, 26, 34, draw_drop),
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "draw_kit.h"
 #include "spa_layout.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -171,30 +170,24 @@ void draw_towel_in_hand(cairo_t* cr) {
     stroke_round(cr, palette::white, 5);
 }
 
-Asset cucumber(const char* name, int size) {
-    return image_asset(name, size, size, [](cairo_t* cr, double w, double h) {
-        draw_cucumber_slice(cr, w / 2, h / 2, std::min(w, h) / 2 - 2);
-    });
-}
-
-spa::Point centre() { return {0, 0}; }
+Point centre() { return {0, 0}; }
 
 const AssetRegistrar spa_tool_assets{
-    spa::placed_image("Use_Pink_Mask_Tools_panel.png", centre(), 200, 84, draw_mask_tray),
-    spa::placed_image("Use_Pink_mask_Tools_brush_Panel.png", centre(), 60, 150, draw_mask_brush),
-    spa::placed_image("Use_Shower_On_use.png", centre(), 220, 100, draw_shower_on_shelf),
-    spa::placed_image("Use_Shower_On_Panel.png", centre(), 110, 240, draw_shower_in_hand),
-    spa::placed_image("Use_Soap.png", centre(), 120, 72, draw_soap),
-    spa::placed_image("Use_Soap_Stand_Back.png", centre(), 170, 50, draw_soap_dish_back),
-    spa::placed_image("Use_Soap_Stand_Front.png", centre(), 180, 40, draw_soap_dish_front),
-    spa::placed_image("Use_Plate.png", centre(), 260, 70, draw_plate),
-    cucumber("Use_Cuke_2.png", 92),
-    cucumber("spaeyemaskleft1.png", 104),
-    cucumber("spaeyemaskright.png", 104),
-    spa::placed_image("Use_Steamer.png", centre(), 130, 190, draw_steamer),
-    spa::placed_image("Use_Tweezer_1.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 14); }),
-    spa::placed_image("Use_Tweezer_2.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 0); }),
-    spa::placed_image("Use_Towel_On_Hand.png", centre(), 140, 100, draw_towel_in_hand),
+    placed_image("Use_Pink_Mask_Tools_panel.png", centre(), 200, 84, draw_mask_tray),
+    placed_image("Use_Pink_mask_Tools_brush_Panel.png", centre(), 60, 150, draw_mask_brush),
+    placed_image("Use_Shower_On_use.png", centre(), 220, 100, draw_shower_on_shelf),
+    placed_image("Use_Shower_On_Panel.png", centre(), 110, 240, draw_shower_in_hand),
+    placed_image("Use_Soap.png", centre(), 120, 72, draw_soap),
+    placed_image("Use_Soap_Stand_Back.png", centre(), 170, 50, draw_soap_dish_back),
+    placed_image("Use_Soap_Stand_Front.png", centre(), 180, 40, draw_soap_dish_front),
+    placed_image("Use_Plate.png", centre(), 260, 70, draw_plate),
+    image_asset("Use_Cuke_2.png", 92, 92, draw_cucumber_pad),
+    image_asset("spaeyemaskleft1.png", 104, 104, draw_cucumber_pad),
+    image_asset("spaeyemaskright.png", 104, 104, draw_cucumber_pad),
+    placed_image("Use_Steamer.png", centre(), 130, 190, draw_steamer),
+    placed_image("Use_Tweezer_1.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 14); }),
+    placed_image("Use_Tweezer_2.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 0); }),
+    placed_image("Use_Towel_On_Hand.png", centre(), 140, 100, draw_towel_in_hand),
 };
 
 }  // namespace

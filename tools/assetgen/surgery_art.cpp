@@ -14,7 +14,7 @@ void stroke_dashed(cairo_t* cr, Colour colour, double width, double dash) {
 
 void rotate_about(cairo_t* cr, double x, double y, double degrees) {
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, degrees * M_PI / 180);
+    cairo_rotate(cr, degrees * kPi / 180);
     cairo_translate(cr, -x, -y);
 }
 

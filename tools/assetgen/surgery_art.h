@@ -8,10 +8,7 @@
 
 namespace assetgen::surgery {
 
-// Design points (768 x 1024, y up) that the scene's layout gives the face parts.
-struct Point {
-    double x, y;
-};
+// Design points that the scene's layout gives the face parts.
 constexpr Point kLeftEye{282, 588};
 constexpr Point kRightEye{473, 592};
 constexpr Point kFaceCentre{380, 585};

@@ -86,7 +86,7 @@ ImageDrawer dirt(unsigned seed) {
         for (int i = 0; i < 14; ++i) {
             const double x = random.uniform(w * 0.2, w * 0.8);
             const double y = random.uniform(h * 0.2, h * 0.8);
-            cairo_arc(cr, x, y, random.uniform(1.5, 3.2), 0, 2 * M_PI);
+            cairo_arc(cr, x, y, random.uniform(1.5, 3.2), 0, 2 * kPi);
             set_colour(cr, hex(0x3A2414));
             cairo_fill(cr);
         }

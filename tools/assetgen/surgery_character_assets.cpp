@@ -77,7 +77,7 @@ void draw_chair(cairo_t* cr, double w, double h) {
 void hair_back(cairo_t* cr, const Frame& f) {
     std::vector<Circle> hair = {{f.px(380), f.py(858), 38}};  // the bun on top
     for (int deg = 0; deg <= 180; deg += 15) {
-        const double a = deg * M_PI / 180;
+        const double a = deg * kPi / 180;
         hair.push_back({f.px(kFaceCentre.x + 215 * std::cos(a)), f.py(kFaceCentre.y + 30 + 220 * std::sin(a)), 52});
     }
     hair.push_back({f.px(168), f.py(560), 44});
@@ -98,10 +98,10 @@ void body(cairo_t* cr, const Frame& f) {
     cairo_close_path(cr);
     fill_gradient_and_outline(cr, f.py(275), hex(0xBFE6FF), f.py(-30), hex(0x8FC9EE), palette::ink, 5);
     cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, f.px(380), f.py(285), 70, M_PI * 0.05, M_PI * 0.95);
+    cairo_arc_negative(cr, f.px(380), f.py(285), 70, kPi * 0.05, kPi * 0.95);
     stroke_round(cr, palette::white, 10);
     for (double y : {200.0, 120.0, 40.0}) {
-        cairo_arc(cr, f.px(380), f.py(y), 7, 0, 2 * M_PI);
+        cairo_arc(cr, f.px(380), f.py(y), 7, 0, 2 * kPi);
         fill_and_outline(cr, palette::white, palette::ink, 2.5);
     }
 }
@@ -110,7 +110,7 @@ void face(cairo_t* cr, const Frame& f) {
     for (double side : {-1.0, 1.0}) {
         ellipse_path(cr, f.px(kFaceCentre.x + side * 200), f.py(575), 28, 44);
         fill_and_outline(cr, kSkin, palette::ink, 5);
-        cairo_arc(cr, f.px(kFaceCentre.x + side * 204), f.py(528), 9, 0, 2 * M_PI);
+        cairo_arc(cr, f.px(kFaceCentre.x + side * 204), f.py(528), 9, 0, 2 * kPi);
         fill_and_outline(cr, palette::white, palette::ink, 2.5);  // pearl earrings
     }
     ellipse_path(cr, f.px(kFaceCentre.x), f.py(kFaceCentre.y), kFaceRx, kFaceRy);
@@ -167,7 +167,7 @@ ImageDrawer eye_white(bool left) {
 
 void draw_lens(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_pattern_t* iris = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(iris, 0, 0.55, 0.72, 0.45);
     cairo_pattern_add_color_stop_rgb(iris, 1, 0.30, 0.45, 0.25);
@@ -175,10 +175,10 @@ void draw_lens(cairo_t* cr, double w, double h) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(iris);
     stroke_round(cr, palette::ink, 2.5);
-    cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * kPi);
     set_colour(cr, palette::ink);
     cairo_fill(cr);
-    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.2, 0, 2 * M_PI);
+    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.2, 0, 2 * kPi);
     set_colour(cr, palette::white);
     cairo_fill(cr);
 }
@@ -197,7 +197,7 @@ void draw_eyeliner(cairo_t* cr, double w, double h) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, kEyeRx, kEyeRy);
-        cairo_arc(cr, 0, 0, 1, M_PI * 1.05, M_PI * 1.95);
+        cairo_arc(cr, 0, 0, 1, kPi * 1.05, kPi * 1.95);
         cairo_restore(cr);
         stroke_round(cr, palette::ink, 5);
         cairo_move_to(cr, x + side * (kEyeRx - 2), y - 6);

@@ -178,7 +178,7 @@ void marker(cairo_t* cr, double x0, double y0, double x1, double y1, double thic
     cairo_move_to(cr, x0 + dx * 0.82, y0 + dy * 0.82);
     cairo_line_to(cr, x1, y1);
     stroke_round(cr, palette::cream, thick * 0.5);
-    cairo_arc(cr, x1, y1, thick * 0.18, 0, 2 * M_PI);
+    cairo_arc(cr, x1, y1, thick * 0.18, 0, 2 * kPi);
     set_colour(cr, kPencil);
     cairo_fill(cr);
 }
@@ -197,9 +197,9 @@ void visor(cairo_t* cr, double lx, double ly, double rx, double ry, double r) {
     cairo_line_to(cr, rx, ry);
     stroke_round(cr, palette::lavender, r * 0.46);
     for (const auto& [x, y] : {std::pair{lx, ly}, std::pair{rx, ry}}) {
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
         fill_and_outline(cr, palette::purple, palette::ink, 4);
-        cairo_arc(cr, x, y, r * 0.7, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, r * 0.7, 0, 2 * kPi);
         cairo_pattern_t* glass = cairo_pattern_create_radial(x - r * 0.2, y - r * 0.2, r * 0.1, x, y, r * 0.7);
         cairo_pattern_add_color_stop_rgba(glass, 0, 0.85, 0.97, 1.0, 0.95);
         cairo_pattern_add_color_stop_rgba(glass, 1, 0.45, 0.75, 0.95, 0.9);
@@ -233,7 +233,7 @@ void laser_pen(cairo_t* cr, double x0, double y0, double x1, double y1, double t
     cairo_move_to(cr, x0 + dx * 0.1, y0 + dy * 0.1);
     cairo_line_to(cr, x0 + dx * 0.45, y0 + dy * 0.45);
     stroke_round(cr, lighter(kLaserBody, 0.35), thick * 0.3);
-    cairo_arc(cr, x1, y1, thick * 0.42, 0, 2 * M_PI);
+    cairo_arc(cr, x1, y1, thick * 0.42, 0, 2 * kPi);
     fill_and_outline(cr, kSteel, palette::ink, 3);
 }
 
@@ -305,9 +305,9 @@ void draw_lamp_light(cairo_t* cr, double w, double h) {
     cairo_set_source(cr, beam);
     cairo_fill(cr);
     cairo_pattern_destroy(beam);
-    cairo_arc(cr, cx, cy, 90, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 90, 0, 2 * kPi);
     fill_and_outline(cr, hex(0xE6EEF3), palette::ink, 6);
-    cairo_arc(cr, cx, cy, 62, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 62, 0, 2 * kPi);
     fill_and_outline(cr, hex(0xFFF8D6), palette::ink, 4);
 }
 
@@ -315,7 +315,7 @@ void draw_hint_arrow(cairo_t* cr, double w, double h) { draw_arrow(cr, 0, 0, w, 
 
 // An invisible hit target in the stage; drawn as a ring so a debug view can show it.
 void draw_target(cairo_t* cr, double w, double h) {
-    cairo_arc(cr, w / 2, h / 2, w / 2 - 4, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2, h / 2, w / 2 - 4, 0, 2 * kPi);
     stroke_round(cr, palette::rose, 5);
     cairo_move_to(cr, w * 0.3, h * 0.3);
     cairo_line_to(cr, w * 0.7, h * 0.7);

@@ -15,6 +15,14 @@ using namespace surgery;
 constexpr double kEyeX = 400, kEyeY = 384;
 constexpr double kWrinkleX = 426, kWrinkleY = 508;
 
+// The almond outline of the eye, outer corner on the left.
+void eye_path(cairo_t* cr) {
+    cairo_move_to(cr, kEyeX - 230, kEyeY);
+    cairo_curve_to(cr, kEyeX - 120, kEyeY - 150, kEyeX + 120, kEyeY - 150, kEyeX + 220, kEyeY - 10);
+    cairo_curve_to(cr, kEyeX + 120, kEyeY + 110, kEyeX - 120, kEyeY + 110, kEyeX - 230, kEyeY);
+    cairo_close_path(cr);
+}
+
 // Draws the eye with its outer corner on the left (the left eye), or mirrored about the
 // wrinkles so that they lie on the same spot in both pictures.
 void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
@@ -34,27 +42,22 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
     cairo_curve_to(cr, kEyeX - 100, 220, kEyeX + 110, 220, kEyeX + 220, 320);
     stroke_round(cr, kSkinShade, 10);
     // The eye: almond white, iris, pupil, shine, lashes along the top.
-    cairo_move_to(cr, kEyeX - 230, kEyeY);
-    cairo_curve_to(cr, kEyeX - 120, kEyeY - 150, kEyeX + 120, kEyeY - 150, kEyeX + 220, kEyeY - 10);
-    cairo_curve_to(cr, kEyeX + 120, kEyeY + 110, kEyeX - 120, kEyeY + 110, kEyeX - 230, kEyeY);
-    cairo_close_path(cr);
+    eye_path(cr);
     fill_and_outline(cr, palette::white, palette::ink, 8);
     cairo_save(cr);
-    cairo_move_to(cr, kEyeX - 230, kEyeY);
-    cairo_curve_to(cr, kEyeX - 120, kEyeY - 150, kEyeX + 120, kEyeY - 150, kEyeX + 220, kEyeY - 10);
-    cairo_curve_to(cr, kEyeX + 120, kEyeY + 110, kEyeX - 120, kEyeY + 110, kEyeX - 230, kEyeY);
+    eye_path(cr);
     cairo_clip(cr);
-    cairo_arc(cr, kEyeX, kEyeY - 10, 95, 0, 2 * M_PI);
+    cairo_arc(cr, kEyeX, kEyeY - 10, 95, 0, 2 * kPi);
     cairo_pattern_t* iris = cairo_pattern_create_radial(kEyeX, kEyeY - 10, 20, kEyeX, kEyeY - 10, 95);
     cairo_pattern_add_color_stop_rgb(iris, 0, 0.55, 0.72, 0.45);
     cairo_pattern_add_color_stop_rgb(iris, 1, 0.25, 0.40, 0.22);
     cairo_set_source(cr, iris);
     cairo_fill(cr);
     cairo_pattern_destroy(iris);
-    cairo_arc(cr, kEyeX, kEyeY - 10, 42, 0, 2 * M_PI);
+    cairo_arc(cr, kEyeX, kEyeY - 10, 42, 0, 2 * kPi);
     set_colour(cr, palette::ink);
     cairo_fill(cr);
-    cairo_arc(cr, kEyeX - 36, kEyeY - 48, 20, 0, 2 * M_PI);
+    cairo_arc(cr, kEyeX - 36, kEyeY - 48, 20, 0, 2 * kPi);
     set_colour(cr, palette::white);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -81,7 +84,7 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
         }
         stroke_round(cr, kWrinkle, 6);
         for (int i = 0; i < 6; ++i) {
-            cairo_arc(cr, kWrinkleX - 100 + i * 45, kWrinkleY + 110 + (i % 2) * 20, 9, 0, 2 * M_PI);
+            cairo_arc(cr, kWrinkleX - 100 + i * 45, kWrinkleY + 110 + (i % 2) * 20, 9, 0, 2 * kPi);
             set_colour(cr, with_alpha(hex(0x9A6034), 0.6));
             cairo_fill(cr);
         }
