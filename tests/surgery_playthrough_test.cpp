@@ -14,7 +14,11 @@ TEST(SurgeryPlaythrough, TheReplayPlaysEveryStepAndFadesIntoTheSpa) {
     GameHarness game;
     game.launch();
     std::string err;
-    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/surgery.txt", "surgery-playthrough", err), 0) << err;
+    // Only the shot checked here is taken.
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/surgery.txt", "surgery-playthrough", err,
+                              {"surgery-13-done.png"}),
+              0)
+        << err;
     EXPECT_TRUE(std::filesystem::exists(scratchPath("surgery-playthrough") /
                                         "surgery-13-done.png"));
 
