@@ -16,14 +16,11 @@ TEST(FullGame, EveryStageLeadsToTheNextTheMakeupChoicesReachDressUpAndTheLookIsS
     std::string err;
     ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/full_game.txt", "makeover_full_game", err), 0) << err;
 
-    std::vector<std::string> scenes;
-    for (const auto& e : game.scenes()) {
-        scenes.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>() + " " + e["fade"].dump());
-    }
-    EXPECT_EQ(scenes, (std::vector<std::string>{
-                          "run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
-                          "push Zoom_View 0.0", "pop Surgery_View 0.0", "replace Spa_View 0.5",
-                          "replace MakeUp_View 0.5", "replace DressUp_View 0.5", "replace Level_Screen 0.5"}));
+    EXPECT_EQ(game.sceneChanges(),
+              (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
+                                        "push Zoom_View 0.0", "pop Surgery_View 0.0", "replace Spa_View 0.5",
+                                        "replace MakeUp_View 0.5", "replace DressUp_View 0.5",
+                                        "replace Level_Screen 0.5"}));
 
     // The walk chooses in every category; the dress-up stage was built from those values.
     for (int chosen : {SELECTED_HAIR, SELECTED_EARRING, SELECTED_BLUSH, SELECTED_EYEBRO, SELECTED_EYELASH,

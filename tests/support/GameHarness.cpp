@@ -118,6 +118,14 @@ std::vector<std::string> GameHarness::effects() const {
     return out;
 }
 
+std::vector<std::string> GameHarness::sceneChanges() const {
+    std::vector<std::string> out;
+    for (const auto& e : scenes()) {
+        out.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>() + " " + e["fade"].dump());
+    }
+    return out;
+}
+
 std::vector<std::string> GameHarness::adOps() const {
     std::vector<std::string> out;
     for (const auto& e : events("ad")) out.push_back(e["op"]);

@@ -46,6 +46,8 @@ public:
     std::vector<nlohmann::json> events(const std::string& ev) const;
     std::vector<std::string> effects() const;
     std::vector<nlohmann::json> scenes() const { return events("scene"); }
+    // Each scene change as "op scene fade", e.g. "replace Spa_View 0.5".
+    std::vector<std::string> sceneChanges() const;
     std::vector<std::string> adOps() const;
     void clearTrace() { engine_->trace().clear(); }
     // Plays a replay script on this game with a fresh scratch folder (scratchPath of
