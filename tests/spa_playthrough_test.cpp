@@ -53,7 +53,6 @@ TEST(SpaPlaythrough, TheReplayPlaysEveryStepIntoTheMakeupStage) {
     for (const std::string& shot : shots) {
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
