@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/Engine.h"
 #include "platform/Canvas.h"
 #include "platform/Sprite.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -19,16 +22,21 @@ using namespace engine;
 
 constexpr int kW = 768, kH = 1024;
 
-// A full-screen image per layer and a stamp, written once into a temporary folder.
+// A full-screen image per layer and a stamp, written once into the process's scratch
+// folder (removed at exit). A file that cannot be written ends the run.
 std::string benchAssets() {
     static const std::string dir = [] {
-        const fs::path path = fs::temp_directory_path() / "makeover_canvas_bench";
-        fs::create_directories(path);
+        const fs::path path = freshScratchDir("canvas_bench");
         auto write = [&](const std::string& name, int w, int h, Uint8 shade) {
+            const fs::path file = path / name;
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, 255 - shade, 128, 200));
-            IMG_SavePNG(s, (path / name).c_str());
-            SDL_FreeSurface(s);
+            if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, shade, 255 - shade, 128, 200));
+            const bool written = s && IMG_SavePNG(s, file.c_str()) == 0;
+            if (s) SDL_FreeSurface(s);
+            if (!written) {
+                std::fprintf(stderr, "canvas bench: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+                std::exit(EXIT_FAILURE);
+            }
         };
         for (int i = 0; i < 8; ++i) write("layer" + std::to_string(i) + ".png", kW, kH, Uint8(i * 30));
         write("stamp.png", 90, 90, 255);

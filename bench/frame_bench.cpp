@@ -14,24 +14,16 @@ engine::EngineOptions benchOptions() {
     return options;
 }
 
-void BM_TitleFrameStep(benchmark::State& state) {
+// The argument "draw": 0 steps only, 1 also draws every frame as the desktop loop does.
+void BM_TitleFrame(benchmark::State& state) {
     resetGlobals();
     engine::Engine game(benchOptions());
     gameEntryHook();
+    game.setDrawEveryFrame(state.range(0) != 0);
     for (auto _ : state) game.frame(1.0 / 60);
     engine::Application::install(nullptr);
 }
-BENCHMARK(BM_TitleFrameStep);
-
-void BM_TitleFrameDraw(benchmark::State& state) {
-    resetGlobals();
-    engine::Engine game(benchOptions());
-    gameEntryHook();
-    game.setDrawEveryFrame(true);
-    for (auto _ : state) game.frame(1.0 / 60);
-    engine::Application::install(nullptr);
-}
-BENCHMARK(BM_TitleFrameDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleFrame)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

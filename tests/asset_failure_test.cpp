@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Sprite.h"
+#include "support/EngineProbes.h"
 #include "support/Scratch.h"
 
 using namespace engine;
@@ -28,10 +29,7 @@ TEST(AssetFailure, MissingAndCorruptImagesGiveEmptySpritesAndOneErrorEach) {
         EXPECT_FLOAT_EQ(sprite->contentSize().width, 0) << name;
         EXPECT_TRUE(sprite->boundingBox().empty()) << name;
     }
-    std::vector<std::string> errors;
-    for (const auto& e : engine.trace().events()) {
-        if (e["ev"] == "error") errors.push_back(e["msg"]);
-    }
+    const std::vector<std::string> errors = errorLines(engine.trace());
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Broken.png"), std::string::npos);
     EXPECT_NE(errors[1].find("Missing.png"), std::string::npos);
@@ -44,12 +42,9 @@ TEST(AssetFailure, MissingSoundIsReportedOnceAndPlaysSilence) {
     Engine engine(std::move(options));
     engine.audio().playEffect("Nothing.mp3", false, 1, 0, 1);
     engine.audio().playEffect("Nothing.mp3", false, 1, 0, 1);
-    int errors = 0, effects = 0;
-    for (const auto& e : engine.trace().events()) {
-        errors += e["ev"] == "error";
-        effects += e["ev"] == "effect";
-    }
-    EXPECT_EQ(errors, 1);
+    int effects = 0;
+    for (const auto& e : engine.trace().events()) effects += e["ev"] == "effect";
+    EXPECT_EQ(errorLines(engine.trace()).size(), 1u);
     EXPECT_EQ(effects, 2);
 }
 

@@ -35,6 +35,21 @@ const Category kNecklace{"necklaceIcon", "necklaceScroll", "necklaceItems.3", "w
 const Category kShoes{"shoesIcon", "shoesScroll", "shoesItems.2", "wornShoes", "Dressup_Use_Shoes_2.png",
                       "Shoes.mp3", {370, 90}};
 
+// Opens the category's list and taps its item; does not wait for the landing.
+void choose(GameHarness& game, const Category& c) {
+    game.tap(c.icon);
+    game.tap(c.item);
+}
+// The same, and waits for the landing.
+void putOn(GameHarness& game, const Category& c) {
+    choose(game, c);
+    game.wait(0.6);
+}
+// Puts on an item of each category in turn: dress, bag, necklace, shoes.
+void dressFully(GameHarness& game) {
+    for (const Category* c : {&kDress, &kBag, &kNecklace, &kShoes}) putOn(game, *c);
+}
+
 class DressUp : public ::testing::Test {
 protected:
     explicit DressUp(Size size = {768, 1024}) : game(size) {}
@@ -43,18 +58,6 @@ protected:
         game.start(DressUp_View::createScene());
         game.frames(1);
         game.clearTrace();
-    }
-    // Opens the category's list and taps its item; does not wait for the landing.
-    void choose(const Category& c) {
-        game.tap(c.icon);
-        game.tap(c.item);
-    }
-    void putOn(const Category& c) {
-        choose(c);
-        game.wait(0.6);
-    }
-    void dressFully() {
-        for (const Category* c : {&kDress, &kBag, &kNecklace, &kShoes}) putOn(*c);
     }
     const Sprite& sprite(const std::string& name) const { return dynamic_cast<const Sprite&>(game.node(name)); }
     Vec2 at(const std::string& name) const { return game.designPosition(name); }
@@ -265,9 +268,9 @@ TEST_F(DressUp, ADragThatScrollsTheListPutsNothingOn) {
 
 TEST_F(DressUp, TheHandAndTheBagGoUnderAFlyingDressAndOverItOnceItLands) {
     start();
-    putOn(kBag);
+    putOn(game, kBag);
     EXPECT_TRUE(drawnUnder("wornDress", "hand"));
-    choose(kDress);
+    choose(game, kDress);
     EXPECT_EQ(game.node("hand").localZOrder(), 80);
     EXPECT_EQ(game.node("wornBag").localZOrder(), 80);
     EXPECT_TRUE(drawnUnder("hand", "wornDress"));
@@ -281,7 +284,7 @@ TEST_F(DressUp, TheHandAndTheBagGoUnderAFlyingDressAndOverItOnceItLands) {
 
 TEST_F(DressUp, ChoosingAgainReplacesTheItemAndFliesItInFromTheNewTap) {
     start();
-    putOn(kDress);
+    putOn(game, kDress);
     game.tap("dressItems.2");
     EXPECT_EQ(sprite("wornDress").image(), "Dressup_Use_Dress_2.png");
     EXPECT_GT(std::abs(at("wornDress").y - 508), 50);
@@ -291,13 +294,13 @@ TEST_F(DressUp, ChoosingAgainReplacesTheItemAndFliesItInFromTheNewTap) {
 
 TEST_F(DressUp, TheNextButtonComesOnlyWithTheLandingOfTheFourthCategory) {
     start();
-    putOn(kDress);
+    putOn(game, kDress);
     game.tap("dressItems.2");
     game.wait(0.6);
-    putOn(kBag);
-    putOn(kShoes);
+    putOn(game, kBag);
+    putOn(game, kShoes);
     expectAt(at("nextButton"), {1200, 853}, "three categories");
-    choose(kNecklace);
+    choose(game, kNecklace);
     expectAt(at("nextButton"), {1200, 853}, "fourth in flight");
     game.wait(0.5);
     expectAt(at("nextButton"), {669, 853}, "fourth landed");
@@ -342,7 +345,7 @@ TEST_F(DressUp, BeforeTheLookIsFinishedTheCornersReachOnlyTheGearAndTheNextButto
 
 TEST_F(DressUp, TheNextButtonShowsAnAdAndLeavesTheFinishedLook) {
     start();
-    dressFully();
+    dressFully(game);
     game.clearTrace();
     game.tap("nextButton");
     EXPECT_EQ(game.adOps(), std::vector<std::string>{"fullscreen"});
@@ -366,7 +369,7 @@ TEST_F(DressUp, TheNextButtonShowsAnAdAndLeavesTheFinishedLook) {
 
 TEST_F(DressUp, AFlightLandingAfterTheNextTapDoesNotBringTheNextButtonBack) {
     start();
-    dressFully();
+    dressFully(game);
     game.tap("bagIcon");
     game.tap("bagItems.3");
     game.tap("nextButton");
@@ -392,11 +395,7 @@ TEST_F(DressUp, ThePanelStillSlidingWhenTheLookIsFinishedStaysOffScreen) {
         SCOPED_TRACE(c.what);
         GameHarness fresh;
         fresh.start(DressUp_View::createScene());
-        for (const Category* cat : {&kDress, &kBag, &kNecklace, &kShoes}) {
-            fresh.tap(cat->icon);
-            fresh.tap(cat->item);
-            fresh.wait(0.6);
-        }
+        dressFully(fresh);
         fresh.tap(60, 866);
         if (c.closeFirst) {
             fresh.wait(0.8);
@@ -422,11 +421,7 @@ TEST_F(DressUp, WhereTheGearWasTheFinishedLookSharesWhateverTheSound) {
         SCOPED_TRACE(music);
         GameHarness fresh;
         fresh.start(DressUp_View::createScene());
-        for (const Category* c : {&kDress, &kBag, &kNecklace, &kShoes}) {
-            fresh.tap(c->icon);
-            fresh.tap(c->item);
-            fresh.wait(0.6);
-        }
+        dressFully(fresh);
         fresh.tap("nextButton");
         MUSIC = music;
         fresh.clearTrace();
@@ -458,7 +453,7 @@ TEST_F(DressUp, WhereTheGearWasTheFinishedLookSharesWhateverTheSound) {
 
 TEST_F(DressUp, TheFinishMenuClicksAndFadesToTheStageSelection) {
     start();
-    dressFully();
+    dressFully(game);
     game.tap("nextButton");
     game.clearTrace();
     game.tap("finishMenuButton");
@@ -480,7 +475,7 @@ TEST_F(DressUpTallScreen, TheWholeStagePlaysToTheShareAndBackToTheStageSelection
     SELECTED_HAIR = 10;
     SELECTED_EYESHADOW = 2;
     start();
-    dressFully();
+    dressFully(game);
     // Each tapped icon has bounced back to the uniform scale, not to the two ratios.
     for (const char* icon : {"dressIcon", "bagIcon", "necklaceIcon", "shoesIcon"}) {
         EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 1.09375f) << icon;

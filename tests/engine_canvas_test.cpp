@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
+#include "support/EngineProbes.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
@@ -16,8 +17,6 @@ constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kRed{255, 0, 0, 255};
 constexpr Color4B kClear{0, 0, 0, 0};
 constexpr int kW = 200, kH = 160;
-
-bool same(Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 ::testing::AssertionResult pixelIs(Color4B got, Color4B want) {
     if (same(got, want)) return ::testing::AssertionSuccess();
@@ -73,20 +72,7 @@ protected:
         canvas_->setColorMask(true, true, true, true);
         canvas_->end();
     }
-    Color4B screenPixel(int x, int y) {
-        engine_->render();
-        SDL_Surface* shot = engine_->director().renderView()->capture();
-        const auto* row = static_cast<const Uint8*>(shot->pixels) + (kH - 1 - y) * shot->pitch;
-        const Uint8* p = row + x * 4;
-        const Color4B c{p[0], p[1], p[2], p[3]};
-        SDL_FreeSurface(shot);
-        return c;
-    }
-    int errorLines() const {
-        int n = 0;
-        for (const auto& e : engine_->trace().events()) n += e["ev"] == "error";
-        return n;
-    }
+    Color4B screenPixel(int x, int y) { return captureScreen(*engine_).at(x, y); }
 
     TempAssets assets_;
     std::unique_ptr<Engine> engine_;
@@ -120,7 +106,7 @@ TEST_F(CanvasTest, EraseMakesOnlyTheEraserRectangleTransparent) {
             EXPECT_TRUE(pixelIs(px, kBlue)) << "at " << p.x << "," << p.y;
         }
     }
-    EXPECT_EQ(errorLines(), 0);
+    EXPECT_EQ(errorLines(engine_->trace()).size(), 0u);
 }
 
 TEST_F(CanvasTest, DrawsANodeAtItsOnScreenPlaceAndAHiddenNodeNotAtAll) {
@@ -230,10 +216,10 @@ TEST_F(CanvasTest, AlphaOnlyWritesRefuseColourDrawsAndOddMasksWithOneLineEach) {
     canvas_->draw(*background_);
     canvas_->end();
     EXPECT_TRUE(pixelIs(canvas_->pixelAt(10, 10), kBlue));
-    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(errorLines(engine_->trace()).size(), 1u);
 
     canvas_->setColorMask(true, false, true, true);
-    EXPECT_EQ(errorLines(), 2);
+    EXPECT_EQ(errorLines(engine_->trace()).size(), 2u);
     // The refused mask left alpha-only writes in force.
     canvas_->begin();
     canvas_->draw(*background_);

@@ -7,6 +7,7 @@
 #include "platform/Director.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
+#include "support/EngineProbes.h"
 
 using namespace engine;
 
@@ -185,9 +186,7 @@ TEST_F(EngineTest, MissingImageGivesAnEmptySpriteAndOneErrorLine) {
     auto b = Sprite::create("No_Such_Image.png");
     EXPECT_FLOAT_EQ(a->contentSize().width, 0);
     EXPECT_TRUE(b->boundingBox().empty());
-    int errors = 0;
-    for (const auto& e : engine_.trace().events()) errors += e["ev"] == "error";
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(errorLines(engine_.trace()).size(), 1u);
 }
 
 }  // namespace

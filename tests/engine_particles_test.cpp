@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "platform/Director.h"
 #include "platform/ParticleEmitter.h"
+#include "support/EngineProbes.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
@@ -57,22 +58,8 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine_->frame(Trace::kFrameSeconds);
     }
-    int errorLines() const {
-        int n = 0;
-        for (const auto& e : engine_->trace().events()) n += e["ev"] == "error";
-        return n;
-    }
-    std::vector<Uint8> screen() {
-        engine_->render();
-        SDL_Surface* shot = engine_->director().renderView()->capture();
-        std::vector<Uint8> px;
-        for (int y = 0; y < shot->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-            px.insert(px.end(), row, row + shot->w * 4);
-        }
-        SDL_FreeSurface(shot);
-        return px;
-    }
+    // The screen's bytes, top row first.
+    std::vector<Uint8> screen() { return captureScreen(*engine_).rgba; }
 
     TempAssets assets_;
     std::unique_ptr<Engine> engine_;
@@ -106,7 +93,7 @@ TEST_F(EmitterTest, EmitsAtItsRateWithinItsLimitForItsDuration) {
         e->setVisible(false);
         e->stopSystem();
     }
-    EXPECT_EQ(errorLines(), 0);
+    EXPECT_EQ(errorLines(engine_->trace()).size(), 0u);
 }
 
 TEST_F(EmitterTest, StopLetsLiveParticlesFinishAndResetStartsOver) {
@@ -186,7 +173,7 @@ TEST_F(EmitterTest, MissingOrMalformedFileGivesAnEmptyEmitterAndOneErrorLine) {
         const std::string file = "bad" + std::to_string(++n) + ".plist";
         if (!c.contents.empty()) assets_.text(file, c.contents);
         ParticleEmitter* e = layer_->addChild(ParticleEmitter::create(file));
-        EXPECT_EQ(errorLines(), 1) << c.what;
+        EXPECT_EQ(errorLines(engine_->trace()).size(), 1u) << c.what;
         frames(30);
         EXPECT_EQ(e->particleCount(), 0) << c.what;
         EXPECT_FALSE(e->isActive()) << c.what;

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Widgets.h"
+#include "support/EngineProbes.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
@@ -271,19 +272,17 @@ TEST_F(ListTest, ButtonsThatCannotBeTappedAreSkipped) {
 }
 
 TEST_F(ListTest, DrawsItsItemsClippedToTheViewRectangle) {
-    engine_->render();
-    SDL_Surface* shot = engine_->director().renderView()->capture();
-    ASSERT_NE(shot, nullptr);
+    const Screen shot = captureScreen(*engine_);
+    ASSERT_FALSE(shot.rgba.empty());
     auto green = [&](int x, int y) {
-        const auto* p = static_cast<const Uint8*>(shot->pixels) + (1023 - y) * shot->pitch + x * 4;
-        return p[0] == kGreen.r && p[1] == kGreen.g && p[2] == kGreen.b;
+        const Color4B p = shot.at(x, y);
+        return p.r == kGreen.r && p.g == kGreen.g && p.b == kGreen.b;
     };
     EXPECT_TRUE(green(120, 500));  // item 1
     EXPECT_TRUE(green(120, 320));  // item 3, inside the view
     EXPECT_FALSE(green(120, 290)); // item 3, below the view's edge
     EXPECT_FALSE(green(120, 200)); // item 4, entirely below
     EXPECT_FALSE(green(120, 450)); // the gap between items
-    SDL_FreeSurface(shot);
 }
 
 TEST(Button, MissingImageGivesAnEmptyButtonAndOneErrorLine) {
@@ -294,9 +293,7 @@ TEST(Button, MissingImageGivesAnEmptyButtonAndOneErrorLine) {
     auto b = Button::create("No_Such_Item.png");
     EXPECT_FLOAT_EQ(a->contentSize().width, 0);
     EXPECT_TRUE(b->hitBox().empty());
-    int errors = 0;
-    for (const auto& e : engine.trace().events()) errors += e["ev"] == "error";
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(errorLines(engine.trace()).size(), 1u);
 }
 
 }  // namespace

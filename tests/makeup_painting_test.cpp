@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "platform/Widgets.h"
 #include "scenes/MakeUp_View.h"
+#include "support/EngineProbes.h"
 #include "support/GameHarness.h"
 #include "support/MakeupDriver.h"
 
@@ -18,8 +19,6 @@ constexpr Vec2 kLips{393, 418};
 constexpr Vec2 kLid{299, 625};
 constexpr Vec2 kFar{700, 700};
 Vec2 fingerFor(Vec2 p) { return {p.x, p.y - 50}; }
-
-bool same(Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 class MakeupPainting : public ::testing::Test {
 protected:

@@ -2,35 +2,19 @@
 // through a choice in every category and painted strokes to the dress-up stage.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Globals.h"
-#include "engine/replay/Replay.h"
 #include "support/GameHarness.h"
-#include "support/Scratch.h"
-
-namespace fs = std::filesystem;
 
 namespace {
-
-// The walk without its screenshot lines, written to a temporary file.
-std::string walkWithoutShots() {
-    std::ifstream in(std::string(MAKEOVER_SOURCE_DIR) + "/replays/makeup.txt");
-    std::stringstream kept;
-    for (std::string line; std::getline(in, line);) kept << (line.rfind("shot ", 0) == 0 ? "# shot" : line) << "\n";
-    const fs::path path = freshScratchDir("makeup_walk") / "walk.txt";
-    std::ofstream(path) << kept.str();
-    return path.string();
-}
 
 TEST(MakeupWalk, EveryCategoryIsChosenAndTheStageFadesIntoDressUp) {
     GameHarness game;
     game.launch();
-    std::stringstream err;
-    ASSERT_EQ(engine::runReplay(game.engine(), walkWithoutShots(), err), 0) << err.str();
+    // None of the walk's shots is checked: none is taken.
+    std::string err;
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/makeup.txt", "makeup_walk", err), 0) << err;
 
     std::vector<std::string> scenes;
     for (const auto& e : game.scenes()) scenes.push_back(e["op"].get<std::string>() + ":" + e["scene"].get<std::string>());

@@ -23,12 +23,13 @@ struct ReplayRun {
     std::vector<nlohmann::json> trace;
 };
 
-// Runs the binary on a script written into a fresh folder, with the folder as cwd.
-ReplayRun replay(const std::string& name, const std::string& script) {
+// Runs the binary on a script written into a fresh folder, with the folder as cwd;
+// options go on the command line before the replay's own.
+ReplayRun replay(const std::string& name, const std::string& script, const std::string& options = "") {
     const fs::path dir = freshScratchDir("replay_" + name);
     std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY
-                            "' --headless --replay script.txt --trace trace.jsonl 2> err.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY "' --headless " + options +
+                            " --replay script.txt --trace trace.jsonl 2> err.txt";
     ReplayRun run;
     const int raw = std::system(cmd.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -136,17 +137,10 @@ TEST(Replay, ShotAndDumpWriteTheirFiles) {
 }
 
 TEST(Replay, RatiosMapDesignPointsOnAnotherScreenSize) {
-    const fs::path dir = freshScratchDir("replay_size");
-    std::ofstream(dir / "script.txt") << "down 441 561\nup 441 561\n";
-    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY
-                            "' --headless --size 720x1280 --replay script.txt --trace trace.jsonl";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream trace(dir / "trace.jsonl");
+    const ReplayRun run = replay("size", "down 441 561\nup 441 561\n", "--size 720x1280");
+    ASSERT_EQ(run.status, 0) << run.err;
     bool opened = false;
-    for (std::string line; std::getline(trace, line);) {
-        const auto e = nlohmann::json::parse(line);
-        opened = opened || (e["ev"] == "scene" && e["scene"] == "Level_Screen");
-    }
+    for (const auto& e : run.trace) opened = opened || (e["ev"] == "scene" && e["scene"] == "Level_Screen");
     EXPECT_TRUE(opened);
 }
 

@@ -13,10 +13,12 @@ namespace {
 
 TEST(SpaPlaythrough, TheReplayPlaysEveryStepIntoTheMakeupStage) {
     const fs::path dir = scratchPath("spa_playthrough");
+    // Only the shots checked at the end are taken.
+    const std::vector<std::string> shots = {"spa-02-mask-stroke.png", "spa-14-makeup.png"};
     GameHarness game;
     game.launch();
     std::string err;
-    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/spa.txt", "spa_playthrough", err), 0) << err;
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/spa.txt", "spa_playthrough", err, shots), 0) << err;
 
     std::vector<std::string> scenes;
     for (const auto& e : game.scenes()) {
@@ -48,10 +50,9 @@ TEST(SpaPlaythrough, TheReplayPlaysEveryStepIntoTheMakeupStage) {
     EXPECT_EQ(beforeMakeup, "ad");
     for (const auto& e : game.events("error")) ADD_FAILURE() << e["msg"];
 
-    for (const char* shot : {"spa-02-mask-stroke.png", "spa-14-makeup.png"}) {
+    for (const std::string& shot : shots) {
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -12,16 +12,17 @@ namespace {
 
 const char* const kIcons[] = {"surgeryIcon", "spaIcon", "makeupIcon", "dressupIcon"};
 
+// Taps a paging button and waits out the lock.
+void turn(GameHarness& game, const char* button) {
+    game.tap(button);
+    game.wait(1.2);
+}
+
 class StageSelection : public ::testing::Test {
 protected:
     void SetUp() override {
         game.start(Level_Screen::createScene());
         game.clearTrace();
-    }
-    // Taps a paging button and waits out the lock.
-    void turn(const char* button) {
-        game.tap(button);
-        game.wait(1.2);
     }
     std::vector<float> iconXs() const {
         std::vector<float> xs;
@@ -58,7 +59,7 @@ TEST_F(StageSelection, PagingFollowsTheTableAndStopsAtBothEnds) {
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("turn " + std::to_string(i) + " by " + steps[i].button);
-        turn(steps[i].button);
+        turn(game, steps[i].button);
         const auto xs = iconXs();
         for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(xs[k], steps[i].xs[k], 1e-3) << kIcons[k];
     }
@@ -134,10 +135,7 @@ TEST_F(StageSelection, IconsOpenTheirStagesAndOnlySurgeryClearsTheCloseUpFlag) {
         GameHarness fresh;
         fresh.start(Level_Screen::createScene());
         _Cloth_Done = true;
-        for (int i = 0; i < c.turns; ++i) {
-            fresh.tap("levelNextButton");
-            fresh.wait(1.2);
-        }
+        for (int i = 0; i < c.turns; ++i) turn(fresh, "levelNextButton");
         fresh.clearTrace();
         fresh.tap(384, 512);
         ASSERT_EQ(fresh.scenes().size(), 1u);

@@ -14,17 +14,17 @@ TEST(SurgeryPlaythrough, TheReplayPlaysEveryStepAndFadesIntoTheSpa) {
     GameHarness game;
     game.launch();
     std::string err;
-    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/surgery.txt", "surgery-playthrough", err), 0) << err;
+    // Only the shot checked here is taken.
+    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/surgery.txt", "surgery-playthrough", err,
+                              {"surgery-13-done.png"}),
+              0)
+        << err;
     EXPECT_TRUE(std::filesystem::exists(scratchPath("surgery-playthrough") /
                                         "surgery-13-done.png"));
 
-    std::vector<std::string> scenes;
-    for (const auto& e : game.scenes()) {
-        scenes.push_back(std::string(e["op"]) + " " + std::string(e["scene"]) + " " + e["fade"].dump());
-    }
-    EXPECT_EQ(scenes, (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5",
-                                                 "replace Surgery_View 0.5", "push Zoom_View 0.0",
-                                                 "pop Surgery_View 0.0", "replace Spa_View 0.5"}));
+    EXPECT_EQ(game.sceneChanges(),
+              (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
+                                        "push Zoom_View 0.0", "pop Surgery_View 0.0", "replace Spa_View 0.5"}));
     EXPECT_EQ(game.adOps(), (std::vector<std::string>{"banner_show", "fullscreen", "fullscreen"}));
     EXPECT_EQ(game.sceneName(), "Spa_View");
 

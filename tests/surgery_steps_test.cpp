@@ -324,13 +324,8 @@ TEST_F(SurgeryStage, ThePressTreatsTheZoneAfterOneSecond) {
 TEST_F(SurgeryStage, ASecondPressWhileTheHandleMovesIsIgnored) {
     // Two presses on the last zone would otherwise complete the step twice.
     play.plucker();
-    const float touches[5][2] = {{383, 596}, {442, 447}, {315, 450}, {464, 312}, {295, 317}};
-    const float handles[5][2] = {{521, 592}, {578, 446}, {456, 446}, {604, 311}, {436, 310}};
     for (int i = 0; i < 5; ++i) {
-        game.down(384, 125);
-        game.move(touches[i][0], touches[i][1]);
-        game.up(touches[i][0], touches[i][1]);
-        game.tap(handles[i][0], handles[i][1]);
+        play.setSyringeOn(i);
         game.wait(0.2);
         game.tap(game.centreOf("syringeHandle").x, game.centreOf("syringeHandle").y);
         game.wait(1.1);
@@ -404,11 +399,7 @@ TEST_F(SurgeryStage, TheEyeToolDroppedShortGoesBackAndAHitPushesTheCloseUpAfterO
 
 TEST_F(SurgeryStage, TheReturnStepClearsTheEyesAndBringsThePencilBack) {
     play.upTo(&SurgeryPlay::eyeTool);
-    for (int eye = 0; eye < 2; ++eye) {
-        game.down(371, 137);
-        play.rub(426, 366, 51);
-        game.up(426, 366);
-    }
+    play.smoothEyes();
     ASSERT_EQ(game.sceneName(), "Surgery_View");
     EXPECT_TRUE(_Cloth_Done);
     for (const char* gone : {"leftUnderEyeWrinkles", "rightUnderEyeWrinkles", "pencilLines.1", "pencilLines.2",

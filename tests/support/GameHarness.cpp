@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/EntryHook.h"
@@ -116,19 +118,51 @@ std::vector<std::string> GameHarness::effects() const {
     return out;
 }
 
+std::vector<std::string> GameHarness::sceneChanges() const {
+    std::vector<std::string> out;
+    for (const auto& e : scenes()) {
+        out.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>() + " " + e["fade"].dump());
+    }
+    return out;
+}
+
 std::vector<std::string> GameHarness::adOps() const {
     std::vector<std::string> out;
     for (const auto& e : events("ad")) out.push_back(e["op"]);
     return out;
 }
 
-int GameHarness::playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err) {
+namespace {
+
+// A copy of the script in folder with every shot line not named in keep turned into a
+// comment; the script itself when it cannot be read, for the replay to report.
+std::string copyKeepingShots(const std::string& scriptPath, const std::filesystem::path& folder,
+                             const std::vector<std::string>& keep) {
+    std::ifstream in(scriptPath);
+    if (!in) return scriptPath;
+    const std::filesystem::path copy = folder / std::filesystem::path(scriptPath).filename();
+    std::ofstream out(copy);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string cmd, file;
+        words >> cmd >> file;
+        const bool dropped = cmd == "shot" && std::find(keep.begin(), keep.end(), file) == keep.end();
+        out << (dropped ? "# " : "") << line << '\n';
+    }
+    return copy.string();
+}
+
+}  // namespace
+
+int GameHarness::playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err,
+                            const std::vector<std::string>& keepShots) {
     namespace fs = std::filesystem;
     const fs::path folder = freshScratchDir(shotFolder);
+    const std::string script = copyKeepingShots(scriptPath, folder, keepShots);
     const fs::path home = fs::current_path();
     fs::current_path(folder);
     std::ostringstream errors;
-    const int status = runReplay(*engine_, scriptPath, errors);
+    const int status = runReplay(*engine_, script, errors);
     fs::current_path(home);
     err = errors.str();
     return status;

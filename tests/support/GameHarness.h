@@ -46,12 +46,16 @@ public:
     std::vector<nlohmann::json> events(const std::string& ev) const;
     std::vector<std::string> effects() const;
     std::vector<nlohmann::json> scenes() const { return events("scene"); }
+    // Each scene change as "op scene fade", e.g. "replace Spa_View 0.5".
+    std::vector<std::string> sceneChanges() const;
     std::vector<std::string> adOps() const;
     void clearTrace() { engine_->trace().clear(); }
     // Plays a replay script on this game with a fresh scratch folder (scratchPath of
-    // shotFolder) as the working directory, where its shots go. Returns the replay's status;
-    // its error lines go to err.
-    int playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err);
+    // shotFolder) as the working directory. Only the shots named in keepShots are taken:
+    // the script is played from a copy in that folder with its other shot lines commented
+    // out, line numbers unchanged. Returns the replay's status; its error lines go to err.
+    int playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err,
+                   const std::vector<std::string>& keepShots = {});
     float musicVolume() const { return engine_->audio().backgroundMusicVolume(); }
 
 private:

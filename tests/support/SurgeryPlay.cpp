@@ -32,12 +32,16 @@ void SurgeryPlay::plucker() {
     waitForTray();
 }
 
+void SurgeryPlay::setSyringeOn(int zone) {
+    game_.down(384, 125);
+    game_.move(kZoneTouches[zone].x, kZoneTouches[zone].y);
+    game_.up(kZoneTouches[zone].x, kZoneTouches[zone].y);
+    game_.tap(kHandles[zone].x, kHandles[zone].y);
+}
+
 void SurgeryPlay::syringe() {
     for (int i = 0; i < 5; ++i) {
-        game_.down(384, 125);
-        game_.move(kZoneTouches[i].x, kZoneTouches[i].y);
-        game_.up(kZoneTouches[i].x, kZoneTouches[i].y);
-        game_.tap(kHandles[i].x, kHandles[i].y);
+        setSyringeOn(i);
         game_.wait(1.1);
     }
     waitForTray();
@@ -59,12 +63,16 @@ void SurgeryPlay::eyeTool() {
     game_.wait(0.6);
 }
 
-void SurgeryPlay::closeUp() {
+void SurgeryPlay::smoothEyes() {
     for (int eye = 0; eye < 2; ++eye) {
         game_.down(371, 137);
         rub(426, 366, 51);
         game_.up(426, 366);
     }
+}
+
+void SurgeryPlay::closeUp() {
+    smoothEyes();
     waitForTray();
 }
 

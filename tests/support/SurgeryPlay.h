@@ -17,11 +17,16 @@ public:
 
     // Each plays one whole step and waits for the next tool.
     void plucker();
+    // Takes the syringe from the tray to injection zone `zone` (0 to 4), lets go there and
+    // presses its handle; does not wait for the injection.
+    void setSyringeOn(int zone);
     void syringe();
     void pencilEyes();
     // Lays the eye tool on the eyes and waits for the close-up to be pushed.
     void eyeTool();
     // Smooths both eyes in the close-up; the last release pops it.
+    void smoothEyes();
+    // The same, then waits for the next tool.
     void closeUp();
     void pencilFace();
     void laser();

@@ -5,20 +5,18 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 
+#include "support/Scratch.h"
+
 namespace fs = std::filesystem;
 
+// A folder of its own under the process's scratch root for each set of assets.
 TempAssets::TempAssets() {
     static std::atomic<int> counter{0};
-    const fs::path path = fs::temp_directory_path() /
-                          ("makeover_assets_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    fs::create_directories(path);
-    dir_ = path.string();
+    dir_ = freshScratchDir("assets_" + std::to_string(++counter)).string();
 }
 
 TempAssets::~TempAssets() {
