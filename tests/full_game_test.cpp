@@ -9,25 +9,25 @@
 
 namespace {
 
-// The whole game is played once and every check reads that one run; no shot is taken.
-TEST(FullGame, EveryStageLeadsToTheNextTheMakeupChoicesReachDressUpAndTheLookIsShared) {
+class FullGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.launch();
+        // One scratch folder per test: ctest runs them side by side. No shot is taken.
+        const std::string folder =
+            std::string("makeover_full_game_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string err;
+        ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/full_game.txt", folder, err), 0) << err;
+    }
     GameHarness game;
-    game.launch();
-    std::string err;
-    ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/full_game.txt", "makeover_full_game", err), 0) << err;
+};
 
+TEST_F(FullGame, EveryStageLeadsToTheNextAndTheLookIsShared) {
     EXPECT_EQ(game.sceneChanges(),
               (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
                                         "push Zoom_View 0.0", "pop Surgery_View 0.0", "replace Spa_View 0.5",
                                         "replace MakeUp_View 0.5", "replace DressUp_View 0.5",
                                         "replace Level_Screen 0.5"}));
-
-    // The walk chooses in every category; the dress-up stage was built from those values.
-    for (int chosen : {SELECTED_HAIR, SELECTED_EARRING, SELECTED_BLUSH, SELECTED_EYEBRO, SELECTED_EYELASH,
-                       SELECTED_EYELINER, SELECTED_EYESHADOW}) {
-        EXPECT_GE(chosen, 1);
-    }
-    EXPECT_TRUE(_Cloth_Done);
 
     // One banner on the title; a full-screen ad for each stage selection and each next
     // button, the dress-up's coming just before the share.
@@ -44,6 +44,15 @@ TEST(FullGame, EveryStageLeadsToTheNextTheMakeupChoicesReachDressUpAndTheLookIsS
     EXPECT_EQ(args[4], "poster.png");
     EXPECT_TRUE(game.events("error").empty());
     EXPECT_EQ(game.sceneName(), "Level_Screen");
+}
+
+TEST_F(FullGame, TheMakeupChoicesReachTheDressUpStage) {
+    // The walk chooses in every category; the dress-up stage was built from those values.
+    for (int chosen : {SELECTED_HAIR, SELECTED_EARRING, SELECTED_BLUSH, SELECTED_EYEBRO, SELECTED_EYELASH,
+                       SELECTED_EYELINER, SELECTED_EYESHADOW}) {
+        EXPECT_GE(chosen, 1);
+    }
+    EXPECT_TRUE(_Cloth_Done);
 }
 
 }  // namespace
