@@ -36,7 +36,6 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     director_.reset();
-    textures_.dropRendererCopies();
     g_current = previous_;
 }
 

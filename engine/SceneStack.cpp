@@ -34,6 +34,13 @@ SceneStack::~SceneStack() {
     pending_.clear();
     transition_.outgoing.reset();
     stack_.clear();
+    dropView();
+}
+
+void SceneStack::dropView() {
+    // The renderer frees every texture uploaded to it, so the cache forgets its copies first.
+    engine_.textures().dropRendererCopies();
+    view_.reset();
 }
 
 std::unique_ptr<View> SceneStack::createView(const std::string& title) {
@@ -47,6 +54,7 @@ void SceneStack::setView(std::unique_ptr<View> view) {
         return;
     }
     view.release();
+    dropView();
     view_.reset(rv);
 }
 

@@ -68,6 +68,7 @@ private:
         double duration = 0;
     };
 
+    void dropView();
     void apply(Change change);
     void finishTransition();
     void traceScene(const char* op, const Scene* scene, float fade);

@@ -27,6 +27,7 @@ public:
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
     void releaseUpload();
+    bool uploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && owner_ == renderer; }
 
 private:
     SDL_Surface* surface_;
