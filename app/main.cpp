@@ -73,9 +73,7 @@ int main(int argc, char** argv) {
             std::cerr << "no display (" << SDL_GetError() << "); run headless with --replay SCRIPT\n";
             return 1;
         }
-        options.viewFactory = [](const std::string& title, engine::Size s) {
-            return engine::makeWindowView(title, s);
-        };
+        options.viewFactory = [](const std::string& title, engine::Size s) { return engine::makeWindowView(title, s); };
         options.audioDevice = engine::openMixerAudioDevice();
     }
 

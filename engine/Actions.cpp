@@ -90,9 +90,7 @@ public:
         fromX_ = target()->scaleX();
         fromY_ = target()->scaleY();
     }
-    void update(float t) override {
-        target()->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
-    }
+    void update(float t) override { target()->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t); }
 
 private:
     float toX_, toY_, fromX_ = 1, fromY_ = 1;
@@ -134,9 +132,7 @@ class FadeTo : public Interval {
 public:
     FadeTo(float s, int to) : Interval(s), to_(to) {}
     void begin() override { from_ = target()->opacity(); }
-    void update(float t) override {
-        target()->setOpacity(static_cast<int>(std::lround(from_ + (to_ - from_) * t)));
-    }
+    void update(float t) override { target()->setOpacity(static_cast<int>(std::lround(from_ + (to_ - from_) * t))); }
 
 private:
     int to_, from_ = 255;

@@ -39,9 +39,7 @@ AudioService::AudioService(std::string assetDir, Trace& trace, std::unique_ptr<A
 
 AudioService::~AudioService() = default;
 
-std::string AudioService::path(const std::string& file) const {
-    return assetPath(assetDir_, file);
-}
+std::string AudioService::path(const std::string& file) const { return assetPath(assetDir_, file); }
 
 void AudioService::playBackgroundMusic(const std::string& file, bool loop) {
     trace_.emit("music", {{"op", "play"}, {"file", file}, {"loop", loop}});
@@ -64,8 +62,7 @@ void AudioService::resumeBackgroundMusic() {
     device_->resumeMusic();
 }
 
-unsigned AudioService::playEffect(const std::string& file, bool loop, float pitch, float pan,
-                                  float gain) {
+unsigned AudioService::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     trace_.emit("effect", {{"file", file}, {"loop", loop}});
     device_->playEffect(path(file), loop, pitch, pan, gain);
     return ++nextEffect_;

@@ -36,8 +36,7 @@ public:
     float backgroundMusicVolume() const override { return volume_; }
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
 
 private:

@@ -61,8 +61,7 @@ struct Canvas::Impl {
         SDL_Renderer* current = viewRenderer();
         if (!current) return false;
         if (target && renderer == current) return true;
-        target = SDL_CreateTexture(current, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   width, height);
+        target = SDL_CreateTexture(current, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         renderer = current;
         if (!target) {
             logError("canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
@@ -150,8 +149,7 @@ void Canvas::setColorMask(bool red, bool green, bool blue, bool alpha) {
     const bool all = red && green && blue && alpha;
     const bool alphaOnly = !red && !green && !blue && alpha;
     if (!all && !alphaOnly) {
-        logError("canvas: colour mask (%d,%d,%d,%d) refused; use all channels or alpha only",
-                 red, green, blue, alpha);
+        logError("canvas: colour mask (%d,%d,%d,%d) refused; use all channels or alpha only", red, green, blue, alpha);
         return;
     }
     impl_->alphaOnly = alphaOnly;

@@ -3,13 +3,12 @@
 
 #include <cstdlib>
 
-#include "engine/Trace.h"
 #include "engine/LogService.h"
+#include "engine/Trace.h"
 
 namespace engine {
 
-DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink)
-    : trace_(trace), storeLink_(std::move(storeLink)) {}
+DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink) : trace_(trace), storeLink_(std::move(storeLink)) {}
 
 std::string DesktopBridge::defaultStoreLink() {
     const char* fromEnv = std::getenv("MAKEOVER_STORE_LINK");
@@ -31,9 +30,8 @@ void DesktopBridge::showFullScreenAd() {
     trace_.emit("ad", {{"op", "fullscreen"}});
 }
 
-void DesktopBridge::socialShare(const std::string& title, const std::string& link,
-                                const std::string& text, const std::string& extra,
-                                const std::string& image) {
+void DesktopBridge::socialShare(const std::string& title, const std::string& link, const std::string& text,
+                                const std::string& extra, const std::string& image) {
     logEngine("share \"%s\" %s image %s", title.c_str(), link.c_str(), image.c_str());
     trace_.emit("share", {{"args", {title, link, text, extra, image}}});
 }

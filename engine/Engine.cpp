@@ -17,19 +17,16 @@ std::unique_ptr<Application> g_app;
 SurfaceAttributes g_surface;
 }  // namespace
 
-Engine::Engine(EngineOptions options)
-    : log_(trace_), textures_(options.assetDir), previous_(g_current) {
+Engine::Engine(EngineOptions options) : log_(trace_), textures_(options.assetDir), previous_(g_current) {
     g_current = this;
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
     audio_ = std::make_unique<AudioService>(
-        options.assetDir, trace_,
-        options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
+        options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
     bridge_ = options.bridge ? std::move(options.bridge)
                              : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink());
-    ViewFactory factory = options.viewFactory
-                              ? options.viewFactory
-                              : [](const std::string&, Size size) { return makeOffscreenView(size); };
+    ViewFactory factory = options.viewFactory ? options.viewFactory
+                                              : [](const std::string&, Size size) { return makeOffscreenView(size); };
     director_ = std::make_unique<SceneStack>(*this, std::move(factory), options.visibleSize);
     director_->setOnSceneChange([this] { touches_.reset(); });
 }

@@ -12,8 +12,7 @@ bool Rect::containsPoint(Vec2 p) const {
 
 bool Rect::intersectsRect(const Rect& other) const {
     if (empty() || other.empty()) return false;
-    return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() ||
-             other.maxY() < minY());
+    return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() || other.maxY() < minY());
 }
 
 Affine Affine::then(const Affine& in) const {
@@ -28,8 +27,8 @@ Affine Affine::then(const Affine& in) const {
 }
 
 Rect Affine::applyToRect(const Rect& r) const {
-    const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
-                             apply({r.maxX(), r.maxY()}), apply({r.minX(), r.maxY()})};
+    const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.maxX(), r.maxY()}),
+                             apply({r.minX(), r.maxY()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& p : corners) {
         minX = std::min(minX, p.x);

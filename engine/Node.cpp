@@ -90,9 +90,7 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
-Rect Node::boundingBox() const {
-    return nodeToParentTransform().applyToRect(Rect{{0, 0}, contentSize_});
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().applyToRect(Rect{{0, 0}, contentSize_}); }
 
 // ---- actions ------------------------------------------------------------------
 
@@ -111,8 +109,8 @@ void Node::stopAllActions() {
 }
 
 int Node::numberOfRunningActions() const {
-    return static_cast<int>(std::count_if(actions_.begin(), actions_.end(),
-                                          [](const ActionPtr& a) { return !a->cancelled(); }));
+    return static_cast<int>(
+        std::count_if(actions_.begin(), actions_.end(), [](const ActionPtr& a) { return !a->cancelled(); }));
 }
 
 void Node::compactActions() {
@@ -155,9 +153,9 @@ void Node::unschedule(const std::string& key) {
 }
 
 void Node::compactTimers() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
+        timers_.end());
 }
 
 void Node::stepTimers(double dt, long stepIndex) {

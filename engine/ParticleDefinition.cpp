@@ -114,18 +114,17 @@ bool readParticleDefinition(const std::string& path, ParticleDefinition& out, st
     ParticleDefinition d;
     Reader r(parsed, error);
     float maxParticles = static_cast<float>(d.maxParticles);
-    const bool typesOk =
-        r.text("texture", d.texture) && r.number("maxParticles", maxParticles) &&
-        r.number("emissionRate", d.emissionRate) && r.number("duration", d.duration) &&
-        r.number("life", d.life) && r.number("lifeVariance", d.lifeVariance) &&
-        r.number("speed", d.speed) && r.number("speedVariance", d.speedVariance) &&
-        r.number("angle", d.angle) && r.number("angleVariance", d.angleVariance) &&
-        r.number("gravityX", d.gravity.x) && r.number("gravityY", d.gravity.y) &&
-        r.number("positionVarianceX", d.positionVariance.x) &&
-        r.number("positionVarianceY", d.positionVariance.y) && r.number("startSize", d.startSize) &&
-        r.number("startSizeVariance", d.startSizeVariance) && r.number("endSize", d.endSize) &&
-        r.colour("startColor", d.startColor) && r.colour("endColor", d.endColor, &d.hasEndColor) &&
-        r.number("rotationPerSecond", d.rotationPerSecond);
+    const bool typesOk = r.text("texture", d.texture) && r.number("maxParticles", maxParticles) &&
+                         r.number("emissionRate", d.emissionRate) && r.number("duration", d.duration) &&
+                         r.number("life", d.life) && r.number("lifeVariance", d.lifeVariance) &&
+                         r.number("speed", d.speed) && r.number("speedVariance", d.speedVariance) &&
+                         r.number("angle", d.angle) && r.number("angleVariance", d.angleVariance) &&
+                         r.number("gravityX", d.gravity.x) && r.number("gravityY", d.gravity.y) &&
+                         r.number("positionVarianceX", d.positionVariance.x) &&
+                         r.number("positionVarianceY", d.positionVariance.y) && r.number("startSize", d.startSize) &&
+                         r.number("startSizeVariance", d.startSizeVariance) && r.number("endSize", d.endSize) &&
+                         r.colour("startColor", d.startColor) && r.colour("endColor", d.endColor, &d.hasEndColor) &&
+                         r.number("rotationPerSecond", d.rotationPerSecond);
     if (!typesOk) return false;
 
     if (maxParticles < 0 || maxParticles > kMaxParticlesLimit || maxParticles != std::floor(maxParticles)) {

@@ -14,21 +14,21 @@ struct ColourF {
 };
 
 struct ParticleDefinition {
-    std::string texture;             // empty: a soft round dot
+    std::string texture;  // empty: a soft round dot
     int maxParticles = 100;
-    float emissionRate = -1;         // per second; negative: maxParticles / life
-    float duration = -1;             // seconds; negative: endless
+    float emissionRate = -1;  // per second; negative: maxParticles / life
+    float duration = -1;      // seconds; negative: endless
     float life = 1, lifeVariance = 0;
     float speed = 100, speedVariance = 0;
     float angle = 90, angleVariance = 0;  // degrees, 90 is straight up
     Vec2 gravity;                         // points per second squared
     Vec2 positionVariance;                // points
     float startSize = 16, startSizeVariance = 0;
-    float endSize = 16;                   // startSize when the file leaves it out
+    float endSize = 16;  // startSize when the file leaves it out
     ColourF startColor;
     ColourF endColor;
     bool hasEndColor = false;
-    float rotationPerSecond = 0;          // degrees of spin per second, clockwise
+    float rotationPerSecond = 0;  // degrees of spin per second, clockwise
 
     // The emission rate after its default.
     float particlesPerSecond() const { return emissionRate >= 0 ? emissionRate : float(maxParticles) / life; }

@@ -20,8 +20,8 @@ constexpr double kTimeEpsilon = 1e-9;
 constexpr float kDegrees = static_cast<float>(M_PI / 180.0);
 
 struct Particle {
-    Vec2 position;  // emitter space, points
-    Vec2 velocity;  // points per second
+    Vec2 position;   // emitter space, points
+    Vec2 velocity;   // points per second
     double age = 0;  // seconds; double, so that a life of whole frames ends on its frame
     double life = 1;
     float startSize = 0;
@@ -59,8 +59,8 @@ struct ParticleEmitter::Impl {
     std::shared_ptr<Texture> texture;
     std::vector<Particle> particles;
     std::vector<ColouredQuad> quads;  // reused by every draw
-    double elapsed = 0;  // seconds of emission so far
-    double owed = 0;     // particles due but not yet emitted
+    double elapsed = 0;               // seconds of emission so far
+    double owed = 0;                  // particles due but not yet emitted
 
     void emitOne() {
         Particle p;

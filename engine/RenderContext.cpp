@@ -34,11 +34,10 @@ void RenderContext::clear(Color4B c) {
     SDL_RenderClear(renderer_);
 }
 
-void RenderContext::drawTexture(Texture& texture, const Affine& world, Size size, int opacity,
-                                bool flipX, BlendFunc blend) {
+void RenderContext::drawTexture(Texture& texture, const Affine& world, Size size, int opacity, bool flipX,
+                                BlendFunc blend) {
     // Erasing needs no pixels of the image, so it works before (or without) an upload.
-    drawRendererTexture(isErase(blend) ? nullptr : texture.forRenderer(renderer_), world, size,
-                        opacity, flipX, blend);
+    drawRendererTexture(isErase(blend) ? nullptr : texture.forRenderer(renderer_), world, size, opacity, flipX, blend);
 }
 
 void RenderContext::eraseQuad(const Vec2 (&corners)[4]) {
@@ -46,15 +45,14 @@ void RenderContext::eraseQuad(const Vec2 (&corners)[4]) {
     // become fully transparent. Used to punch holes into canvases.
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {0, 0, 0, 0}, {0, 0}};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
-void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, Size size,
-                                        int opacity, bool flipX, BlendFunc blend) {
+void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, Size size, int opacity, bool flipX,
+                                        BlendFunc blend) {
     if (size.width <= 0 || size.height <= 0) return;
-    const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}),
-                             world.apply({size.width, size.height}),
+    const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
                              world.apply({0, size.height})};
     if (isErase(blend)) {
         eraseQuad(corners);
@@ -79,8 +77,7 @@ void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, S
         int flip = SDL_FLIP_NONE;
         if (flipX != (world.a < 0)) flip |= SDL_FLIP_HORIZONTAL;
         if (world.d < 0) flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Texture rows run top to bottom while content y runs upward.
@@ -89,7 +86,7 @@ void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, S
     const Uint8 a = static_cast<Uint8>(std::clamp(opacity, 0, 255));
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {255, 255, 255, a}, uv[i]};
-        SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+    SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
 }
 
 void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads) {
@@ -153,10 +150,8 @@ void RenderContext::applyClip() {
         return;
     }
     const Rect& r = clips_.back();
-    const SDL_Rect px{static_cast<int>(std::floor(r.minX())),
-                      static_cast<int>(std::floor(targetHeight_ - r.maxY())),
-                      static_cast<int>(std::ceil(r.size.width)),
-                      static_cast<int>(std::ceil(r.size.height))};
+    const SDL_Rect px{static_cast<int>(std::floor(r.minX())), static_cast<int>(std::floor(targetHeight_ - r.maxY())),
+                      static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
     SDL_RenderSetClipRect(renderer_, &px);
 }
 

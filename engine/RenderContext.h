@@ -27,11 +27,10 @@ public:
 
     void clear(Color4B colour);
     // Draws a texture over the content rectangle (0,0)-(size) mapped by world.
-    void drawTexture(Texture& texture, const Affine& world, Size size, int opacity,
-                     bool flipX, BlendFunc blend);
+    void drawTexture(Texture& texture, const Affine& world, Size size, int opacity, bool flipX, BlendFunc blend);
     // The same for a texture that already lives on this renderer (a canvas target).
-    void drawRendererTexture(SDL_Texture* texture, const Affine& world, Size size, int opacity,
-                             bool flipX, BlendFunc blend);
+    void drawRendererTexture(SDL_Texture* texture, const Affine& world, Size size, int opacity, bool flipX,
+                             BlendFunc blend);
     // With alpha-only writes on, only erasing draws (zero / zero blend factors) take
     // effect; every other draw is skipped and counted, since it would change colours.
     void setAlphaOnly(bool on) { alphaOnly_ = on; }

@@ -43,9 +43,7 @@ void SceneStack::dropView() {
     view_.reset();
 }
 
-std::unique_ptr<View> SceneStack::createView(const std::string& title) {
-    return factory_(title, defaultSize_);
-}
+std::unique_ptr<View> SceneStack::createView(const std::string& title) { return factory_(title, defaultSize_); }
 
 void SceneStack::setView(std::unique_ptr<View> view) {
     auto* rv = dynamic_cast<RenderView*>(view.get());
@@ -134,9 +132,7 @@ void SceneStack::finishTransition() {
 }
 
 void SceneStack::traceScene(const char* op, const Scene* scene, float fade) {
-    engine_.trace().emit("scene", {{"op", op},
-                                   {"scene", scene ? scene->className() : std::string()},
-                                   {"fade", fade}});
+    engine_.trace().emit("scene", {{"op", op}, {"scene", scene ? scene->className() : std::string()}, {"fade", fade}});
 }
 
 void SceneStack::apply(Change change) {

@@ -98,8 +98,7 @@ ScrollView::OffsetRange ScrollView::offsetRange() const {
 
 void ScrollView::layout() {
     const Size view = contentSize();
-    inner_->setContentSize({std::max(impl_->inner.width, view.width),
-                            std::max(impl_->inner.height, view.height)});
+    inner_->setContentSize({std::max(impl_->inner.width, view.width), std::max(impl_->inner.height, view.height)});
     inner_->setPosition(0, view.height - inner_->contentSize().height + impl_->offset);
 }
 

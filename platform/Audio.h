@@ -15,8 +15,7 @@ public:
     virtual void pauseBackgroundMusic() = 0;
     virtual void resumeBackgroundMusic() = 0;
     // Returns an id for the playing effect; a file that cannot be loaded plays silence.
-    virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                                float gain) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
 };
 

@@ -11,9 +11,8 @@ public:
     virtual void showBannerAd(int position) = 0;
     virtual void hideBannerAd() = 0;
     virtual void showFullScreenAd() = 0;
-    virtual void socialShare(const std::string& title, const std::string& link,
-                             const std::string& text, const std::string& extra,
-                             const std::string& image) = 0;
+    virtual void socialShare(const std::string& title, const std::string& link, const std::string& text,
+                             const std::string& extra, const std::string& image) = 0;
     // The store page link shared with the game's title.
     virtual std::string storePageLink() const = 0;
 };

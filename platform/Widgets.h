@@ -26,8 +26,7 @@ public:
     // image gives an empty button (size 0, no tap area) and one error line. The
     // disabled image is not shown: list buttons are never drawn disabled, only their
     // touches are turned off.
-    static std::unique_ptr<Button> create(const std::string& normalImage,
-                                          const std::string& pressedImage = "",
+    static std::unique_ptr<Button> create(const std::string& normalImage, const std::string& pressedImage = "",
                                           const std::string& disabledImage = "");
     ~Button() override;
 

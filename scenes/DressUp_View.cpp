@@ -77,8 +77,8 @@ void DressUp_View::createFace() {
     character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
     character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
     lips = addSprite("lips", "Dressup_Lips.png", Placement::Ratios, 382, 740);
-    hair = addSprite("hair", imageName("Dressup_Use_Hair_%d.png", chosenOrFirst(SELECTED_HAIR)), Placement::Ratios,
-                     383, 818);
+    hair = addSprite("hair", imageName("Dressup_Use_Hair_%d.png", chosenOrFirst(SELECTED_HAIR)), Placement::Ratios, 383,
+                     818);
     if (SELECTED_EYESHADOW > 0) {
         eyeshadow = addSprite("eyeshadow", imageName("Dressup_M_EyeShadow_%d.png", SELECTED_EYESHADOW),
                               Placement::Ratios, 385, 811);
@@ -96,8 +96,8 @@ void DressUp_View::createFace() {
     wornNecklace = addSprite("wornNecklace", "Dressup_Use_Nacklash_1.png", Placement::Ratios, 384, 642, 1, 120);
     wornNecklace->setVisible(false);
     if (SELECTED_EYELASH > 0) {
-        eyelash = addSprite("eyelash", imageName("Dressup_M_Eyelash_%d.png", SELECTED_EYELASH), Placement::Ratios,
-                            382, 804);
+        eyelash =
+            addSprite("eyelash", imageName("Dressup_M_Eyelash_%d.png", SELECTED_EYELASH), Placement::Ratios, 382, 804);
     }
     eyeliner = addSprite("eyeliner", imageName("Dressup_M_Eyeliner_%d.png", chosenOrFirst(SELECTED_EYELINER)),
                          Placement::Ratios, 382, 802);
@@ -112,8 +112,8 @@ void DressUp_View::createWardrobe() {
     necklaceIcon = addSprite("necklaceIcon", "Necklace.png", Placement::Ratios, 676, 542);
     shoesIcon = addSprite("shoesIcon", "Shoes_icon.png", Placement::Ratios, 676, 403);
     bagIcon = addSprite("bagIcon", "Beg_Icon.png", Placement::Ratios, 676, 262);
-    sidePanel = addSprite("sidePanel", "Dressup_Side_panel.png", Placement::Ratios, kSidePanelHidden.x,
-                          kSidePanelHidden.y);
+    sidePanel =
+        addSprite("sidePanel", "Dressup_Side_panel.png", Placement::Ratios, kSidePanelHidden.x, kSidePanelHidden.y);
 
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 1200, 853, 1, 30);
     pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
@@ -150,7 +150,8 @@ ScrollView* DressUp_View::createList(const char* member, const char* itemMember,
         auto item = Button::create(imageName(itemImage, i));
         item->setName(memberName(itemMember, i));
         item->setTouchEnabled(true);
-        item->addTouchEventListener([this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
+        item->addTouchEventListener(
+            [this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
         items[static_cast<std::size_t>(i)] = added->addItem(std::move(item), kItemZ);
     }
     for (int i = 1; i <= count; ++i) {
@@ -227,9 +228,8 @@ void DressUp_View::openCategory(Sprite* icon, ScrollView* list) {
 
 // ---- [wardrobe] ----------------------------------------------------------------------
 
-void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& items, ScrollView* list,
-                         const char* sound, bool& chosen, Sprite* worn, Vec2 restingPlace, const char* image,
-                         LandingCallback landing) {
+void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& items, ScrollView* list, const char* sound,
+                         bool& chosen, Sprite* worn, Vec2 restingPlace, const char* image, LandingCallback landing) {
     if (kind != WidgetTouch::Ended) return;
     const int item = tappedItem(items.data(), kItemSlots - 1, sender);
     if (item == 0) return;

@@ -59,8 +59,8 @@ private:
 
     // Flies the tapped item of a list from the tap point onto the lady.
     void putOn(engine::Node* sender, engine::WidgetTouch kind, const ItemButtons& items, engine::ScrollView* list,
-               const char* sound, bool& chosen, engine::Sprite* worn, engine::Vec2 restingPlace,
-               const char* image, LandingCallback landing);
+               const char* sound, bool& chosen, engine::Sprite* worn, engine::Vec2 restingPlace, const char* image,
+               LandingCallback landing);
     // The star burst at the landed item; the next button once all four are on.
     void land(engine::Sprite* worn);
     // Moves the side panel and the four lists away, for the opening settings panel.

@@ -20,12 +20,11 @@ bool HelloWorld::init() {
     background = addSprite("background", "Main_BG.png", Placement::Background);
 
     titleSprite = addSprite("titleSprite", "Main_Tiitle.png", Placement::Ratios, 405, 789);
-    titleSprite->runAction(act::repeatForever(
-        act::sequence(act::delay(0.5f), act::jumpTo(2.5f, toScreen(405, 789), 20, 2))));
+    titleSprite->runAction(
+        act::repeatForever(act::sequence(act::delay(0.5f), act::jumpTo(2.5f, toScreen(405, 789), 20, 2))));
 
     playButton = addSprite("playButton", "Main_Play.png", Placement::Uniform, 441, 561);
-    playButton->runAction(
-        act::repeatForever(act::sequence(act::delay(0.5f), act::rotateBy(1.0f, 360))));
+    playButton->runAction(act::repeatForever(act::sequence(act::delay(0.5f), act::rotateBy(1.0f, 360))));
 
     moreButton = addSprite("moreButton", "Main_More.png", Placement::Uniform, 631, 377);
 
@@ -37,8 +36,7 @@ bool HelloWorld::init() {
     grandmaSprite->runAction(act::repeatForever(act::animate(imageSeries("Main_Grandma%d.png", 1, 2), 1.0f)));
 
     babyGirlSprite = addSprite("babyGirlSprite", "Main_baby_Girl1.png", Placement::Ratios, 519, 165);
-    babyGirlSprite->runAction(
-        act::repeatForever(act::animate(imageSeries("Main_baby_Girl%d.png", 1, 2), 1.1f)));
+    babyGirlSprite->runAction(act::repeatForever(act::animate(imageSeries("Main_baby_Girl%d.png", 1, 2), 1.1f)));
 
     listenForTouches();
     return true;

@@ -133,9 +133,9 @@ void MakeUp_View::addItemLists() {
                                listFactor);
     for (int i = 1; i <= 5; ++i) {
         const float x = i == 1 ? -100000.0f : -10000.0f;
-        eyeshadowShades[i] = addSprite(memberName("eyeshadowShades", i).c_str(),
-                                       imageName("MakeUp_Side_EyeShadow_%d.png", i), Placement::Ratios, x, kShadeYs[i], 1,
-                                       20);
+        eyeshadowShades[i] =
+            addSprite(memberName("eyeshadowShades", i).c_str(), imageName("MakeUp_Side_EyeShadow_%d.png", i),
+                      Placement::Ratios, x, kShadeYs[i], 1, 20);
     }
     // The hair list is longer; its factor was tuned on the 768 x 1024 screen.
     const bool designScreen = onDesignScreen();
@@ -166,7 +166,8 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
         button->setTouchEnabled(true);
         button->setContentSize(plan.buttonSize);
         const auto callback = plan.callback;
-        button->addTouchEventListener([this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
+        button->addTouchEventListener(
+            [this, callback](Node* sender, WidgetTouch kind) { (this->*callback)(sender, kind); });
         plan.buttons[i] = list->addItem(std::move(button), 20);
     }
 
@@ -206,8 +207,7 @@ void MakeUp_View::addTools() {
     lipsTool = addSprite("lipsTool", "MakeUp_Lipstick_panel.png", Placement::Ratios, 100000, 10000, 1, 100);
     eyelashTool = addSprite("eyelashTool", "MakeUp_Eyelash_Move.png", Placement::Ratios, 10000, 100000, 1, 100);
     eyelinerTool = addSprite("eyelinerTool", "MakeUp_eyeliner_move.png", Placement::Ratios, 100000, 10000, 1, 100);
-    eyeshadowTool =
-        addSprite("eyeshadowTool", "MakeUp_eyeshadow_Move.png", Placement::Ratios, 100000, 100000, 1, 100);
+    eyeshadowTool = addSprite("eyeshadowTool", "MakeUp_eyeshadow_Move.png", Placement::Ratios, 100000, 100000, 1, 100);
 }
 
 void MakeUp_View::addCarousel() {
@@ -232,15 +232,20 @@ void MakeUp_View::addCarousel() {
 
 MakeUp_View::PaintKit MakeUp_View::kit(Painted category) {
     switch (category) {
-        case Painted::Blush: return {blushTool, &blushHeld, blushLayers, 8, &SELECTED_BLUSH, blushList};
-        case Painted::Eyebrow: return {eyebrowTool, &eyebrowHeld, eyebrowLayers, 8, &SELECTED_EYEBRO, eyebrowList};
+        case Painted::Blush:
+            return {blushTool, &blushHeld, blushLayers, 8, &SELECTED_BLUSH, blushList};
+        case Painted::Eyebrow:
+            return {eyebrowTool, &eyebrowHeld, eyebrowLayers, 8, &SELECTED_EYEBRO, eyebrowList};
         case Painted::Eyeshadow:
             return {eyeshadowTool, &eyeshadowHeld, eyeshadowLayers, 5, &SELECTED_EYESHADOW, nullptr};
-        case Painted::Eyelash: return {eyelashTool, &eyelashHeld, eyelashLayers, 8, &SELECTED_EYELASH, eyelashList};
+        case Painted::Eyelash:
+            return {eyelashTool, &eyelashHeld, eyelashLayers, 8, &SELECTED_EYELASH, eyelashList};
         case Painted::Eyeliner:
             return {eyelinerTool, &eyelinerHeld, eyelinerLayers, 8, &SELECTED_EYELINER, eyelinerList};
-        case Painted::Lips: return {lipsTool, &lipsHeld, lipsLayers, 7, &SELECTED_LIPS, lipsList};
-        case Painted::None: break;
+        case Painted::Lips:
+            return {lipsTool, &lipsHeld, lipsLayers, 7, &SELECTED_LIPS, lipsList};
+        case Painted::None:
+            break;
     }
     return {nullptr, nullptr, nullptr, 0, nullptr, nullptr};
 }
@@ -299,9 +304,9 @@ bool MakeUp_View::onTouchBegan(const Touch& touch) {
 }
 
 MakeUp_View::Painted MakeUp_View::heldCategory() const {
-    const std::pair<bool, Painted> flags[] = {{blushHeld, Painted::Blush},       {eyebrowHeld, Painted::Eyebrow},
+    const std::pair<bool, Painted> flags[] = {{blushHeld, Painted::Blush},         {eyebrowHeld, Painted::Eyebrow},
                                               {eyeshadowHeld, Painted::Eyeshadow}, {eyelashHeld, Painted::Eyelash},
-                                              {eyelinerHeld, Painted::Eyeliner}, {lipsHeld, Painted::Lips}};
+                                              {eyelinerHeld, Painted::Eyeliner},   {lipsHeld, Painted::Lips}};
     for (const auto& [held, category] : flags) {
         if (held) return category;
     }
@@ -337,8 +342,8 @@ void MakeUp_View::putToolAway(Painted category) {
 }
 
 void MakeUp_View::putToolsAwayExcept(Painted keep) {
-    for (Painted c : {Painted::Blush, Painted::Eyebrow, Painted::Eyeshadow, Painted::Eyelash, Painted::Eyeliner,
-                      Painted::Lips}) {
+    for (Painted c :
+         {Painted::Blush, Painted::Eyebrow, Painted::Eyeshadow, Painted::Eyelash, Painted::Eyeliner, Painted::Lips}) {
         if (c != keep) putToolAway(c);
     }
 }
@@ -358,13 +363,24 @@ void MakeUp_View::paintedItem(Painted category, const char* sound, int item) {
     playSound(sound);
     putToolsAwayExcept(category);
     switch (category) {
-        case Painted::Blush: clearTexture_Blush(); break;
-        case Painted::Eyebrow: clearTexture_Eyebro(); break;
-        case Painted::Eyelash: clearTexture_EyeLash(); break;
-        case Painted::Eyeliner: clearTexture_EyeLiner(); break;
-        case Painted::Lips: clearTexture_Lips(); break;
+        case Painted::Blush:
+            clearTexture_Blush();
+            break;
+        case Painted::Eyebrow:
+            clearTexture_Eyebro();
+            break;
+        case Painted::Eyelash:
+            clearTexture_EyeLash();
+            break;
+        case Painted::Eyeliner:
+            clearTexture_EyeLiner();
+            break;
+        case Painted::Lips:
+            clearTexture_Lips();
+            break;
         case Painted::Eyeshadow:
-        case Painted::None: break;
+        case Painted::None:
+            break;
     }
     *k.held = true;
     *k.selected = item;
@@ -461,10 +477,10 @@ void MakeUp_View::openCategory(Sprite* page) {
         float parkedX;
         float openX;
     } lists[] = {
-        {blushPage, blushList, kBlushListX, kNearListX},          {earringPage, earringList, kEarringListX, kNearListX},
-        {eyeballPage, eyeballList, kEyeballListX, kNearListX},    {eyebrowPage, eyebrowList, kEyebrowListX, kFarListX},
-        {eyelashPage, eyelashList, kEyelashListX, kFarListX},     {eyelinerPage, eyelinerList, kEyelinerListX, kFarListX},
-        {hairPage, hairList, kHairListX, kFarListX},              {lipsPage, lipsList, kLipsListX, kFarListX},
+        {blushPage, blushList, kBlushListX, kNearListX},       {earringPage, earringList, kEarringListX, kNearListX},
+        {eyeballPage, eyeballList, kEyeballListX, kNearListX}, {eyebrowPage, eyebrowList, kEyebrowListX, kFarListX},
+        {eyelashPage, eyelashList, kEyelashListX, kFarListX},  {eyelinerPage, eyelinerList, kEyelinerListX, kFarListX},
+        {hairPage, hairList, kHairListX, kFarListX},           {lipsPage, lipsList, kLipsListX, kFarListX},
     };
     for (const auto& l : lists) l.list->setPosition(toScreen(l.page == page ? l.openX : l.parkedX, kListY));
     for (int i = 1; i <= 5; ++i) {

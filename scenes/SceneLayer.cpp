@@ -34,8 +34,8 @@ void SceneLayer::place(Node* node, Placement placement, float x, float y, float 
     }
 }
 
-Sprite* SceneLayer::addSprite(const char* member, const std::string& image, Placement placement,
-                              float x, float y, float s, int z) {
+Sprite* SceneLayer::addSprite(const char* member, const std::string& image, Placement placement, float x, float y,
+                              float s, int z) {
     auto sprite = Sprite::create(image);
     sprite->setName(member);
     place(sprite.get(), placement, x, y, s);

@@ -74,8 +74,8 @@ protected:
     engine::Vec2 toScreen(engine::Vec2 p) const { return toScreen(p.x, p.y); }
 
     // Creates a sprite named after its member, places it by the rule, adds it at z.
-    engine::Sprite* addSprite(const char* member, const std::string& image, Placement placement,
-                              float x = 0, float y = 0, float s = 1, int z = 0);
+    engine::Sprite* addSprite(const char* member, const std::string& image, Placement placement, float x = 0,
+                              float y = 0, float s = 1, int z = 0);
     // Places an existing node by the rule (for sprites created elsewhere).
     void place(engine::Node* node, Placement placement, float x, float y, float s = 1);
 

@@ -30,8 +30,7 @@ constexpr Vec2 kEmitterPark{1000000, 100000};
 
 const Vec2 kLeftHairAt[] = {{338, 652}, {311, 660}, {279, 667}, {256, 661}, {243, 648}};
 const Vec2 kRightHairAt[] = {{439, 651}, {470, 660}, {497, 666}, {519, 663}, {532, 649}};
-const Vec2 kDropAt[] = {{319, 697}, {438, 692}, {396, 542}, {269, 510},
-                        {499, 499}, {311, 413}, {493, 412}, {406, 362}};
+const Vec2 kDropAt[] = {{319, 697}, {438, 692}, {396, 542}, {269, 510}, {499, 499}, {311, 413}, {493, 412}, {406, 362}};
 
 }  // namespace
 
@@ -172,11 +171,16 @@ void Spa_View::startIntro() {
         float x, y;
     };
     const Sweep sweeps[] = {
-        {tweezerTool, 0.0f, kOffRightX, 106},   {steamerTool, 0.5f, kOffRightX, 155},
-        {plate, 1.0f, kOffRightX, 121},         {leftCucumber, 1.0f, kOffRightX, 141},
-        {rightCucumber, 1.0f, kOffRightX, 138}, {soapStandBack, 1.5f, kOffRightX, 126},
-        {soapTool, 1.5f, kOffRightX, 139},      {soapStandFront, 1.5f, kOffRightX, 109},
-        {showerTool, 2.0f, kOffRightX, 81},     {brushTool, 2.5f, 438, 145},
+        {tweezerTool, 0.0f, kOffRightX, 106},
+        {steamerTool, 0.5f, kOffRightX, 155},
+        {plate, 1.0f, kOffRightX, 121},
+        {leftCucumber, 1.0f, kOffRightX, 141},
+        {rightCucumber, 1.0f, kOffRightX, 138},
+        {soapStandBack, 1.5f, kOffRightX, 126},
+        {soapTool, 1.5f, kOffRightX, 139},
+        {soapStandFront, 1.5f, kOffRightX, 109},
+        {showerTool, 2.0f, kOffRightX, 81},
+        {brushTool, 2.5f, 438, 145},
         {maskTray, 2.5f, 385, 116},
     };
     for (const Sweep& s : sweeps) {
@@ -392,8 +396,7 @@ void Spa_View::towelMove(Vec2 p) {
     if (allDropsDry()) faceDry = true;
 }
 
-void Spa_View::padMove(Vec2 p, Sprite* hand, Sprite* target, bool& held, bool& placed, Vec2 rest,
-                       Vec2 targetPark) {
+void Spa_View::padMove(Vec2 p, Sprite* hand, Sprite* target, bool& held, bool& placed, Vec2 rest, Vec2 targetPark) {
     hand->setPosition(p);
     if (!target->boundingBox().intersectsRect(hand->boundingBox())) return;
     target->setPosition(toScreen(targetPark));

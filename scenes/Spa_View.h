@@ -78,8 +78,7 @@ private:
     void pluck(engine::Sprite* hair);
     // What every release ends with: sounds stopped, tool back on the shelf, hand parked
     // at a design point.
-    void commonRelease(bool& held, engine::Sprite* tool, float toolScale, engine::Sprite* hand,
-                       engine::Vec2 handPark);
+    void commonRelease(bool& held, engine::Sprite* tool, float toolScale, engine::Sprite* hand, engine::Vec2 handPark);
     bool allDropsDry() const;
     // The settings corner of this stage: the standard panel with its lower-case click.
     static SettingsPanelLayout settingsLayout();

@@ -116,8 +116,8 @@ void Surgery_View::addTargetsAndMarks() {
                          {"Use_dirt1.png", 475, 417, 0.7f},
                          {"Use_dirt1.png", 284, 414, 0.7f}};
     for (int i = 0; i < 5; ++i) {
-        dirtSpots[i] = addSprite(memberName("dirtSpots", i + 1).c_str(), dirt[i].image, Placement::Ratios, dirt[i].x, dirt[i].y,
-                                 dirt[i].s);
+        dirtSpots[i] = addSprite(memberName("dirtSpots", i + 1).c_str(), dirt[i].image, Placement::Ratios, dirt[i].x,
+                                 dirt[i].y, dirt[i].s);
         dirtSpots[i]->setOpacity(0);
     }
     const Row zones[5] = {{"CloseNormal.png", 383, 696, 1},
@@ -126,8 +126,8 @@ void Surgery_View::addTargetsAndMarks() {
                           {"CloseNormal.png", 464, 412, 0.5f},
                           {"CloseNormal.png", 295, 417, 0.5f}};
     for (int i = 0; i < 5; ++i) {
-        injectionTargets[i] = addSprite(memberName("injectionTargets", i + 1).c_str(), zones[i].image, Placement::Ratios,
-                                        zones[i].x, zones[i].y, zones[i].s);
+        injectionTargets[i] = addSprite(memberName("injectionTargets", i + 1).c_str(), zones[i].image,
+                                        Placement::Ratios, zones[i].x, zones[i].y, zones[i].s);
         injectionTargets[i]->setOpacity(0);
     }
     syringeLiquid = addSprite("syringeLiquid", "Liquid.png", Placement::Ratios, 362, 368, 0);
@@ -139,21 +139,21 @@ void Surgery_View::addTargetsAndMarks() {
                           {"Pencil_Line_Left_Face1.png", 275, 506, 1},
                           {"Pencil_Line_Right_face.png", 478, 512, 1}};
     for (int i = 0; i < 5; ++i) {
-        pencilLines[i] = addSprite(memberName("pencilLines", i + 1).c_str(), lines[i].image, Placement::Ratios, lines[i].x,
-                                   lines[i].y);
+        pencilLines[i] = addSprite(memberName("pencilLines", i + 1).c_str(), lines[i].image, Placement::Ratios,
+                                   lines[i].x, lines[i].y);
         pencilLines[i]->setOpacity(0);
     }
-    const Row marks[3] = {{"Raid_Skin_1.png", 275, 506, 1}, {"Raid_Skin_2.png", 480, 508, 1},
-                          {"Raid_Skin_3.png", 388, 716, 1}};
+    const Row marks[3] = {
+        {"Raid_Skin_1.png", 275, 506, 1}, {"Raid_Skin_2.png", 480, 508, 1}, {"Raid_Skin_3.png", 388, 716, 1}};
     for (int i = 0; i < 3; ++i) {
-        laserMarks[i] = addSprite(memberName("laserMarks", i + 1).c_str(), marks[i].image, Placement::Ratios, marks[i].x,
-                                  marks[i].y);
+        laserMarks[i] = addSprite(memberName("laserMarks", i + 1).c_str(), marks[i].image, Placement::Ratios,
+                                  marks[i].x, marks[i].y);
         laserMarks[i]->setOpacity(0);
     }
     const Vec2 blobs[3] = {{386, 704}, {271, 517}, {475, 508}};
     for (int i = 0; i < 3; ++i) {
-        gelBlobs[i] = addSprite(memberName("gelBlobs", i + 1).c_str(), "Use_Tube_Gel.png", Placement::Ratios, blobs[i].x,
-                                blobs[i].y, 0);
+        gelBlobs[i] = addSprite(memberName("gelBlobs", i + 1).c_str(), "Use_Tube_Gel.png", Placement::Ratios,
+                                blobs[i].x, blobs[i].y, 0);
     }
     pencilHand = addSprite("pencilHand", "Use_Pencil.png", Placement::Ratios, 372, 145, 0);
     laserHand = addSprite("laserHand", "Use_Laser_Tools.png", Placement::Ratios, 359, 3, 0);
@@ -185,11 +185,13 @@ void Surgery_View::addHintArrows() {
     // The same five places serve the dirt spots and the injection zones.
     const Row spots[5] = {{299, 705, false}, {480, 537, true}, {288, 555, false}, {490, 412, true}, {268, 423, false}};
     for (int i = 0; i < 5; ++i) {
-        pluckerArrows[i] = addArrow(memberName("pluckerArrows", i + 1).c_str(), spots[i].x, spots[i].y, spots[i].mirrored);
+        pluckerArrows[i] =
+            addArrow(memberName("pluckerArrows", i + 1).c_str(), spots[i].x, spots[i].y, spots[i].mirrored);
     }
     const Row zones[5] = {{383, 693, false}, {480, 537, true}, {288, 555, false}, {490, 412, true}, {268, 423, false}};
     for (int i = 0; i < 5; ++i) {
-        syringeArrows[i] = addArrow(memberName("syringeArrows", i + 1).c_str(), zones[i].x, zones[i].y, zones[i].mirrored);
+        syringeArrows[i] =
+            addArrow(memberName("syringeArrows", i + 1).c_str(), zones[i].x, zones[i].y, zones[i].mirrored);
     }
     eyeLineArrows[0] = addArrow("eyeLineArrows.1", 225, 563, false);
     eyeLineArrows[1] = addArrow("eyeLineArrows.2", 515, 551, true);
@@ -199,7 +201,8 @@ void Surgery_View::addHintArrows() {
     const std::pair<Sprite**, const char*> groups[3] = {
         {faceLineArrows, "faceLineArrows"}, {laserArrows, "laserArrows"}, {gelArrows, "gelArrows"}};
     for (const auto& [group, name] : groups) {
-        for (int i = 0; i < 3; ++i) group[i] = addArrow(memberName(name, i + 1).c_str(), face[i].x, face[i].y, face[i].mirrored);
+        for (int i = 0; i < 3; ++i)
+            group[i] = addArrow(memberName(name, i + 1).c_str(), face[i].x, face[i].y, face[i].mirrored);
     }
 }
 
@@ -670,8 +673,8 @@ void Surgery_View::dragGel(Vec2 p) {
         if (!probeHits(laserMarks[area.mark])) continue;
         retireArrow(gelArrows[area.part]);
         gelDone[area.mark] = true;
-        gelBlobs[area.part]->runAction(act::sequence(act::scaleTo(0.5f, SCALE_RATIO_X, SCALE_RATIO_Y),
-                                                     act::delay(1.0f), act::scaleTo(0.5f, 0)));
+        gelBlobs[area.part]->runAction(
+            act::sequence(act::scaleTo(0.5f, SCALE_RATIO_X, SCALE_RATIO_Y), act::delay(1.0f), act::scaleTo(0.5f, 0)));
         retire(laserMarks[area.mark]);
         return;
     }

@@ -28,10 +28,10 @@ struct Category {
 
 const Category kDress{"dressIcon", "dressScroll", "dressItems.3", "wornDress", "Dressup_Use_Dress_3.png",
                       "Dress.mp3", {376, 508}};
-const Category kBag{"bagIcon", "bagScroll", "bagItems.2", "wornBag", "Dressup_Use_Bag_2.png", "Purse.mp3",
-                    {339, 399}};
-const Category kNecklace{"necklaceIcon", "necklaceScroll", "necklaceItems.3", "wornNecklace",
-                         "Dressup_Use_Nacklash_3.png", "Necklace.mp3", {384, 642}};
+const Category kBag{"bagIcon", "bagScroll", "bagItems.2", "wornBag", "Dressup_Use_Bag_2.png", "Purse.mp3", {339, 399}};
+const Category kNecklace{
+    "necklaceIcon", "necklaceScroll", "necklaceItems.3", "wornNecklace", "Dressup_Use_Nacklash_3.png",
+    "Necklace.mp3", {384, 642}};
 const Category kShoes{"shoesIcon", "shoesScroll", "shoesItems.2", "wornShoes", "Dressup_Use_Shoes_2.png",
                       "Shoes.mp3", {370, 90}};
 
@@ -102,8 +102,7 @@ TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
         {0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
          "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr},
         {10, 5, 8, 3, 6, 2, 7, "Dressup_Use_Hair_10.png", "Dressup_M_Eyebrow_8.png", "Dressup_M_Eyeliner_6.png",
-         "Dressup_Use_Earring_7.png", "Dressup_M_EyeShadow_5.png", "Dressup_M_Eyelash_3.png",
-         "Dressup_M_Blush_2.png"},
+         "Dressup_Use_Earring_7.png", "Dressup_M_EyeShadow_5.png", "Dressup_M_Eyelash_3.png", "Dressup_M_Blush_2.png"},
         {4, 0, 2, 0, 1, 0, 3, "Dressup_Use_Hair_4.png", "Dressup_M_Eyebrow_2.png", "Dressup_M_Eyeliner_1.png",
          "Dressup_Use_Earring_3.png", nullptr, nullptr, nullptr},
     };
@@ -209,9 +208,9 @@ TEST_F(DressUp, AnIconShowsItsListAndTheSidePanelAndParksTheOthers) {
         const char* icon;
         const char* shown;
     };
-    for (const Step& s : {Step{"dressIcon", "dressScroll"}, Step{"shoesIcon", "shoesScroll"},
-                          Step{"bagIcon", "bagScroll"}, Step{"necklaceIcon", "necklaceScroll"},
-                          Step{"necklaceIcon", "necklaceScroll"}}) {
+    for (const Step& s :
+         {Step{"dressIcon", "dressScroll"}, Step{"shoesIcon", "shoesScroll"}, Step{"bagIcon", "bagScroll"},
+          Step{"necklaceIcon", "necklaceScroll"}, Step{"necklaceIcon", "necklaceScroll"}}) {
         SCOPED_TRACE(s.icon);
         game.clearTrace();
         game.tap(s.icon);
@@ -435,8 +434,8 @@ TEST_F(DressUp, WhereTheGearWasTheFinishedLookSharesWhateverTheSound) {
         EXPECT_EQ(args[2], "");
         EXPECT_EQ(args[3], "");
         EXPECT_EQ(args[4], "poster.png");
-        const std::vector<std::string> clicks = music ? std::vector<std::string>{"Button.mp3", "Button.mp3"}
-                                                      : std::vector<std::string>{};
+        const std::vector<std::string> clicks =
+            music ? std::vector<std::string>{"Button.mp3", "Button.mp3"} : std::vector<std::string>{};
         EXPECT_EQ(fresh.effects(), clicks);
         // The share comes before its click in the trace.
         if (music) {

@@ -61,7 +61,10 @@ TEST(Actions, RunActionTakesStartValuesAtOnce) {
 }
 
 TEST(Actions, EasingsEndWhereTheyStartAndFinish) {
-    struct Case { const char* name; float (*curve)(float); };
+    struct Case {
+        const char* name;
+        float (*curve)(float);
+    };
     for (const Case& c : {Case{"backIn", act::easeBackIn}, Case{"backOut", act::easeBackOut}}) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.curve(0), 0, 1e-6);
@@ -118,8 +121,8 @@ TEST(Actions, StopAllActionsDropsCallbacks) {
 TEST(Actions, CallbackMayStopItsOwnNodeSafely) {
     Node n;
     int after = 0;
-    n.runAction(act::sequence(act::call([](Node* self) { self->stopAllActions(); }),
-                              act::call([&](Node*) { ++after; })));
+    n.runAction(
+        act::sequence(act::call([](Node* self) { self->stopAllActions(); }), act::call([&](Node*) { ++after; })));
     step(n, 2);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(n.numberOfRunningActions(), 0);
@@ -191,9 +194,7 @@ TEST(Actions, ACallbackNestedInCombinatorsStopsThemAll) {
     };
     const Case cases[] = {
         {"sequence in a sequence",
-         [](int& calls) {
-             return act::sequence(act::sequence(stopOwnNode(), countInto(calls)), countInto(calls));
-         }},
+         [](int& calls) { return act::sequence(act::sequence(stopOwnNode(), countInto(calls)), countInto(calls)); }},
         {"eased sequence in a sequence",
          [](int& calls) {
              return act::sequence(act::backOut(act::sequence(act::delay(0.1f), stopOwnNode(), countInto(calls))),

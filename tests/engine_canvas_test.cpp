@@ -20,10 +20,9 @@ constexpr int kW = 200, kH = 160;
 
 ::testing::AssertionResult pixelIs(Color4B got, Color4B want) {
     if (same(got, want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << int(got.r) << "," << int(got.g) << ","
-                                         << int(got.b) << "," << int(got.a) << "), expected ("
-                                         << int(want.r) << "," << int(want.g) << "," << int(want.b)
-                                         << "," << int(want.a) << ")";
+    return ::testing::AssertionFailure() << "pixel (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                                         << int(got.a) << "), expected (" << int(want.r) << "," << int(want.g) << ","
+                                         << int(want.b) << "," << int(want.a) << ")";
 }
 
 // A scene laid out as the stages do: a background at z 0, a hidden red layer at z 1,

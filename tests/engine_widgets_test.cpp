@@ -19,10 +19,14 @@ constexpr Color4B kGreen{0, 200, 0, 255};
 
 const char* kindName(WidgetTouch k) {
     switch (k) {
-        case WidgetTouch::Began: return "began";
-        case WidgetTouch::Moved: return "moved";
-        case WidgetTouch::Ended: return "ended";
-        case WidgetTouch::Canceled: return "canceled";
+        case WidgetTouch::Began:
+            return "began";
+        case WidgetTouch::Moved:
+            return "moved";
+        case WidgetTouch::Ended:
+            return "ended";
+        case WidgetTouch::Canceled:
+            return "canceled";
     }
     return "?";
 }
@@ -57,9 +61,8 @@ public:
             Button* b = list_->addItem(Button::create("item.png"), 20);
             b->setName("item." + std::to_string(i));
             b->setContentSize({150, 500});
-            b->addTouchEventListener([this](Node* sender, WidgetTouch kind) {
-                log_.push_back(sender->name() + ":" + kindName(kind));
-            });
+            b->addTouchEventListener(
+                [this](Node* sender, WidgetTouch kind) { log_.push_back(sender->name() + ":" + kindName(kind)); });
             items_.push_back(b);
         }
         for (int i = 1; i <= 8; ++i) items_[i - 1]->setPosition(100, 1000 / 2.f + 300 - 100.f * (i - 1));
@@ -111,8 +114,8 @@ TEST_F(ListTest, TapSelectsTheItemDrawnUnderTheFingerAndNeverReachesTheLayer) {
         {165, 535, {"item.1:began", "item.1:ended"}},
         {120, 405, {"item.2:began", "item.2:ended"}},
         {120, 365, {"item.2:began", "item.2:ended"}},
-        {120, 450, {}},  // between two images: inside both layout sizes, on neither image
-        {40, 500, {}},   // beside the image, inside the view
+        {120, 450, {}},             // between two images: inside both layout sizes, on neither image
+        {40, 500, {}},              // beside the image, inside the view
         {300, 500, {"layer:500"}},  // outside the view
     };
     for (const Case& c : cases) {
@@ -175,10 +178,10 @@ TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
     };
     // The container is 600 points taller than the view.
     const Case cases[] = {
-        {false, 600, 400, 0, 0},     // pulled down at the top
+        {false, 600, 400, 0, 0},  // pulled down at the top
         {false, 310, 690, 380, 380},
-        {true, 600, 400, -100, 0},   // half the pull, springing back to the top
-        {true, 690, 90, -200, 0},    // at most half the view
+        {true, 600, 400, -100, 0},  // half the pull, springing back to the top
+        {true, 690, 90, -200, 0},   // at most half the view
     };
     for (const Case& c : cases) {
         list_->setInnerContainerSize({300, 1000});
@@ -254,8 +257,7 @@ TEST_F(ListTest, ButtonsThatCannotBeTappedAreSkipped) {
         {"half out of the view, tapped inside", [](ListTest&) {}, 120, 320, {"item.3:began", "item.3:ended"}},
         {"half out of the view, tapped outside", [](ListTest&) {}, 120, 290, {"layer:290"}},
         {"scrolled out of the view", [](ListTest&) {}, 120, 200, {"layer:200"}},
-        {"list parked off screen", [](ListTest& t) { t.list_->setPosition(-100000, 300); }, 120, 500,
-         {"layer:500"}},
+        {"list parked off screen", [](ListTest& t) { t.list_->setPosition(-100000, 300); }, 120, 500, {"layer:500"}},
         {"list hidden", [](ListTest& t) { t.list_->setVisible(false); }, 120, 500, {"layer:500"}},
     };
     for (const Case& c : cases) {
@@ -278,11 +280,11 @@ TEST_F(ListTest, DrawsItsItemsClippedToTheViewRectangle) {
         const Color4B p = shot.at(x, y);
         return p.r == kGreen.r && p.g == kGreen.g && p.b == kGreen.b;
     };
-    EXPECT_TRUE(green(120, 500));  // item 1
-    EXPECT_TRUE(green(120, 320));  // item 3, inside the view
-    EXPECT_FALSE(green(120, 290)); // item 3, below the view's edge
-    EXPECT_FALSE(green(120, 200)); // item 4, entirely below
-    EXPECT_FALSE(green(120, 450)); // the gap between items
+    EXPECT_TRUE(green(120, 500));   // item 1
+    EXPECT_TRUE(green(120, 320));   // item 3, inside the view
+    EXPECT_FALSE(green(120, 290));  // item 3, below the view's edge
+    EXPECT_FALSE(green(120, 200));  // item 4, entirely below
+    EXPECT_FALSE(green(120, 450));  // the gap between items
 }
 
 TEST(Button, MissingImageGivesAnEmptyButtonAndOneErrorLine) {

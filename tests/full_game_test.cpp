@@ -23,16 +23,16 @@ protected:
 };
 
 TEST_F(FullGame, EveryStageLeadsToTheNextAndTheLookIsShared) {
-    EXPECT_EQ(game.sceneChanges(),
-              (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
-                                        "push Zoom_View 0.0", "pop Surgery_View 0.0", "replace Spa_View 0.5",
-                                        "replace MakeUp_View 0.5", "replace DressUp_View 0.5",
-                                        "replace Level_Screen 0.5"}));
+    EXPECT_EQ(
+        game.sceneChanges(),
+        (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
+                                  "push Zoom_View 0.0", "pop Surgery_View 0.0", "replace Spa_View 0.5",
+                                  "replace MakeUp_View 0.5", "replace DressUp_View 0.5", "replace Level_Screen 0.5"}));
 
     // One banner on the title; a full-screen ad for each stage selection and each next
     // button, the dress-up's coming just before the share.
     EXPECT_EQ(game.adOps(), (std::vector<std::string>{"banner_show", "fullscreen", "fullscreen", "fullscreen",
-                                                       "fullscreen", "fullscreen", "fullscreen"}));
+                                                      "fullscreen", "fullscreen", "fullscreen"}));
     const auto shares = game.events("share");
     ASSERT_EQ(shares.size(), 1u);
     const auto& args = shares[0]["args"];

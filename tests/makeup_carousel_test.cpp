@@ -88,8 +88,8 @@ TEST_F(MakeupCarousel, APageOpensItsListInTheSidePanelAndOnlyThatList) {
     const Case cases[] = {{0, "blushList", -10},   {1, "earringList", -10}, {2, "eyeballList", -10},
                           {3, "eyebrowList", -30}, {4, "eyelashList", -30}, {5, "eyelinerList", -30},
                           {6, "hairList", -30},    {7, "lipsList", -30},    {8, nullptr, 0}};
-    const char* const lists[] = {"blushList",   "earringList", "eyeballList", "eyebrowList",
-                                 "eyelashList", "eyelinerList", "hairList",   "lipsList"};
+    const char* const lists[] = {"blushList",   "earringList",  "eyeballList", "eyebrowList",
+                                 "eyelashList", "eyelinerList", "hairList",    "lipsList"};
     for (const Case& c : cases) {
         SCOPED_TRACE(MakeupDriver::pageName(c.page));
         game.clearTrace();

@@ -41,9 +41,12 @@ TEST(MakeupSetUp, EveryVisitStartsFromTheSamePictureAndKeepsEarlierChoices) {
     EXPECT_EQ(static_cast<const Sprite&>(game.node("earring")).image(), "MakeUp_Use_Earring_5.png");
     EXPECT_EQ(static_cast<const Sprite&>(game.node("lips")).image(), "MakeUp_Use_Lips_1.png");
     MakeupDriver stage(game);
-    for (const auto& [layers, count] :
-         {std::pair{"blushLayers", 8}, {"eyebrowLayers", 8}, {"eyelashLayers", 8}, {"eyelinerLayers", 8},
-          {"lipsLayers", 7}, {"eyeshadowLayers", 5}}) {
+    for (const auto& [layers, count] : {std::pair{"blushLayers", 8},
+                                        {"eyebrowLayers", 8},
+                                        {"eyelashLayers", 8},
+                                        {"eyelinerLayers", 8},
+                                        {"lipsLayers", 7},
+                                        {"eyeshadowLayers", 5}}) {
         EXPECT_TRUE(stage.onlyVisible(layers, count, 0));
     }
     EXPECT_EQ(stage.pageOnShow(), 0);
@@ -93,7 +96,8 @@ TEST(MakeupSetUp, ListsHoldEveryItemAndTheHairListIsLongest) {
             const float factor = std::string(l.list) == "hairList" ? c.hairFactor : 2.2f;
             EXPECT_FLOAT_EQ(inner.height, factor * height);
             for (std::size_t i = 0; i < l.offsets.size(); ++i) {
-                const auto& b = static_cast<const Button&>(game.node(std::string(l.buttons) + "." + std::to_string(i + 1)));
+                const auto& b =
+                    static_cast<const Button&>(game.node(std::string(l.buttons) + "." + std::to_string(i + 1)));
                 EXPECT_FLOAT_EQ(b.position().x, 100);
                 EXPECT_NEAR(b.position().y, inner.height / 2 + l.offsets[i], 1e-3);
                 EXPECT_FLOAT_EQ(b.scaleX(), 1);
@@ -116,7 +120,8 @@ TEST_F(MakeupItems, EachItemPutsOnWhatItShowsAndWritesItsChoice) {
     };
     const Case cases[] = {
         {6, "hairList", "hairButtons.3", 3, &SELECTED_HAIR, "Hair.mp3", "hair", "MakeUp_Use_Hair_3.png", nullptr},
-        {2, "eyeballList", "eyeballButtons.2", 2, nullptr, "iball1.mp3", "eyeball", "MakeUp_Use_Eyeball_2.png", nullptr},
+        {2, "eyeballList", "eyeballButtons.2", 2, nullptr, "iball1.mp3", "eyeball", "MakeUp_Use_Eyeball_2.png",
+         nullptr},
         {1, "earringList", "earringButtons.7", 7, &SELECTED_EARRING, "Bracelet.mp3", "earring",
          "MakeUp_Use_Earring_7.png", nullptr},
         {0, "blushList", "blushButtons.6", 6, &SELECTED_BLUSH, "Blush.mp3", nullptr, nullptr, "blushTool"},
@@ -160,9 +165,12 @@ TEST_F(MakeupItems, TheFirstAndLastItemOfEveryListCanBeScrolledToAndChosen) {
         int* variable;
     };
     const Case cases[] = {
-        {0, "blushList", "blushButtons", 8, &SELECTED_BLUSH},     {1, "earringList", "earringButtons", 8, &SELECTED_EARRING},
-        {3, "eyebrowList", "eyebrowButtons", 8, &SELECTED_EYEBRO}, {4, "eyelashList", "eyelashButtons", 8, &SELECTED_EYELASH},
-        {5, "eyelinerList", "eyelinerButtons", 8, &SELECTED_EYELINER}, {6, "hairList", "hairButtons", 10, &SELECTED_HAIR},
+        {0, "blushList", "blushButtons", 8, &SELECTED_BLUSH},
+        {1, "earringList", "earringButtons", 8, &SELECTED_EARRING},
+        {3, "eyebrowList", "eyebrowButtons", 8, &SELECTED_EYEBRO},
+        {4, "eyelashList", "eyelashButtons", 8, &SELECTED_EYELASH},
+        {5, "eyelinerList", "eyelinerButtons", 8, &SELECTED_EYELINER},
+        {6, "hairList", "hairButtons", 10, &SELECTED_HAIR},
         {7, "lipsList", "lipsButtons", 7, &SELECTED_LIPS},
     };
     for (const Case& c : cases) {

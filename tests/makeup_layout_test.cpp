@@ -28,11 +28,13 @@ TEST(MakeupLayout, BuildsTheLayerInItsCreationOrder) {
     std::vector<std::string> names;
     for (const auto& child : game.scene()->children()[0]->children()) names.push_back(child->name());
 
-    std::vector<std::string> expected = {"background", "chair",    "leftEyeWhite", "rightEyeWhite", "eyeball",
-                                         "character",  "bottomPanel", "lips",      "eyebrows",      "eyeliner",
-                                         "hair",       "earring",  "sidePanel",    "blushList",     "earringList",
-                                         "eyeballList", "eyebrowList", "eyelashList", "eyelinerList"};
-    const auto append = [&](const std::vector<std::string>& more) { expected.insert(expected.end(), more.begin(), more.end()); };
+    std::vector<std::string> expected = {"background",  "chair",       "leftEyeWhite", "rightEyeWhite", "eyeball",
+                                         "character",   "bottomPanel", "lips",         "eyebrows",      "eyeliner",
+                                         "hair",        "earring",     "sidePanel",    "blushList",     "earringList",
+                                         "eyeballList", "eyebrowList", "eyelashList",  "eyelinerList"};
+    const auto append = [&](const std::vector<std::string>& more) {
+        expected.insert(expected.end(), more.begin(), more.end());
+    };
     append(series("eyeshadowShades", 5));
     append({"hairList", "lipsList"});
     append(series("eyeshadowLayers", 5));
@@ -42,10 +44,10 @@ TEST(MakeupLayout, BuildsTheLayerInItsCreationOrder) {
         }
     }
     append(series("lipsLayers", 7));
-    append({"canvas", "eraser", "blushTool", "eyebrowTool", "lipsTool", "eyelashTool", "eyelinerTool",
-            "eyeshadowTool", "gearButton", "soundButton", "menuButton", "nextArrow", "previousArrow", "blushPage",
-            "earringPage", "eyeballPage", "eyebrowPage", "eyelashPage", "eyelinerPage", "hairPage", "lipsPage",
-            "eyeshadowPage", "nextButton"});
+    append({"canvas",        "eraser",        "blushTool",   "eyebrowTool",   "lipsTool",    "eyelashTool",
+            "eyelinerTool",  "eyeshadowTool", "gearButton",  "soundButton",   "menuButton",  "nextArrow",
+            "previousArrow", "blushPage",     "earringPage", "eyeballPage",   "eyebrowPage", "eyelashPage",
+            "eyelinerPage",  "hairPage",      "lipsPage",    "eyeshadowPage", "nextButton"});
     EXPECT_EQ(names, expected);
 }
 

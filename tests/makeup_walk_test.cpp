@@ -17,7 +17,8 @@ TEST(MakeupWalk, EveryCategoryIsChosenAndTheStageFadesIntoDressUp) {
     ASSERT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/makeup.txt", "makeup_walk", err), 0) << err;
 
     std::vector<std::string> scenes;
-    for (const auto& e : game.scenes()) scenes.push_back(e["op"].get<std::string>() + ":" + e["scene"].get<std::string>());
+    for (const auto& e : game.scenes())
+        scenes.push_back(e["op"].get<std::string>() + ":" + e["scene"].get<std::string>());
     EXPECT_EQ(scenes, (std::vector<std::string>{"run:HelloWorld", "replace:Level_Screen", "replace:MakeUp_View",
                                                 "replace:DressUp_View"}));
     EXPECT_EQ(game.sceneName(), "DressUp_View");
@@ -30,18 +31,18 @@ TEST(MakeupWalk, EveryCategoryIsChosenAndTheStageFadesIntoDressUp) {
         if (e["ev"] == "scene") inStage = e["scene"] == "MakeUp_View";
         if (inStage && e["ev"] == "effect" && e["file"] != "Bottoms.mp3") stageSounds.push_back(e["file"]);
     }
-    EXPECT_EQ(stageSounds, (std::vector<std::string>{"Blush.mp3", "Bracelet.mp3", "iball1.mp3", "eyebrow.mp3",
-                                                     "Eyelash.mp3", "iliner.mp3", "Hair.mp3", "Lips.mp3",
-                                                     "Eyeshadow.mp3"}));
+    EXPECT_EQ(stageSounds,
+              (std::vector<std::string>{"Blush.mp3", "Bracelet.mp3", "iball1.mp3", "eyebrow.mp3", "Eyelash.mp3",
+                                        "iliner.mp3", "Hair.mp3", "Lips.mp3", "Eyeshadow.mp3"}));
     // The full-screen ad comes just before the dress-up stage.
     const auto ads = game.adOps();
     ASSERT_FALSE(ads.empty());
     EXPECT_EQ(ads.back(), "fullscreen");
 
     const std::pair<const char*, int> choices[] = {
-        {"hair", SELECTED_HAIR},         {"earring", SELECTED_EARRING},     {"blush", SELECTED_BLUSH},
-        {"eyebrow", SELECTED_EYEBRO},    {"eyelash", SELECTED_EYELASH},     {"eyeliner", SELECTED_EYELINER},
-        {"lips", SELECTED_LIPS},         {"eyeshadow", SELECTED_EYESHADOW},
+        {"hair", SELECTED_HAIR},      {"earring", SELECTED_EARRING},     {"blush", SELECTED_BLUSH},
+        {"eyebrow", SELECTED_EYEBRO}, {"eyelash", SELECTED_EYELASH},     {"eyeliner", SELECTED_EYELINER},
+        {"lips", SELECTED_LIPS},      {"eyeshadow", SELECTED_EYESHADOW},
     };
     const int expected[] = {2, 3, 3, 3, 3, 3, 3, 3};
     for (std::size_t i = 0; i < std::size(choices); ++i) EXPECT_EQ(choices[i].second, expected[i]) << choices[i].first;

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BounceCase{"HelloWorld", &HelloWorld::createScene, "moreButton", kUniform, kUniform},
                       BounceCase{"HelloWorld", &HelloWorld::createScene, "playButton", kUniform, kUniform},
                       BounceCase{"Level_Screen", &Level_Screen::createScene, "levelNextButton", kRatioX, kRatioY},
-                      BounceCase{"Level_Screen", &Level_Screen::createScene, "levelPreviousButton", kRatioX,
-                                 kRatioY},
+                      BounceCase{"Level_Screen", &Level_Screen::createScene, "levelPreviousButton", kRatioX, kRatioY},
                       BounceCase{"Level_Screen", &Level_Screen::createScene, "surgeryIcon", kRatioX, kRatioY},
                       BounceCase{"Level_Screen", &Level_Screen::createScene, "homeButton", kUniform, kUniform}),
     [](const ::testing::TestParamInfo<BounceCase>& c) { return std::string(c.param.scene) + "_" + c.param.button; });
@@ -92,13 +91,12 @@ TEST_P(MenuTouchMoved, LogsTheScreenPointAndNothingElse) {
     EXPECT_EQ(game.events("log")[0]["level"], "debug");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, MenuTouchMoved,
-    ::testing::Values(MoveCase{"HelloWorld", &HelloWorld::createScene, 30, 1000, 48, 1000,
-                               "SCALE_RATIO_X==== 45,SCALE_RATIO_Y====1250"},
-                      MoveCase{"Level_Screen", &Level_Screen::createScene, 380, 150, 400, 160,
-                               "SCALE_RATIO_X====375,SCALE_RATIO_Y====200"}),
-    [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Scenes, MenuTouchMoved,
+                         ::testing::Values(MoveCase{"HelloWorld", &HelloWorld::createScene, 30, 1000, 48, 1000,
+                                                    "SCALE_RATIO_X==== 45,SCALE_RATIO_Y====1250"},
+                                           MoveCase{"Level_Screen", &Level_Screen::createScene, 380, 150, 400, 160,
+                                                    "SCALE_RATIO_X====375,SCALE_RATIO_Y====200"}),
+                         [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.scene); });
 
 // Sound turned off on the title reaches a stage opened from the stage selection: its
 // sound button shows off, the music is never stopped, only silenced, and turning sound

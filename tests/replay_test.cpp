@@ -74,11 +74,19 @@ wait 1
 )");
     ASSERT_EQ(run.status, 0) << run.err;
     // The second next tap falls inside the 1.2 s paging lock: it clicks nothing.
-    const std::vector<std::string> expected = {
-        "ad:banner_show",      "music:volume", "music:BG_Sound.mp3", "scene:run:HelloWorld",
-        "effect:Play_Btn.mp3", "ad:fullscreen", "scene:replace:Level_Screen",
-        "effect:Button.mp3",   "effect:Button.mp3", "ad:banner_show", "music:volume",
-        "music:BG_Sound.mp3",  "scene:replace:HelloWorld"};
+    const std::vector<std::string> expected = {"ad:banner_show",
+                                               "music:volume",
+                                               "music:BG_Sound.mp3",
+                                               "scene:run:HelloWorld",
+                                               "effect:Play_Btn.mp3",
+                                               "ad:fullscreen",
+                                               "scene:replace:Level_Screen",
+                                               "effect:Button.mp3",
+                                               "effect:Button.mp3",
+                                               "ad:banner_show",
+                                               "music:volume",
+                                               "music:BG_Sound.mp3",
+                                               "scene:replace:HelloWorld"};
     EXPECT_EQ(summary(run.trace), expected);
     for (const auto& e : run.trace) {
         ASSERT_TRUE(e.contains("frame") && e.contains("t") && e.contains("ev"));
@@ -156,11 +164,20 @@ TEST(Replay, TheDressUpWalkDressesTheLadySharesAndReturnsToTheStageSelection) {
         entered = entered || word == "scene:replace:DressUp_View";
         if (entered) fromDressUp.push_back(word);
     }
-    const std::vector<std::string> expected = {
-        "scene:replace:DressUp_View", "effect:Bottoms.mp3", "effect:Dress.mp3",    "effect:Bottoms.mp3",
-        "effect:Purse.mp3",           "effect:Bottoms.mp3", "effect:Necklace.mp3", "effect:Bottoms.mp3",
-        "effect:Shoes.mp3",           "ad:fullscreen",      "effect:Button.mp3",   "effect:Button.mp3",
-        "ad:fullscreen",              "scene:replace:Level_Screen"};
+    const std::vector<std::string> expected = {"scene:replace:DressUp_View",
+                                               "effect:Bottoms.mp3",
+                                               "effect:Dress.mp3",
+                                               "effect:Bottoms.mp3",
+                                               "effect:Purse.mp3",
+                                               "effect:Bottoms.mp3",
+                                               "effect:Necklace.mp3",
+                                               "effect:Bottoms.mp3",
+                                               "effect:Shoes.mp3",
+                                               "ad:fullscreen",
+                                               "effect:Button.mp3",
+                                               "effect:Button.mp3",
+                                               "ad:fullscreen",
+                                               "scene:replace:Level_Screen"};
     EXPECT_EQ(fromDressUp, expected);
     int shares = 0;
     for (const auto& e : run.trace) {

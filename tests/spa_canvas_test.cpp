@@ -21,9 +21,7 @@ protected:
 
     Canvas& canvas() { return dynamic_cast<Canvas&>(game.node("canvas")); }
     // The canvas pixel under a design point.
-    Color4B pixel(float x, float y) {
-        return canvas().pixelAt(static_cast<int>(x * rx), static_cast<int>(y * ry));
-    }
+    Color4B pixel(float x, float y) { return canvas().pixelAt(static_cast<int>(x * rx), static_cast<int>(y * ry)); }
     // Alpha on a coarse grid over the whole canvas, to compare two states.
     std::vector<int> alphaGrid() {
         std::vector<int> out;
@@ -59,8 +57,8 @@ TEST_P(SpaCanvas, OneBrushMoveErasesTheStampRectangleOnly) {
         bool erased;
     };
     const float in = kStampHalf - 4, out = kStampHalf + 4;
-    const Probe probes[] = {{0, 0, true},      {in, in, true},   {-in, -in, true}, {-in, in, true},   {out, 0, false},
-                            {-out, 0, false},  {0, out, false},  {0, -out, false}, {200, 200, false}};
+    const Probe probes[] = {{0, 0, true},     {in, in, true},  {-in, -in, true}, {-in, in, true},  {out, 0, false},
+                            {-out, 0, false}, {0, out, false}, {0, -out, false}, {200, 200, false}};
     std::vector<Color4B> before;
     for (const Probe& p : probes) before.push_back(pixel(stamp.x + p.dx, stamp.y + p.dy));
 

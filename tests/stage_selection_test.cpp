@@ -129,8 +129,7 @@ TEST_F(StageSelection, IconsOpenTheirStagesAndOnlySurgeryClearsTheCloseUpFlag) {
         bool clothDoneAfter;
     };
     for (const Case& c : {Case{0, "surgeryIcon", "Surgery_View", false}, Case{1, "spaIcon", "Spa_View", true},
-                          Case{2, "makeupIcon", "MakeUp_View", true},
-                          Case{3, "dressupIcon", "DressUp_View", true}}) {
+                          Case{2, "makeupIcon", "MakeUp_View", true}, Case{3, "dressupIcon", "DressUp_View", true}}) {
         SCOPED_TRACE(c.icon);
         GameHarness fresh;
         fresh.start(Level_Screen::createScene());

@@ -19,8 +19,7 @@ TEST(SurgeryPlaythrough, TheReplayPlaysEveryStepAndFadesIntoTheSpa) {
                               {"surgery-13-done.png"}),
               0)
         << err;
-    EXPECT_TRUE(std::filesystem::exists(scratchPath("surgery-playthrough") /
-                                        "surgery-13-done.png"));
+    EXPECT_TRUE(std::filesystem::exists(scratchPath("surgery-playthrough") / "surgery-13-done.png"));
 
     EXPECT_EQ(game.sceneChanges(),
               (std::vector<std::string>{"run HelloWorld 0.0", "replace Level_Screen 0.5", "replace Surgery_View 0.5",
@@ -45,7 +44,7 @@ TEST(SurgeryPlaythrough, TheReplayPlaysEveryStepAndFadesIntoTheSpa) {
         if (msg.rfind("++++", 0) == 0) zoneLines.push_back(msg);
     }
     EXPECT_EQ(zoneLines, (std::vector<std::string>{"++++++2222222222++++", "++++++333333333333333++++",
-                                                    "++++++4444444444444++++", "++++++5555555555++++"}));
+                                                   "++++++4444444444444++++", "++++++5555555555++++"}));
     EXPECT_TRUE(game.events("error").empty());
 }
 

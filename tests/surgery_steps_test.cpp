@@ -39,13 +39,36 @@ protected:
 TEST_F(SurgeryStage, BuildsTheLayoutInItsCreationOrder) {
     std::vector<std::string> names;
     for (const auto& child : game.scene()->children()[0]->children()) names.push_back(child->name());
-    std::vector<std::string> expected = {"background", "chair", "leftEyeWhite", "rightEyeWhite", "leftEyelance",
-                                         "rightEyelance", "character", "eyeliner", "eyeBlink", "lips", "eyebrows",
-                                         "headWrinkles", "headSpots", "leftCheekSpots", "rightCheekSpots",
-                                         "leftUnderEyeWrinkles", "rightUnderEyeWrinkles", "leftWrinkle",
-                                         "rightWrinkle", "leftCheekWrinkle", "rightCheekWrinkle", "tray",
-                                         "cottonBottle", "pluckerTool", "syringeTool", "pencilTool", "eyeTool",
-                                         "laserTool", "pluckerHand", "syringeHand"};
+    std::vector<std::string> expected = {"background",
+                                         "chair",
+                                         "leftEyeWhite",
+                                         "rightEyeWhite",
+                                         "leftEyelance",
+                                         "rightEyelance",
+                                         "character",
+                                         "eyeliner",
+                                         "eyeBlink",
+                                         "lips",
+                                         "eyebrows",
+                                         "headWrinkles",
+                                         "headSpots",
+                                         "leftCheekSpots",
+                                         "rightCheekSpots",
+                                         "leftUnderEyeWrinkles",
+                                         "rightUnderEyeWrinkles",
+                                         "leftWrinkle",
+                                         "rightWrinkle",
+                                         "leftCheekWrinkle",
+                                         "rightCheekWrinkle",
+                                         "tray",
+                                         "cottonBottle",
+                                         "pluckerTool",
+                                         "syringeTool",
+                                         "pencilTool",
+                                         "eyeTool",
+                                         "laserTool",
+                                         "pluckerHand",
+                                         "syringeHand"};
     auto series = [&](const char* array, int n) {
         for (int i = 1; i <= n; ++i) expected.push_back(std::string(array) + "." + std::to_string(i));
     };
@@ -83,7 +106,7 @@ TEST_F(SurgeryStage, EveryRowAndHintArrowStartsWithItsPlaceScaleAndState) {
         bool visible;
     };
     const Row rows[] = {
-{"background", 384, 512, 1, 255, 0, true},
+        {"background", 384, 512, 1, 255, 0, true},
         {"chair", 383, 270, 1, 255, 0, true},
         {"leftEyeWhite", 282, 588, 1, 255, 0, true},
         {"rightEyeWhite", 473, 592, 1, 255, 0, true},
@@ -171,28 +194,28 @@ TEST_F(SurgeryStage, EveryRowAndHintArrowStartsWithItsPlaceScaleAndState) {
         float rotation;
     };
     const Arrow arrows[] = {
-        {"pluckerArrows.1", 299, 705, false, 0},  // A1
-        {"pluckerArrows.2", 480, 537, true, 0},  // A2
-        {"pluckerArrows.3", 288, 555, false, 0},  // A3
-        {"pluckerArrows.4", 490, 412, true, 0},  // A4
-        {"pluckerArrows.5", 268, 423, false, 0},  // A5
-        {"syringeArrows.1", 383, 693, false, 0},  // A6
-        {"syringeArrows.2", 480, 537, true, 0},  // A7
-        {"syringeArrows.3", 288, 555, false, 0},  // A8
-        {"syringeArrows.4", 490, 412, true, 0},  // A9
-        {"syringeArrows.5", 268, 423, false, 0},  // A10
-        {"eyeLineArrows.1", 225, 563, false, 0},  // A11
-        {"eyeLineArrows.2", 515, 551, true, 0},  // A12
-        {"eyeToolArrow", 362, 607, false, 50},  // A13
+        {"pluckerArrows.1", 299, 705, false, 0},   // A1
+        {"pluckerArrows.2", 480, 537, true, 0},    // A2
+        {"pluckerArrows.3", 288, 555, false, 0},   // A3
+        {"pluckerArrows.4", 490, 412, true, 0},    // A4
+        {"pluckerArrows.5", 268, 423, false, 0},   // A5
+        {"syringeArrows.1", 383, 693, false, 0},   // A6
+        {"syringeArrows.2", 480, 537, true, 0},    // A7
+        {"syringeArrows.3", 288, 555, false, 0},   // A8
+        {"syringeArrows.4", 490, 412, true, 0},    // A9
+        {"syringeArrows.5", 268, 423, false, 0},   // A10
+        {"eyeLineArrows.1", 225, 563, false, 0},   // A11
+        {"eyeLineArrows.2", 515, 551, true, 0},    // A12
+        {"eyeToolArrow", 362, 607, false, 50},     // A13
         {"faceLineArrows.1", 354, 701, false, 0},  // A14
         {"faceLineArrows.2", 242, 517, false, 0},  // A15
-        {"faceLineArrows.3", 466, 519, true, 0},  // A16
-        {"laserArrows.1", 354, 701, false, 0},  // A17
-        {"laserArrows.2", 242, 517, false, 0},  // A18
-        {"laserArrows.3", 466, 519, true, 0},  // A19
-        {"gelArrows.1", 354, 701, false, 0},  // A20
-        {"gelArrows.2", 242, 517, false, 0},  // A21
-        {"gelArrows.3", 466, 519, true, 0},  // A22
+        {"faceLineArrows.3", 466, 519, true, 0},   // A16
+        {"laserArrows.1", 354, 701, false, 0},     // A17
+        {"laserArrows.2", 242, 517, false, 0},     // A18
+        {"laserArrows.3", 466, 519, true, 0},      // A19
+        {"gelArrows.1", 354, 701, false, 0},       // A20
+        {"gelArrows.2", 242, 517, false, 0},       // A21
+        {"gelArrows.3", 466, 519, true, 0},        // A22
     };
     for (const Arrow& a : arrows) {
         SCOPED_TRACE(a.name);

@@ -195,7 +195,8 @@ TEST(Lifecycle, BackgroundStopsTheLoopAndPausesMusicForegroundResumesBoth) {
     EXPECT_GT(game.engine().frameIndex(), frozen);
     std::vector<std::string> ops;
     for (const auto& e : game.engine().trace().events()) {
-        if (e["ev"] == "loop" || e["ev"] == "music") ops.push_back(e["ev"].get<std::string>() + ":" + e["op"].get<std::string>());
+        if (e["ev"] == "loop" || e["ev"] == "music")
+            ops.push_back(e["ev"].get<std::string>() + ":" + e["op"].get<std::string>());
     }
     EXPECT_EQ(ops, (std::vector<std::string>{"loop:stop", "music:pause", "loop:start", "music:resume"}));
 }

@@ -45,18 +45,12 @@ TEST(CloseUpLayout, EveryRowIsCreatedInOrderWithItsPlaceScaleAndState) {
         int z;
     };
     const Row rows[] = {
-        {"leftWrinkledEye", 384, 512, rx, ry, 255, 0, 0},
-        {"rightWrinkledEye", 384, 512, 0, 0, 255, 0, 0},
-        {"leftCleanEye", 384, 512, rx, ry, 0, 0, 0},
-        {"rightCleanEye", 384, 512, rx, ry, 0, 0, 0},
-        {"tray", 1200, 118, rx, ry, 255, 0, 0},
-        {"wrinkleTool", 1200, 137, 0.5f * rx, 0.5f * ry, 255, 45, 0},
-        {"wrinkleHand", 381, 189, 0, 0, 255, 0, 0},
-        {"contactProbe", 100000, 100000, rx, ry, 0, 0, 0},
-        {"wrinkleTarget", 426, 516, rx, ry, 0, 0, 0},
-        {"gearButton", 701, 866, u, u, 255, 0, 30},
-        {"soundButton", 701, 866, u, u, 255, 0, 28},
-        {"menuButton", 701, 866, u, u, 255, 0, 28},
+        {"leftWrinkledEye", 384, 512, rx, ry, 255, 0, 0}, {"rightWrinkledEye", 384, 512, 0, 0, 255, 0, 0},
+        {"leftCleanEye", 384, 512, rx, ry, 0, 0, 0},      {"rightCleanEye", 384, 512, rx, ry, 0, 0, 0},
+        {"tray", 1200, 118, rx, ry, 255, 0, 0},           {"wrinkleTool", 1200, 137, 0.5f * rx, 0.5f * ry, 255, 45, 0},
+        {"wrinkleHand", 381, 189, 0, 0, 255, 0, 0},       {"contactProbe", 100000, 100000, rx, ry, 0, 0, 0},
+        {"wrinkleTarget", 426, 516, rx, ry, 0, 0, 0},     {"gearButton", 701, 866, u, u, 255, 0, 30},
+        {"soundButton", 701, 866, u, u, 255, 0, 28},      {"menuButton", 701, 866, u, u, 255, 0, 28},
     };
     const auto& children = game.scene()->children()[0]->children();
     ASSERT_EQ(children.size(), std::size(rows));

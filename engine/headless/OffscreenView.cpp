@@ -9,8 +9,7 @@ namespace {
 class OffscreenView : public RenderView {
 public:
     explicit OffscreenView(Size size) : size_(size) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
-                                                  static_cast<int>(size.height), 32,
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
                                                   SDL_PIXELFORMAT_ABGR8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) logError("offscreen renderer could not be made: %s", SDL_GetError());

@@ -53,7 +53,7 @@ public:
             frames(count(w[1]));
         } else if (cmd == "down" || cmd == "move" || cmd == "up") {
             args(w, 2);
-            const TouchPhase phase = cmd == "down" ? TouchPhase::Began
+            const TouchPhase phase = cmd == "down"   ? TouchPhase::Began
                                      : cmd == "move" ? TouchPhase::Moved
                                                      : TouchPhase::Ended;
             touch(phase, number(w[1]), number(w[2]));

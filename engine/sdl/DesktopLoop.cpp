@@ -50,7 +50,8 @@ int runDesktopLoop(Engine& engine) {
                         minimised = true;
                         engine.enterBackground();
                     } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                e.window.event == SDL_WINDOWEVENT_SHOWN) && minimised) {
+                                e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                               minimised) {
                         minimised = false;
                         engine.enterForeground();
                     }

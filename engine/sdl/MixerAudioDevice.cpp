@@ -35,9 +35,7 @@ public:
         }
         Mix_PlayMusic(music_, loop ? -1 : 1);
     }
-    void setMusicVolume(float v) override {
-        Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
-    }
+    void setMusicVolume(float v) override { Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME))); }
     void pauseMusic() override { Mix_PauseMusic(); }
     void resumeMusic() override { Mix_ResumeMusic(); }
 
@@ -69,8 +67,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> openMixerAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logError("no audio output (%s); the game runs silent", SDL_GetError());
         return nullptr;
     }

@@ -61,8 +61,7 @@ public:
     SDL_Surface* capture() override {
         if (!renderer_) return nullptr;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
-                                                        static_cast<int>(size_.height), 32,
-                                                        SDL_PIXELFORMAT_ABGR8888);
+                                                        static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ABGR8888);
         if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) != 0) {
             SDL_FreeSurface(s);
             return nullptr;

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kPages[] = {"blushPage",   "earringPage", "eyeballPage", "eyebrowPage",   "eyelashPage",
+const char* const kPages[] = {"blushPage",    "earringPage", "eyeballPage", "eyebrowPage",   "eyelashPage",
                               "eyelinerPage", "hairPage",    "lipsPage",    "eyeshadowPage", "nextButton"};
 constexpr float kListBottom = 320;
 // Item centres this far inside the view's top and bottom edges count as in view.
@@ -45,7 +45,8 @@ void MakeupDriver::open(int index) {
 
 void MakeupDriver::tapItem(const std::string& list, const std::string& button) {
     const auto& view = static_cast<const ScrollView&>(game_.node(list));
-    const float viewTop = kListBottom + view.contentSize().height / (game_.engine().director().visibleSize().height / 1024);
+    const float viewTop =
+        kListBottom + view.contentSize().height / (game_.engine().director().visibleSize().height / 1024);
     for (int guard = 0; guard < 8; ++guard) {
         const Vec2 c = game_.centreOf(button);
         const float low = kListBottom + kInViewMargin, high = viewTop - kInViewMargin;
@@ -64,7 +65,8 @@ void MakeupDriver::paint(Vec2 from, Vec2 to, int moves) { game_.drag(from.x, fro
 Color4B MakeupDriver::canvasAt(Vec2 design) const {
     const auto& canvas = static_cast<const Canvas&>(game_.node("canvas"));
     const Size size = game_.engine().director().visibleSize();
-    return canvas.pixelAt(static_cast<int>(design.x * size.width / 768), static_cast<int>(design.y * size.height / 1024));
+    return canvas.pixelAt(static_cast<int>(design.x * size.width / 768),
+                          static_cast<int>(design.y * size.height / 1024));
 }
 
 ::testing::AssertionResult MakeupDriver::onlyVisible(const std::string& layers, int count, int item) const {

@@ -151,14 +151,30 @@ void draw_glyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size) {
     cairo_scale(cr, size / 100, size / 100);
     cairo_new_path(cr);
     switch (glyph) {
-        case Glyph::Play: glyph_play(cr); break;
-        case Glyph::SoundOn: glyph_sound_on(cr); break;
-        case Glyph::SoundOff: glyph_sound_off(cr); break;
-        case Glyph::Gear: glyph_gear(cr); break;
-        case Glyph::Menu: glyph_menu(cr); break;
-        case Glyph::Home: glyph_home(cr); break;
-        case Glyph::More: glyph_more(cr); break;
-        case Glyph::Share: glyph_share(cr); break;
+        case Glyph::Play:
+            glyph_play(cr);
+            break;
+        case Glyph::SoundOn:
+            glyph_sound_on(cr);
+            break;
+        case Glyph::SoundOff:
+            glyph_sound_off(cr);
+            break;
+        case Glyph::Gear:
+            glyph_gear(cr);
+            break;
+        case Glyph::Menu:
+            glyph_menu(cr);
+            break;
+        case Glyph::Home:
+            glyph_home(cr);
+            break;
+        case Glyph::More:
+            glyph_more(cr);
+            break;
+        case Glyph::Share:
+            glyph_share(cr);
+            break;
     }
     cairo_restore(cr);
 }

@@ -29,8 +29,8 @@ struct DressStyle {
 
 const std::vector<DressStyle>& dress_styles() {
     static const std::vector<DressStyle> styles = {
-        {palette::red, Trim::Dots},      {hex(0x4E7FD8), Trim::Belt},  {palette::mint, Trim::Flowers},
-        {palette::purple, Trim::Gown},   {palette::sunny, Trim::Ruffles}, {palette::pink, Trim::Bow},
+        {palette::red, Trim::Dots},     {hex(0x4E7FD8), Trim::Belt},     {palette::mint, Trim::Flowers},
+        {palette::purple, Trim::Gown},  {palette::sunny, Trim::Ruffles}, {palette::pink, Trim::Bow},
         {palette::teal, Trim::Stripes},
     };
     return styles;
@@ -139,16 +139,16 @@ void draw_dress(cairo_t* cr, const DressStyle& style) {
 
 struct ShoeStyle {
     Colour colour;
-    double heel;   // heel height in design units; 0 for flats
+    double heel;  // heel height in design units; 0 for flats
     bool boot;
     bool strap;
 };
 
 const std::vector<ShoeStyle>& shoe_styles() {
     static const std::vector<ShoeStyle> styles = {
-        {palette::red, 14, false, false},      {palette::ink, 0, false, true},   {palette::pink, 18, false, false},
-        {hex(0x8B5A3C), 6, true, false},       {palette::white, 0, false, false}, {palette::purple, 12, false, true},
-        {palette::sunny, 16, false, false},    {palette::teal, 0, true, false},  {hex(0xC0C0D0), 20, false, true},
+        {palette::red, 14, false, false},   {palette::ink, 0, false, true},    {palette::pink, 18, false, false},
+        {hex(0x8B5A3C), 6, true, false},    {palette::white, 0, false, false}, {palette::purple, 12, false, true},
+        {palette::sunny, 16, false, false}, {palette::teal, 0, true, false},   {hex(0xC0C0D0), 20, false, true},
         {palette::orange, 4, false, true},
     };
     return styles;
@@ -192,7 +192,7 @@ struct BagStyle {
 
 const std::vector<BagStyle>& bag_styles() {
     static const std::vector<BagStyle> styles = {
-        {palette::rose, BagShape::Handbag}, {hex(0x8B5A3C), BagShape::Tote},  {palette::sunny, BagShape::Purse},
+        {palette::rose, BagShape::Handbag}, {hex(0x8B5A3C), BagShape::Tote},      {palette::sunny, BagShape::Purse},
         {palette::teal, BagShape::Bucket},  {palette::purple, BagShape::Handbag}, {palette::ink, BagShape::Purse},
         {palette::mint, BagShape::Tote},    {palette::orange, BagShape::Bucket},
     };
@@ -258,10 +258,10 @@ struct NecklaceStyle {
 
 const std::vector<NecklaceStyle>& necklace_styles() {
     static const std::vector<NecklaceStyle> styles = {
-        {palette::white, true, Pendant::None, palette::white},  {palette::sunny, false, Pendant::Heart, palette::rose},
-        {palette::sunny, false, Pendant::Gem, palette::teal},   {palette::pink, true, Pendant::None, palette::pink},
-        {hex(0xD8D8E8), false, Pendant::Star, palette::sunny},  {palette::sunny, false, Pendant::Locket, palette::sunny},
-        {palette::sky, true, Pendant::Gem, palette::purple},    {palette::red, true, Pendant::Heart, palette::red},
+        {palette::white, true, Pendant::None, palette::white}, {palette::sunny, false, Pendant::Heart, palette::rose},
+        {palette::sunny, false, Pendant::Gem, palette::teal},  {palette::pink, true, Pendant::None, palette::pink},
+        {hex(0xD8D8E8), false, Pendant::Star, palette::sunny}, {palette::sunny, false, Pendant::Locket, palette::sunny},
+        {palette::sky, true, Pendant::Gem, palette::purple},   {palette::red, true, Pendant::Heart, palette::red},
     };
     return styles;
 }
@@ -299,8 +299,11 @@ void draw_necklace(cairo_t* cr, const NecklaceStyle& style) {
     cairo_translate(cr, bottom.x, py);
     cairo_scale(cr, 1, -1);
     switch (style.pendant) {
-        case Pendant::None: break;
-        case Pendant::Heart: heart_path(cr, 0, 0, 22); break;
+        case Pendant::None:
+            break;
+        case Pendant::Heart:
+            heart_path(cr, 0, 0, 22);
+            break;
         case Pendant::Gem:
             cairo_move_to(cr, 0, -10);
             cairo_line_to(cr, 9, 0);
@@ -308,8 +311,12 @@ void draw_necklace(cairo_t* cr, const NecklaceStyle& style) {
             cairo_line_to(cr, -9, 0);
             cairo_close_path(cr);
             break;
-        case Pendant::Star: star_path(cr, 0, 0, 12, 6); break;
-        case Pendant::Locket: ellipse_path(cr, 0, 0, 9, 11); break;
+        case Pendant::Star:
+            star_path(cr, 0, 0, 12, 6);
+            break;
+        case Pendant::Locket:
+            ellipse_path(cr, 0, 0, 9, 11);
+            break;
     }
     cairo_restore(cr);
     if (style.pendant != Pendant::None) fill_and_outline(cr, style.pendantColour, darker(style.pendantColour, 0.5), 2);

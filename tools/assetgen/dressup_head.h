@@ -21,8 +21,7 @@ constexpr Point kHeadAt{382, 791};
 
 // The dress-up design point of a makeup design point.
 constexpr Point from_makeup(Point p) {
-    return {kHeadAt.x + (p.x - face::kHeadCentre.x) * kHeadScale,
-            kHeadAt.y + (p.y - face::kHeadCentre.y) * kHeadScale};
+    return {kHeadAt.x + (p.x - face::kHeadCentre.x) * kHeadScale, kHeadAt.y + (p.y - face::kHeadCentre.y) * kHeadScale};
 }
 
 // The bottom of her chin, in dress-up design units.

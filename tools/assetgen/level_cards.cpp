@@ -76,8 +76,8 @@ void draw_surgery(cairo_t* cr, double w, double h) {
     fill_and_outline(cr, palette::white, palette::ink, 6);
     // The red cross, centred on the sign: each arm is 2 * arm wide and reaches `reach` from the centre.
     const double x = 194, y = 166, arm = 34, reach = 78;
-    const double outline[12][2] = {{-arm, -reach}, {arm, -reach}, {arm, -arm},   {reach, -arm},
-                                   {reach, arm},   {arm, arm},    {arm, reach},  {-arm, reach},
+    const double outline[12][2] = {{-arm, -reach}, {arm, -reach}, {arm, -arm},    {reach, -arm},
+                                   {reach, arm},   {arm, arm},    {arm, reach},   {-arm, reach},
                                    {-arm, arm},    {-reach, arm}, {-reach, -arm}, {-arm, -arm}};
     for (const auto& p : outline) cairo_line_to(cr, x + p[0], y + p[1]);
     cairo_close_path(cr);
@@ -190,8 +190,8 @@ void brush(cairo_t* cr) {
     cairo_line_to(cr, 9, 250);
     cairo_curve_to(cr, 6, 262, -6, 262, -9, 250);
     cairo_close_path(cr);
-    fill_gradient_and_outline(cr, 80, lighter(palette::purple, 0.2), 260, darker(palette::purple, 0.2),
-                              palette::ink, 5);
+    fill_gradient_and_outline(cr, 80, lighter(palette::purple, 0.2), 260, darker(palette::purple, 0.2), palette::ink,
+                              5);
     rounded_rect_path(cr, -19, 36, 38, 50, 6);  // ferrule
     fill_gradient_and_outline(cr, 36, hex(0xF4F4FA), 86, hex(0xB8B8C8), palette::ink, 5);
     cairo_move_to(cr, -19, 40);
@@ -269,8 +269,14 @@ void dress(cairo_t* cr) {
     cairo_curve_to(cr, 90, 330, 120, 280, 172, 232);
     cairo_close_path(cr);
     fill_gradient_and_outline(cr, 156, lighter(palette::rose, 0.3), 380, darker(palette::rose, 0.1), palette::ink, 5);
-    for (const Circle& d : std::vector<Circle>{{190, 190, 7}, {232, 200, 7}, {160, 300, 9}, {210, 270, 9},
-                                               {260, 300, 9}, {140, 350, 8}, {210, 340, 9}, {285, 350, 8}}) {
+    for (const Circle& d : std::vector<Circle>{{190, 190, 7},
+                                               {232, 200, 7},
+                                               {160, 300, 9},
+                                               {210, 270, 9},
+                                               {260, 300, 9},
+                                               {140, 350, 8},
+                                               {210, 340, 9},
+                                               {285, 350, 8}}) {
         cairo_arc(cr, d.x, d.y, d.r, 0, 2 * kPi);
         set_colour(cr, with_alpha(palette::white, 0.85));
         cairo_fill(cr);

@@ -11,9 +11,12 @@ namespace {
 
 const char* kind_label(assetgen::AssetKind kind) {
     switch (kind) {
-        case assetgen::AssetKind::Image: return "image";
-        case assetgen::AssetKind::Sound: return "sound";
-        case assetgen::AssetKind::Particle: return "particle";
+        case assetgen::AssetKind::Image:
+            return "image";
+        case assetgen::AssetKind::Sound:
+            return "sound";
+        case assetgen::AssetKind::Particle:
+            return "particle";
     }
     return "asset";
 }

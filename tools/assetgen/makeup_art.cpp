@@ -110,8 +110,8 @@ Colour iris_colour(int item) {
 
 BrowLook eyebrow_look(int item) {
     static const BrowLook looks[] = {
-        {hex(0x5B3A29), 8, 12}, {hex(0x2B2024), 9, 14},  {hex(0x8B5A3C), 11, 10}, {hex(0xA0522D), 8, 16},
-        {hex(0xC9A86A), 9, 12}, {hex(0x6F6A78), 12, 8},  {hex(0x3E2723), 7, 18},  {hex(0x7B4A8E), 10, 13},
+        {hex(0x5B3A29), 8, 12}, {hex(0x2B2024), 9, 14}, {hex(0x8B5A3C), 11, 10}, {hex(0xA0522D), 8, 16},
+        {hex(0xC9A86A), 9, 12}, {hex(0x6F6A78), 12, 8}, {hex(0x3E2723), 7, 18},  {hex(0x7B4A8E), 10, 13},
     };
     return pick(looks, item);
 }
@@ -120,7 +120,7 @@ BrowLook natural_brows() { return {hex(0xB8B2BF), 5, 10}; }
 
 LashLook eyelash_look(int item) {
     static const LashLook looks[] = {
-        {hex(0x1E1420), 10, 5}, {hex(0x1E1420), 14, 7}, {hex(0x1E1420), 18, 9}, {hex(0x4A2A1A), 13, 7},
+        {hex(0x1E1420), 10, 5}, {hex(0x1E1420), 14, 7}, {hex(0x1E1420), 18, 9},  {hex(0x4A2A1A), 13, 7},
         {hex(0x1F3F8F), 15, 8}, {hex(0x5E2A7E), 16, 8}, {hex(0x1E1420), 22, 11}, {hex(0x7A1F4A), 12, 9},
     };
     return pick(looks, item);
@@ -148,9 +148,9 @@ EarringLook earring_look(int item) {
 
 HairLook hair_look(int item) {
     static const HairLook looks[] = {
-        {HairShape::Bun, palette::silver_hair},  {HairShape::Curls, hex(0xD7D3E0)}, {HairShape::Bob, hex(0x8B5A3C)},
-        {HairShape::Long, hex(0xE9C46A)},        {HairShape::Pixie, hex(0x3A3038)}, {HairShape::Curls, hex(0xB5522E)},
-        {HairShape::Bob, hex(0xB9A2E8)},         {HairShape::Bun, hex(0xF29BC0)},   {HairShape::Long, hex(0x9E9AA6)},
+        {HairShape::Bun, palette::silver_hair}, {HairShape::Curls, hex(0xD7D3E0)}, {HairShape::Bob, hex(0x8B5A3C)},
+        {HairShape::Long, hex(0xE9C46A)},       {HairShape::Pixie, hex(0x3A3038)}, {HairShape::Curls, hex(0xB5522E)},
+        {HairShape::Bob, hex(0xB9A2E8)},        {HairShape::Bun, hex(0xF29BC0)},   {HairShape::Long, hex(0x9E9AA6)},
         {HairShape::Pixie, hex(0x6A3F2A)},
     };
     return pick(looks, item);
@@ -212,8 +212,7 @@ void draw_brow(cairo_t* cr, Point c, double side, const BrowLook& look) {
     const double inner = c.x - side * l, outer = c.x + side * l;
     cairo_new_path(cr);
     cairo_move_to(cr, inner, c.y - 4);
-    cairo_curve_to(cr, c.x - side * l * 0.3, c.y + look.arch, c.x + side * l * 0.4, c.y + look.arch,
-                   outer, c.y - 8);
+    cairo_curve_to(cr, c.x - side * l * 0.3, c.y + look.arch, c.x + side * l * 0.4, c.y + look.arch, outer, c.y - 8);
     stroke_round(cr, look.colour, look.thickness);
     // Hair strokes on the inner end make it read as a brow, not a line.
     for (int k = 0; k < 4; ++k) {
@@ -233,8 +232,8 @@ void draw_lashes(cairo_t* cr, Point eye, double side, const LashLook& look) {
         const double len = look.length * (0.75 + 0.35 * f);
         const double lean = side * (0.35 + 0.6 * f);
         cairo_move_to(cr, root.x, root.y);
-        cairo_curve_to(cr, root.x + lean * len * 0.2, root.y + len * 0.6, root.x + lean * len * 0.7,
-                       root.y + len * 0.9, root.x + lean * len, root.y + len * 0.85);
+        cairo_curve_to(cr, root.x + lean * len * 0.2, root.y + len * 0.6, root.x + lean * len * 0.7, root.y + len * 0.9,
+                       root.x + lean * len, root.y + len * 0.85);
     }
     stroke_round(cr, look.colour, 2.6);
     upper_rim_path(cr, eye);
@@ -382,8 +381,8 @@ void draw_bare_lady(cairo_t* cr) {
     cairo_curve_to(cr, 120, 200, 200, face::kShoulderY + 40, 392, face::kShoulderY + 50);
     cairo_curve_to(cr, 584, face::kShoulderY + 40, 664, 200, 664, -10);
     cairo_close_path(cr);
-    fill_gradient_and_outline(cr, face::kShoulderY + 50, lighter(palette::pink, 0.35), 0, palette::rose,
-                              palette::ink, 4.5);
+    fill_gradient_and_outline(cr, face::kShoulderY + 50, lighter(palette::pink, 0.35), 0, palette::rose, palette::ink,
+                              4.5);
     // Neck and the cape's collar.
     cairo_rectangle(cr, head.x - face::kNeckHalfWidth, face::kShoulderY + 20, 2 * face::kNeckHalfWidth, 150);
     fill_and_outline(cr, darker(palette::skin, 0.05), kSkinLine, 3);
@@ -434,12 +433,12 @@ void draw_bare_head(cairo_t* cr) {
     cairo_curve_to(cr, face::kNose.x - 14, face::kNose.y + 20, face::kNose.x - 22, face::kNose.y, face::kNose.x - 8,
                    face::kNose.y - 6);
     cairo_move_to(cr, face::kNose.x - 22, face::kNose.y - 2);
-    cairo_curve_to(cr, face::kNose.x - 8, face::kNose.y - 14, face::kNose.x + 8, face::kNose.y - 14,
-                   face::kNose.x + 22, face::kNose.y - 2);
+    cairo_curve_to(cr, face::kNose.x - 8, face::kNose.y - 14, face::kNose.x + 8, face::kNose.y - 14, face::kNose.x + 22,
+                   face::kNose.y - 2);
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, face::kNose.x + side * 40, face::kNose.y + 4);
-        cairo_curve_to(cr, face::kNose.x + side * 70, face::kNose.y - 30, face::kNose.x + side * 78,
-                       face::kNose.y - 60, face::kNose.x + side * 72, face::kNose.y - 88);
+        cairo_curve_to(cr, face::kNose.x + side * 70, face::kNose.y - 30, face::kNose.x + side * 78, face::kNose.y - 60,
+                       face::kNose.x + side * 72, face::kNose.y - 88);
     }
     stroke_round(cr, kSkinLine, 3);
     fill_glow(cr, face::kNose.x, face::kNose.y + 2, 16, with_alpha(hex(0xF3A3A0), 0.5));

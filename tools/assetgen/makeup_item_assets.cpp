@@ -92,17 +92,17 @@ std::vector<Asset> item_assets() {
                                   })));
     }
     for (int i = 1; i <= kLipsItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Lips_", i), kCardW, kCardH,
-                                  close_up(skin_card, face::kMouth, 0.62,
-                                           [i](cairo_t* cr) { draw_lips(cr, lips_colour(i)); })));
+        all.push_back(
+            image_asset(numbered("MakeUp_Side_Lips_", i), kCardW, kCardH,
+                        close_up(skin_card, face::kMouth, 0.62, [i](cairo_t* cr) { draw_lips(cr, lips_colour(i)); })));
     }
     for (int i = 1; i <= kEarringItems; ++i) {
         const EarringLook look = earring_look(i);
         const bool stud = look.shape == EarringShape::Stud;
         const Point lobe = face::kLeftLobe;
         all.push_back(image_asset(numbered("MakeUp_Side_Earring_", i), kCardW, stud ? kSmallCardH : kCardH,
-                                  close_up(palette::cream, stud ? lobe : Point{lobe.x, lobe.y - 34},
-                                           stud ? 1.4 : 1.05, [look, lobe](cairo_t* cr) { draw_earring(cr, lobe, look); })));
+                                  close_up(palette::cream, stud ? lobe : Point{lobe.x, lobe.y - 34}, stud ? 1.4 : 1.05,
+                                           [look, lobe](cairo_t* cr) { draw_earring(cr, lobe, look); })));
     }
     for (int i = 1; i <= kHairItems; ++i) {
         all.push_back(image_asset(numbered("MakeUp_Side_Hair_", i), kHairCardW, kHairCardH,

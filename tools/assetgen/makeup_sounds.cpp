@@ -121,9 +121,9 @@ Pcm shimmer() {
 }
 
 const AssetRegistrar makeup_sounds{
-    sound_asset("Hair.mp3", hair),         sound_asset("iball1.mp3", iris),      sound_asset("Bracelet.mp3", jingle),
-    sound_asset("Blush.mp3", powder),      sound_asset("eyebrow.mp3", scratch),  sound_asset("Eyelash.mp3", flutter),
-    sound_asset("iliner.mp3", zip),        sound_asset("Lips.mp3", lip_pop),     sound_asset("Eyeshadow.mp3", shimmer),
+    sound_asset("Hair.mp3", hair),    sound_asset("iball1.mp3", iris),     sound_asset("Bracelet.mp3", jingle),
+    sound_asset("Blush.mp3", powder), sound_asset("eyebrow.mp3", scratch), sound_asset("Eyelash.mp3", flutter),
+    sound_asset("iliner.mp3", zip),   sound_asset("Lips.mp3", lip_pop),    sound_asset("Eyeshadow.mp3", shimmer),
 };
 
 }  // namespace

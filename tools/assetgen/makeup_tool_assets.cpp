@@ -9,7 +9,6 @@ namespace {
 
 using namespace makeup;
 
-
 enum class Tip { Brush, Pencil, Wand, Pen, Sponge, Lipstick };
 
 // An upright tool in the box (x, y, w, h), image space (y down), tip at the top.
@@ -23,7 +22,10 @@ void draw_stick_tool(cairo_t* cr, double x, double y, double w, double h, Tip ti
     fill_and_outline(cr, hex(0xE5B93B), palette::ink, 2);
     switch (tip) {
         case Tip::Brush:
-            draw_blob(cr, {{cx, y + h * 0.16, w * 0.3}, {cx - w * 0.14, y + h * 0.24, w * 0.2}, {cx + w * 0.14, y + h * 0.24, w * 0.2}},
+            draw_blob(cr,
+                      {{cx, y + h * 0.16, w * 0.3},
+                       {cx - w * 0.14, y + h * 0.24, w * 0.2},
+                       {cx + w * 0.14, y + h * 0.24, w * 0.2}},
                       head, darker(head, 0.35), 2.5);
             break;
         case Tip::Pencil:
@@ -67,7 +69,9 @@ void draw_stick_tool(cairo_t* cr, double x, double y, double w, double h, Tip ti
 }
 
 ImageDrawer tool(Tip tip, Colour body, Colour head) {
-    return [tip, body, head](cairo_t* cr, double w, double h) { draw_stick_tool(cr, 4, 2, w - 8, h - 4, tip, body, head); };
+    return [tip, body, head](cairo_t* cr, double w, double h) {
+        draw_stick_tool(cr, 4, 2, w - 8, h - 4, tip, body, head);
+    };
 }
 
 // A carousel page: a pastel tile with the category's things on it.
@@ -149,7 +153,8 @@ void liner_page(cairo_t* cr, double w, double h) {
         cairo_save(cr);
         cairo_translate(cr, w * (0.28 + 0.22 * k), h / 2);
         cairo_rotate(cr, 0.25 * (k - 1));
-        draw_stick_tool(cr, -16, -60, 32, 120, Tip::Pen, eyeliner_look(1 + 3 * k).colour, eyeliner_look(1 + 3 * k).colour);
+        draw_stick_tool(cr, -16, -60, 32, 120, Tip::Pen, eyeliner_look(1 + 3 * k).colour,
+                        eyeliner_look(1 + 3 * k).colour);
         cairo_restore(cr);
     }
 }

@@ -28,14 +28,17 @@ double envelope_level(const Envelope& e, double t, double length) {
 // One period of the wave at phase p in [0, 1).
 double wave_sample(Wave wave, double p, std::mt19937& noise) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
+        case Wave::Sine:
+            return std::sin(kTwoPi * p);
         case Wave::Square: {
             // The first four odd harmonics: a soft square without the aliasing of a hard edge.
             const double x = kTwoPi * p;
             return 0.9 * (std::sin(x) + std::sin(3 * x) / 3 + std::sin(5 * x) / 5 + std::sin(7 * x) / 7);
         }
-        case Wave::Triangle: return 4.0 * std::fabs(p - 0.5) - 1.0;
-        case Wave::Noise: return static_cast<double>(noise()) / 2147483648.0 - 1.0;
+        case Wave::Triangle:
+            return 4.0 * std::fabs(p - 0.5) - 1.0;
+        case Wave::Noise:
+            return static_cast<double>(noise()) / 2147483648.0 - 1.0;
     }
     return 0.0;
 }
@@ -61,7 +64,8 @@ void render(Pcm& pcm, double start, double length, double from_hz, double to_hz,
         if (frame >= frames) break;
         const double t = static_cast<double>(i) / kSampleRate;
         double hz = from_hz * std::pow(ratio, length > 0 ? std::min(t / length, 1.0) : 1.0);
-        if (v.vibrato_semitones > 0) hz *= std::pow(2.0, v.vibrato_semitones * std::sin(kTwoPi * v.vibrato_hz * t) / 12.0);
+        if (v.vibrato_semitones > 0)
+            hz *= std::pow(2.0, v.vibrato_semitones * std::sin(kTwoPi * v.vibrato_hz * t) / 12.0);
         phase += hz / kSampleRate;
         phase -= std::floor(phase);
         low += lp * (wave_sample(v.wave, phase, noise) - low);
@@ -79,8 +83,8 @@ void render(Pcm& pcm, double start, double length, double from_hz, double to_hz,
 Pcm make_pcm(double seconds, int channels) {
     Pcm pcm;
     pcm.channels = channels;
-    pcm.samples.assign(static_cast<std::size_t>(std::lround(seconds * kSampleRate)) * static_cast<std::size_t>(channels),
-                       0.0f);
+    pcm.samples.assign(
+        static_cast<std::size_t>(std::lround(seconds * kSampleRate)) * static_cast<std::size_t>(channels), 0.0f);
     return pcm;
 }
 
@@ -110,8 +114,8 @@ double add_melody(Pcm& pcm, double start, double bpm, const std::vector<MelodyNo
 }
 
 void fold_tail(Pcm& pcm, double loop_seconds) {
-    const std::size_t loop = static_cast<std::size_t>(std::lround(loop_seconds * kSampleRate)) *
-                             static_cast<std::size_t>(pcm.channels);
+    const std::size_t loop =
+        static_cast<std::size_t>(std::lround(loop_seconds * kSampleRate)) * static_cast<std::size_t>(pcm.channels);
     if (loop == 0 || pcm.samples.size() <= loop) return;
     for (std::size_t i = loop; i < pcm.samples.size(); ++i) pcm.samples[i % loop] += pcm.samples[i];
     pcm.samples.resize(loop);

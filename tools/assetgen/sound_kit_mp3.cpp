@@ -47,11 +47,10 @@ bool write_mp3(const Pcm& pcm, const std::string& path, std::string& error) {
     // The encoder's documented worst case (1.25 bytes a frame + 7200), and as much again for the flush.
     std::vector<unsigned char> mp3(static_cast<std::size_t>(frames) * 5 / 4 + 2 * 7200);
     const int capacity = static_cast<int>(mp3.size());
-    int written = pcm.channels == 1
-                      ? lame_encode_buffer_ieee_float(lame.get(), clipped.data(), clipped.data(), frames, mp3.data(),
-                                                      capacity)
-                      : lame_encode_buffer_interleaved_ieee_float(lame.get(), clipped.data(), frames, mp3.data(),
-                                                                  capacity);
+    int written =
+        pcm.channels == 1
+            ? lame_encode_buffer_ieee_float(lame.get(), clipped.data(), clipped.data(), frames, mp3.data(), capacity)
+            : lame_encode_buffer_interleaved_ieee_float(lame.get(), clipped.data(), frames, mp3.data(), capacity);
     if (written < 0) {
         error = "MP3 encoding failed (" + std::to_string(written) + ")";
         return false;

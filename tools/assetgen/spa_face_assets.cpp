@@ -260,8 +260,15 @@ const AssetRegistrar spa_face_assets{
     placed_image("Spa_eyebrows.png", {389, 642}, 360, 80, draw_eyebrows),
     placed_image("Lips.png", {393, 415}, 130, 64, draw_lips),
     placed_image("Spa_Cap.png", {390, 754}, 470, 176, draw_cap),
-    stray_hair("Left", 1), stray_hair("Left", 2), stray_hair("Left", 3), stray_hair("Left", 4), stray_hair("Left", 5),
-    stray_hair("Right", 1), stray_hair("Right", 2), stray_hair("Right", 3), stray_hair("Right", 4),
+    stray_hair("Left", 1),
+    stray_hair("Left", 2),
+    stray_hair("Left", 3),
+    stray_hair("Left", 4),
+    stray_hair("Left", 5),
+    stray_hair("Right", 1),
+    stray_hair("Right", 2),
+    stray_hair("Right", 3),
+    stray_hair("Right", 4),
     stray_hair("Right", 5),
 };
 
