@@ -41,7 +41,7 @@ std::string defaultAssetDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Granny makeover: a touch game for portrait screens"};
+    CLI::App cli{"Rosabel's Makeover: a touch game for portrait screens"};
     bool headless = false;
     bool verbose = false;
     std::string replay, tracePath, sizeText = "768x1024", assets;

@@ -12,7 +12,7 @@ DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink) : trace_(trace
 
 std::string DesktopBridge::defaultStoreLink() {
     const char* fromEnv = std::getenv("MAKEOVER_STORE_LINK");
-    return fromEnv && *fromEnv ? fromEnv : "market://details?id=com.velmora.grannymakeover";
+    return fromEnv && *fromEnv ? fromEnv : "market://details?id=com.velmora.rosabelsmakeover";
 }
 
 void DesktopBridge::showBannerAd(int position) {

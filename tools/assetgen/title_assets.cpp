@@ -111,10 +111,11 @@ void draw_title(cairo_t* cr, double w, double h) {
     fill_gradient_and_outline(cr, 150, lighter(palette::purple, 0.25), 216, palette::purple, palette::ink, 4);
     draw_text(cr, "MAKEOVER", 300, 202, 50, palette::white, palette::ink, 3.5);
 
-    // The tail of the "y" may hang over the ribbon, so the word goes on last.
-    const double size = std::min(112.0, 112.0 * 470 / text_width(cr, "Granny", 112));
-    draw_text(cr, "Granny", 300, 124, size, palette::ink, palette::ink, 9);
-    draw_text(cr, "Granny", 300, 124, size, palette::rose, palette::white, 4);
+    // Her name may hang over the ribbon, so it goes on last.
+    const char* name = "Rosabel's";
+    const double size = std::min(112.0, 112.0 * 470 / text_width(cr, name, 112));
+    draw_text(cr, name, 300, 124, size, palette::ink, palette::ink, 9);
+    draw_text(cr, name, 300, 124, size, palette::rose, palette::white, 4);
 
     draw_star(cr, 46, 56, 30, palette::sunny);
     draw_star(cr, 560, 44, 24, palette::sunny);
