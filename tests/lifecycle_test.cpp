@@ -58,7 +58,8 @@ TEST(Background, TheShowerSoundStopsAndEffectsPauseUntilTheReturn) {
     game.engine().enterForeground();
     std::vector<std::string> kinds;
     for (const auto& e : game.engine().trace().events()) {
-        if (e["ev"] != "log") kinds.push_back(e["ev"].get<std::string>() + (e.contains("op") ? ":" + e["op"].get<std::string>() : ""));
+        if (e["ev"] != "log")
+            kinds.push_back(e["ev"].get<std::string>() + (e.contains("op") ? ":" + e["op"].get<std::string>() : ""));
     }
     EXPECT_EQ(kinds, (std::vector<std::string>{"effects_stop", "loop:stop", "music:pause", "effects_pause",
                                                "loop:start", "music:resume", "effects_resume"}));
