@@ -124,8 +124,10 @@ GameRun play(const std::string& assetDir) {
     const fs::path dir = fs::path(assetDir).parent_path();
     std::ofstream(dir / "frames.txt") << "frames 3\n";
     // No SDL_AUDIODRIVER: the headless game picks the dummy driver itself.
-    const std::string cmd = "cd '" + dir.string() + "' && env -u SDL_AUDIODRIVER '" MAKEOVER_BINARY
-                            "' --headless --replay frames.txt --assets '" + assetDir + "' 2> err.txt";
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && env -u SDL_AUDIODRIVER '" MAKEOVER_BINARY
+                            "' --headless --replay frames.txt --assets '" +
+                            assetDir + "' 2> err.txt";
     GameRun run;
     const int raw = std::system(cmd.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
