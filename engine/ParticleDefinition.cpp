@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -106,11 +105,10 @@ bool readFile(const std::string& path, std::string& data, std::string& error) {
         error = "cannot be opened";
         return false;
     }
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (static_cast<std::streamsize>(data.size()) > kMaxFileBytes) {
-        error = "is too large for a particle definition";
-        return false;
-    }
+    // One byte past the limit is enough to tell a file too large (the parser refuses it).
+    data.resize(static_cast<std::size_t>(kMaxFileBytes) + 1);
+    in.read(data.data(), kMaxFileBytes + 1);
+    data.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }
 
@@ -119,7 +117,15 @@ bool readFile(const std::string& path, std::string& data, std::string& error) {
 bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error,
                             std::vector<std::string>& clamped) {
     std::string data;
-    if (!readFile(path, data, error)) return false;
+    return readFile(path, data, error) && parseParticleDefinition(data, out, error, clamped);
+}
+
+bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, std::string& error,
+                             std::vector<std::string>& clamped) {
+    if (static_cast<std::streamsize>(data.size()) > kMaxFileBytes) {
+        error = "is too large for a particle definition";
+        return false;
+    }
     plist_t parsed = nullptr;
     if (!data.empty()) plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &parsed);
     const PlistPtr root(parsed);

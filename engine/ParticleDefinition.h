@@ -55,5 +55,8 @@ struct ParticleLimits {
 // range is brought to the nearest end of it, with a note for each such key in clamped.
 bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error,
                             std::vector<std::string>& clamped);
+// The same for a file's contents.
+bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, std::string& error,
+                             std::vector<std::string>& clamped);
 
 }  // namespace engine

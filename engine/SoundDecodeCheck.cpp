@@ -32,22 +32,37 @@ bool SoundDecodeCheck::open() {
 }
 
 bool SoundDecodeCheck::decodes(const std::string& path, bool music, std::string& why) {
-    if (!open()) {
-        if (std::ifstream(path, std::ios::binary)) return true;
-        why = "it cannot be read";
+    if (open()) return decodes(SDL_RWFromFile(path.c_str(), "rb"), music, why);
+    if (std::ifstream(path, std::ios::binary)) return true;
+    why = "it cannot be read";
+    return false;
+}
+
+bool SoundDecodeCheck::decodes(SDL_RWops* src, bool music, std::string& why) {
+    if (!src) {
+        why = SDL_GetError();
         return false;
     }
+    // The source is closed here, not by the mixer: on some malformed files the mixer's
+    // loaders return without closing it, which would leak it and its open file.
+    bool ok = false;
+    SDL_ClearError();
     if (music) {
-        Mix_Music* m = Mix_LoadMUS(path.c_str());
-        if (m) Mix_FreeMusic(m);
-        if (m) return true;
-    } else {
-        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-        if (c) Mix_FreeChunk(c);
-        if (c) return true;
+        if (Mix_Music* m = Mix_LoadMUS_RW(src, 0)) {
+            Mix_FreeMusic(m);
+            ok = true;
+        }
+    } else if (Mix_Chunk* c = Mix_LoadWAV_RW(src, 0)) {
+        Mix_FreeChunk(c);
+        ok = true;
     }
-    why = Mix_GetError();
-    return false;
+    if (!ok) {
+        // Some loaders refuse a file without a word (SDL_mixer's VOC reader, for one).
+        why = Mix_GetError();
+        if (why.empty()) why = "not a sound the mixer can decode";
+    }
+    SDL_RWclose(src);
+    return ok;
 }
 
 }  // namespace engine

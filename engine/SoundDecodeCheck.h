@@ -2,6 +2,8 @@
 // headless stand-in for a sound card reports the same broken files as the window does.
 #pragma once
 
+#include <SDL.h>
+
 #include <string>
 
 namespace engine {
@@ -17,10 +19,12 @@ public:
     // decoder's reason in why, when it cannot be. The mixer opens on first use; if it
     // cannot open, only whether the file can be read is checked.
     bool decodes(const std::string& path, bool music, std::string& why);
-
-private:
+    // The same for a file's bytes in src (closed afterwards); needs the mixer open.
+    bool decodes(SDL_RWops* src, bool music, std::string& why);
+    // Opens the mixer on the dummy driver if it is not open yet; false when it cannot be.
     bool open();
 
+private:
     bool tried_ = false;
     bool opened_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/ImageDecode.h"
+
 #include "platform/Log.h"
 
 namespace engine {
@@ -36,9 +38,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
     const std::string path = assetPath(assetDir_, file);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = decodeImage(SDL_RWFromFile(path.c_str(), "rb"));
     if (!rgba) {
         failed_.insert(file);
         logError("image \"%s\" could not be loaded: %s", file.c_str(), IMG_GetError());

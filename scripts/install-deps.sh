@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   clang-format-14 desktop-file-utils
+  clang-14 libclang-rt-14-dev
   "$@"
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the normal build, the sanitizer
+# build, the monkey and the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
@@ -7,3 +8,8 @@ build="${MAKEOVER_BUILD_DIR:-$root/build}"
 "$root/scripts/format-check.sh"
 # Each test sets its own dummy SDL drivers (tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, the monkey's
+# short seeded run on that build, and a brief run of each fuzz target.
+"$root/scripts/sanitize.sh"
+"$root/scripts/monkey.sh"
+"$root/scripts/fuzz.sh"

@@ -105,6 +105,22 @@ TEST(BrokenPack, EachBrokenFileIsReportedOnceByNameAndTheGameGoesOn) {
     }
 }
 
+TEST(BrokenPack, AnImageWhoseChunkRunsPastTheEndIsRefusedRatherThanReadForever) {
+    const std::string real = fileBytes(fs::path(testAssetDir()) / "Main_BG.png");
+    // The signature and the header chunk, then a chunk that claims 518 bytes and has 20.
+    const std::string cut = real.substr(0, 33) + std::string("\0\0\x02\x06", 4) + "bKGD" + std::string(20, '\x7f');
+    TempAssets pack;
+    pack.text("Main_BG.png", cut);
+    EngineOptions options;
+    options.assetDir = pack.dir();
+    options.recordTrace = true;
+    Engine engine(std::move(options));
+    EXPECT_EQ(Sprite::create("Main_BG.png")->contentSize().width, 0);
+    const std::vector<std::string> errors = errorLines(engine.trace());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Main_BG.png"), std::string::npos) << errors[0];
+}
+
 TEST(BrokenPack, SoundsOfTheRealPackDecode) {
     EngineOptions options;
     options.assetDir = testAssetDir();

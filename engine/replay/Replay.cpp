@@ -112,10 +112,15 @@ int runReplay(Engine& engine, const std::string& scriptPath, std::ostream& err) 
         err << scriptPath << ':' << bad.line << ": " << bad.message << '\n';
         return 2;
     }
+    return playCommands(engine, commands, scriptPath, err);
+}
+
+int playCommands(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& scriptName,
+                 std::ostream& err) {
     Player player(engine);
     for (const ScriptCommand& c : commands) {
         if (!player.run(c)) {
-            err << scriptPath << ':' << c.line << ": cannot write " << c.file << '\n';
+            err << scriptName << ':' << c.line << ": cannot write " << c.file << '\n';
             return 2;
         }
     }

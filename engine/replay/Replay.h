@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,11 +12,18 @@ namespace engine {
 
 class Engine;
 class Node;
+struct ScriptCommand;
 
 // Runs the script against the engine's running game. Returns 0, or 2 after writing
 // "SCRIPT:LINE: message" to err: for the first bad line, found before anything plays,
 // or for a shot or dump that cannot be written (nothing after it runs).
 int runReplay(Engine& engine, const std::string& scriptPath, std::ostream& err);
+
+// Plays commands already read (parseScript) against the engine's running game. Returns
+// 0, or 2 after writing "SCRIPT:LINE: cannot write FILE" to err for a shot or dump that
+// cannot be written.
+int playCommands(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& scriptName,
+                 std::ostream& err);
 
 // The node tree in design units (768 x 1024), for dumps and tests.
 nlohmann::json dumpTree(const Node& node, float ratioX, float ratioY);

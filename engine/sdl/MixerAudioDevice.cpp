@@ -60,7 +60,10 @@ private:
     Mix_Chunk* load(const std::string& path) {
         auto it = chunks_.find(path);
         if (it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        // Closed here: Mix_LoadWAV leaves the file open when it is shorter than a header.
+        SDL_RWops* src = SDL_RWFromFile(path.c_str(), "rb");
+        Mix_Chunk* chunk = src ? Mix_LoadWAV_RW(src, 0) : nullptr;
+        if (src) SDL_RWclose(src);
         if (!chunk) logError("sound \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
         chunks_[path] = chunk;
         return chunk;

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (tests/fuzz) with clang-14's libFuzzer, ASan and UBSan in
+# build-fuzz and runs each for a while from its seed corpus; a finding fails the run and
+# leaves its input as build-fuzz/crash-TARGET-*.
+#   scripts/fuzz.sh              each target for MAKEOVER_FUZZ_SECONDS (default 15) seconds
+#   scripts/fuzz.sh image 600    one target for ten minutes
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${MAKEOVER_FUZZ_DIR:-$root/build-fuzz}"
+source "$root/scripts/sanitize/env.sh"
+cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+targets=(replay_script particle_file image sound)
+seconds="${MAKEOVER_FUZZ_SECONDS:-15}"
+if [ $# -gt 0 ]; then
+  targets=("$1")
+  seconds="${2:-$seconds}"
+fi
+export SDL_AUDIODRIVER=dummy
+for t in "${targets[@]}"; do
+  work="$build/corpus/$t"
+  mkdir -p "$work"
+  # New inputs go to the working corpus; the seeds in the tree stay as they are.
+  if ! "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=0 -artifact_prefix="$build/crash-$t-" "$work" "$root/tests/fuzz/corpus/$t" \
+    >"$build/$t.log" 2>&1; then
+    tail -40 "$build/$t.log" >&2
+    echo "fuzz: $t found a fault (log: $build/$t.log)" >&2
+    exit 1
+  fi
+  echo "fuzz: $t: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$build/$t.log" | tail -1), no findings"
+done

@@ -1,0 +1,22 @@
+// Fuzzes sound decoding as the game's first use of a sound does it: any bytes decode as
+// an effect and as music, or are refused with a reason.
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/SoundDecodeCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static engine::SoundDecodeCheck* check = [] {
+        auto* c = new engine::SoundDecodeCheck();
+        if (!c->open()) std::abort();
+        return c;
+    }();
+    for (bool music : {false, true}) {
+        std::string why;
+        if (!check->decodes(SDL_RWFromConstMem(data, static_cast<int>(size)), music, why) && why.empty()) std::abort();
+    }
+    return 0;
+}
