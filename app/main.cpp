@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.visibleSize = size;
     options.assetDir = assets.empty() ? defaultAssetDir() : assets;
-    options.echoLog = verbose || !headless;
+    options.echoLog = verbose;
     if (!headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::cerr << "no display (" << SDL_GetError() << "); run headless with --replay SCRIPT\n";
