@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/AssetManifest.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +75,9 @@ bool hasLineStarting(const std::string& text, const std::string& prefix) {
 }
 
 TEST(WindowTerminal, QuietWithoutVerboseYetErrorsStillReachStandardError) {
+    // A pack that has its manifest and none of its files.
     const fs::path empty = freshScratchDir("window_empty_pack");
+    std::ofstream(empty / engine::kAssetManifestFile) << engine::kAssetManifestHeader << '\n';
     const WindowRun run = runWindow("quiet", {"--assets", empty.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     // The start-up wrote its debug line and its banner request, only not to the terminal.
