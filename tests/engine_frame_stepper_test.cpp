@@ -35,13 +35,12 @@ TEST_P(FrameStepperCases, RunsTheStepsOwed) {
     EXPECT_EQ(ran, c.steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pacing, FrameStepperCases,
-    ::testing::Values(Case{"PartsOfAStepAddUp", {0.006, 0.006, 0.006, 0.006}, 4, {0, 0, 1, 0}},
-                      Case{"OneStepPerCallCarriesTheRest", {2.5 * kStep, 0.0, 0.0}, 1, {1, 1, 0}},
-                      Case{"SeveralStepsPerCallUpToTheCap", {3.5 * kStep, 3.5 * kStep}, 4, {3, 4}},
-                      Case{"AStallRunsOneStepNotAllOfIt", {2.0, 0.5 * kStep}, 4, {1, 0}}),
-    [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pacing, FrameStepperCases,
+                         ::testing::Values(Case{"PartsOfAStepAddUp", {0.006, 0.006, 0.006, 0.006}, 4, {0, 0, 1, 0}},
+                                           Case{"OneStepPerCallCarriesTheRest", {2.5 * kStep, 0.0, 0.0}, 1, {1, 1, 0}},
+                                           Case{"SeveralStepsPerCallUpToTheCap", {3.5 * kStep, 3.5 * kStep}, 4, {3, 4}},
+                                           Case{"AStallRunsOneStepNotAllOfIt", {2.0, 0.5 * kStep}, 4, {1, 0}}),
+                         [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
 
 TEST(FrameStepper, ResetForgetsTheTimeOwed) {
     engine::FrameStepper stepper;
