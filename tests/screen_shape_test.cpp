@@ -27,8 +27,7 @@ struct Played {
 Played play(const std::string& script, const std::string& dump, Size screen) {
     GameHarness game(screen);
     game.launch();
-    const std::string folder =
-        "makeover_shape_" + script + "_" + std::to_string(static_cast<int>(screen.width));
+    const std::string folder = "makeover_shape_" + script + "_" + std::to_string(static_cast<int>(screen.width));
     std::string err;
     EXPECT_EQ(game.playScript(MAKEOVER_SOURCE_DIR "/replays/" + script, folder, err), 0) << err;
     Played played;
