@@ -210,6 +210,8 @@ void Surgery_View::addHintArrows() {
 
 void Surgery_View::onEnter() {
     SceneLayer::onEnter();
+    // The sound may have been switched in the close-up above this stage.
+    settings.soundButton->setImage(soundImage());
     if (_Cloth_Done) returnFromCloseUp();
 }
 
