@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/EntryHook.h"
+#include "engine/AssetManifest.h"
 #include "engine/Engine.h"
 #include "engine/replay/Replay.h"
 #include "engine/sdl/DesktopLoop.h"
@@ -25,14 +26,14 @@ bool parseSize(const std::string& text, engine::Size& out) {
     return true;
 }
 
-// The asset pack next to the program, else the one the build made.
+// The asset pack next to the program, else where an install puts it beside the program's
+// folder, else the one the build made.
 std::string defaultAssetDir() {
     if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "assets";
+        const std::string folder(base);
         SDL_free(base);
-        if (SDL_RWops* probe = SDL_RWFromFile((dir + "/Main_BG.png").c_str(), "rb")) {
-            SDL_RWclose(probe);
-            return dir;
+        for (const std::string& dir : {folder + "assets", folder + MAKEOVER_INSTALLED_ASSET_DIR}) {
+            if (engine::hasAssetPack(dir)) return dir;
         }
     }
     return MAKEOVER_BUILD_ASSET_DIR;
@@ -67,7 +68,12 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.visibleSize = size;
     options.assetDir = assets.empty() ? defaultAssetDir() : assets;
-    options.echoLog = verbose || !headless;
+    options.echoLog = verbose;
+    if (!engine::hasAssetPack(options.assetDir)) {
+        std::cerr << "no asset pack in " << options.assetDir << " (it has no " << engine::kAssetManifestFile
+                  << "); ./scripts/build.sh builds the pack, and --assets DIR names its folder\n";
+        return 1;
+    }
     if (!headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::cerr << "no display (" << SDL_GetError() << "); run headless with --replay SCRIPT\n";
@@ -87,6 +93,10 @@ int main(int argc, char** argv) {
         gameEntryHook();
         status = headless ? engine::runReplay(game, replay, std::cerr) : engine::runDesktopLoop(game);
         engine::Application::install(nullptr);
+        if (game.trace().writeFailed()) {
+            std::cerr << "cannot write " << tracePath << '\n';
+            if (status == 0) status = 2;
+        }
     }
     if (!headless) SDL_Quit();
     return status;

@@ -65,9 +65,11 @@ public:
     // Draws and writes the frame as a PNG file.
     bool writeScreenshot(const std::string& path);
 
-    // Lifecycle events from the host, forwarded to the application.
+    // Lifecycle events from the host, forwarded to the application. Entering the
+    // background ends the touches in progress and drops input until the foreground.
     void enterBackground();
     void enterForeground();
+    bool inBackground() const { return inBackground_; }
 
 private:
     // Draws the running scene into the view; false when there is nothing to draw into.
@@ -83,6 +85,7 @@ private:
     std::vector<TouchEvent> input_;
     long frame_ = 0;
     bool drawEveryFrame_ = false;
+    bool inBackground_ = false;
     Engine* previous_ = nullptr;
 };
 
