@@ -21,9 +21,11 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
     engine::director().stopAnimation();
     engine::audio().pauseBackgroundMusic();
+    engine::audio().pauseAllEffects();
 }
 
 void GameApp::applicationWillEnterForeground() {
     engine::director().startAnimation();
     engine::audio().resumeBackgroundMusic();
+    engine::audio().resumeAllEffects();
 }

@@ -13,6 +13,7 @@ extern int SELECTED_EYELASH;
 extern int SELECTED_EYELINER;
 extern int SELECTED_EYESHADOW;
 extern int SELECTED_LIPS;
+extern int SELECTED_EYEBALL;
 // Set when the eye close-up is finished; cleared when a new surgery stage is opened.
 extern bool _Cloth_Done;
 

@@ -25,14 +25,17 @@ bool parseSize(const std::string& text, engine::Size& out) {
     return true;
 }
 
-// The asset pack next to the program, else the one the build made.
+// The asset pack next to the program, else where an install puts it beside the program's
+// folder, else the one the build made.
 std::string defaultAssetDir() {
     if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "assets";
+        const std::string folder(base);
         SDL_free(base);
-        if (SDL_RWops* probe = SDL_RWFromFile((dir + "/Main_BG.png").c_str(), "rb")) {
-            SDL_RWclose(probe);
-            return dir;
+        for (const std::string& dir : {folder + "assets", folder + MAKEOVER_INSTALLED_ASSET_DIR}) {
+            if (SDL_RWops* probe = SDL_RWFromFile((dir + "/Main_BG.png").c_str(), "rb")) {
+                SDL_RWclose(probe);
+                return dir;
+            }
         }
     }
     return MAKEOVER_BUILD_ASSET_DIR;

@@ -20,6 +20,8 @@ public:
     void resumeMusic() override {}
     void playEffect(const std::string& p, bool, float, float, float) override { check(p); }
     void stopAllEffects() override {}
+    void pauseEffects() override {}
+    void resumeEffects() override {}
 
 private:
     void check(const std::string& p) {
@@ -71,6 +73,16 @@ unsigned AudioService::playEffect(const std::string& file, bool loop, float pitc
 void AudioService::stopAllEffects() {
     trace_.emit("effects_stop");
     device_->stopAllEffects();
+}
+
+void AudioService::pauseAllEffects() {
+    trace_.emit("effects_pause");
+    device_->pauseEffects();
+}
+
+void AudioService::resumeAllEffects() {
+    trace_.emit("effects_resume");
+    device_->resumeEffects();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     virtual void resumeMusic() = 0;
     virtual void playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
+    virtual void pauseEffects() = 0;
+    virtual void resumeEffects() = 0;
 };
 
 // A device that plays nothing; it still reports files that cannot be found, once each.
@@ -38,6 +40,8 @@ public:
     void resumeBackgroundMusic() override;
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
 
 private:
     std::string path(const std::string& file) const;

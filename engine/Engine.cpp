@@ -44,7 +44,11 @@ Engine& Engine::current() {
 
 Engine* Engine::currentOrNull() { return g_current; }
 
-void Engine::queueTouch(TouchPhase phase, Vec2 p, int id) { input_.push_back(TouchEvent{phase, id, p}); }
+void Engine::queueTouch(TouchPhase phase, Vec2 p, int id) {
+    // In the background the game takes no input; nothing is saved up for the return.
+    if (inBackground_) return;
+    input_.push_back(TouchEvent{phase, id, p});
+}
 
 void Engine::frame(double dt) {
     if (!director_->animating()) return;
@@ -54,9 +58,11 @@ void Engine::frame(double dt) {
     std::vector<TouchEvent> events;
     events.swap(input_);
     for (const TouchEvent& e : events) {
-        // No touches reach any scene while a fade runs.
+        // No touches reach any scene while a fade runs, nor a scene on its way out.
         Scene* running = director_->runningScene();
-        if (running && !director_->inTransition()) touches_.deliver(*running, e);
+        if (running && !director_->inTransition() && !director_->runningSceneLeaving()) {
+            touches_.deliver(*running, e);
+        }
     }
 
     const long step = StepClock::beginStep();
@@ -143,10 +149,16 @@ bool Engine::writeScreenshot(const std::string& path) {
 }
 
 void Engine::enterBackground() {
+    inBackground_ = true;
+    // A finger down when the app leaves is lifted where it last was, so no tool stays
+    // held; touches not yet delivered are dropped with everything after them.
+    input_.clear();
+    touches_.endAll();
     if (Application* app = Application::instance()) app->applicationDidEnterBackground();
 }
 
 void Engine::enterForeground() {
+    inBackground_ = false;
     if (Application* app = Application::instance()) app->applicationWillEnterForeground();
 }
 

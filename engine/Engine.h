@@ -90,9 +90,11 @@ public:
     // Draws and writes the frame as a PNG file.
     bool writeScreenshot(const std::string& path);
 
-    // Lifecycle events from the host, forwarded to the application.
+    // Lifecycle events from the host, forwarded to the application. Entering the
+    // background ends the touches in progress and drops input until the foreground.
     void enterBackground();
     void enterForeground();
+    bool inBackground() const { return inBackground_; }
 
 private:
     // Draws what changed into the view's screen; false when there is nothing to draw into.
@@ -120,6 +122,7 @@ private:
     std::vector<PixelRect> unpresented_;
     DrawStats stats_;
     std::function<void()> frameListener_;
+    bool inBackground_ = false;
     Engine* previous_ = nullptr;
 };
 

@@ -74,18 +74,29 @@ void SceneStack::runWithScene(std::unique_ptr<Scene> scene) {
 }
 
 void SceneStack::replaceScene(std::unique_ptr<Scene> scene, float fade) {
-    if (scene) pending_.push_back(Change{Op::Replace, std::move(scene), fade});
+    if (scene) request(Change{Op::Replace, std::move(scene), fade}, "replaceScene");
 }
 
 void SceneStack::replaceStack(std::unique_ptr<Scene> scene, float fade) {
-    if (scene) pending_.push_back(Change{Op::ReplaceStack, std::move(scene), fade});
+    if (scene) request(Change{Op::ReplaceStack, std::move(scene), fade}, "replaceStack");
 }
 
 void SceneStack::pushScene(std::unique_ptr<Scene> scene) {
-    if (scene) pending_.push_back(Change{Op::Push, std::move(scene), 0});
+    if (scene) request(Change{Op::Push, std::move(scene), 0}, "pushScene");
 }
 
-void SceneStack::popScene() { pending_.push_back(Change{Op::Pop, nullptr, 0}); }
+void SceneStack::popScene() { request(Change{Op::Pop, nullptr, 0}, "popScene"); }
+
+void SceneStack::request(Change change, const char* what) {
+    // A scene on its way out asks for nothing more: a timer or a tap that fires after
+    // its replacement was asked for would otherwise act on the scene that follows it.
+    if (runningSceneLeaving()) {
+        logDebug("%s: %s is on its way out; the change is dropped", what, leaving_->className().c_str());
+        return;
+    }
+    if (change.op != Op::Push) leaving_ = runningScene();
+    pending_.push_back(std::move(change));
+}
 
 void SceneStack::stopAnimation() {
     if (!animating_) return;
@@ -106,13 +117,13 @@ void SceneStack::flushDrawing() {
 }
 
 void SceneStack::stepScenes(double dt, long stepIndex) {
-    Scene* running = runningScene();
-    Scene* outgoing = transition_.outgoing.get();
+    // The scene fading out stands still under the fade, and so does a running scene
+    // from the moment it asks to leave (a timer of its own may ask between the passes).
     for (bool timers : {true, false}) {
-        if (outgoing) stepTree(*outgoing, dt, stepIndex, timers);
-        if (running) stepTree(*running, dt, stepIndex, timers);
+        Scene* running = runningScene();
+        if (running && !runningSceneLeaving()) stepTree(*running, dt, stepIndex, timers);
     }
-    if (outgoing) {
+    if (inTransition()) {
         transition_.elapsed += dt;
         if (transition_.elapsed + kStepTimeEpsilon >= transition_.duration) finishTransition();
     }
@@ -138,6 +149,7 @@ void SceneStack::traceScene(const char* op, const Scene* scene, float fade) {
 
 void SceneStack::apply(Change change) {
     if (inTransition()) finishTransition();
+    if (change.op != Op::Push) leaving_ = nullptr;
     switch (change.op) {
         case Op::Push: {
             const bool first = stack_.empty();

@@ -48,7 +48,10 @@ public:
     // Counts the views set so far: what was made on one view is gone with the next.
     std::uint64_t viewGeneration() const { return viewGeneration_; }
     bool inTransition() const { return transition_.outgoing != nullptr; }
-    // Steps timers, then actions and self-animating nodes, of the active scenes.
+    // Whether the running scene has asked to be replaced or popped; it takes no more
+    // touches, timers or actions, and its further scene changes are dropped.
+    bool runningSceneLeaving() const { return leaving_ != nullptr && leaving_ == runningScene(); }
+    // Steps timers, then actions and self-animating nodes, of the running scene.
     void stepScenes(double dt, long stepIndex);
     // Applies the scene changes asked for since the last call, in order.
     void applyPendingChanges();
@@ -72,6 +75,8 @@ private:
     };
 
     void dropView();
+    // Queues a change unless the running scene is already on its way out.
+    void request(Change change, const char* what);
     void apply(Change change);
     void finishTransition();
     void traceScene(const char* op, const Scene* scene, float fade);
@@ -82,6 +87,8 @@ private:
     std::unique_ptr<RenderView> view_;
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<Change> pending_;
+    // The scene a queued replace or pop takes away; null when none is queued.
+    const Scene* leaving_ = nullptr;
     Transition transition_;
     std::function<void()> onSceneChange_;
     double interval_ = 1.0 / 60.0;

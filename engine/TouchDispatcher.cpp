@@ -30,7 +30,7 @@ void TouchDispatcher::deliver(Scene& scene, const TouchEvent& event) {
         claims_.erase(event.id);
         std::vector<Node*> order;
         collect(scene, event.location, order);
-        Claim claim{{}, event.location};
+        Claim claim{{}, event.location, event.location};
         const Touch touch{event.id, event.location, event.location};
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             TouchListener* l = (*it)->touchListener();
@@ -43,6 +43,7 @@ void TouchDispatcher::deliver(Scene& scene, const TouchEvent& event) {
     }
     auto found = claims_.find(event.id);
     if (found == claims_.end()) return;
+    found->second.last = event.location;
     const Claim claim = found->second;
     if (event.phase == TouchPhase::Ended) claims_.erase(found);
     const Touch touch{event.id, event.location, claim.start};
@@ -51,6 +52,19 @@ void TouchDispatcher::deliver(Scene& scene, const TouchEvent& event) {
         if (!l) continue;
         if (event.phase == TouchPhase::Moved && l->moved) l->moved(touch);
         if (event.phase == TouchPhase::Ended && l->ended) l->ended(touch);
+    }
+}
+
+void TouchDispatcher::endAll() {
+    // The claims are taken out before any handler runs, so none is ended twice.
+    const std::map<int, Claim> open = std::move(claims_);
+    claims_.clear();
+    for (const auto& [id, claim] : open) {
+        const Touch touch{id, claim.last, claim.start};
+        for (Node* owner : claim.owners) {
+            TouchListener* l = owner->touchListener();
+            if (l && l->ended) l->ended(touch);
+        }
     }
 }
 

@@ -23,11 +23,14 @@ public:
     void deliver(Scene& scene, const TouchEvent& event);
     // Forgets claimed touches (the scene they belong to is no longer on top).
     void reset() { claims_.clear(); }
+    // Ends every claimed touch at the last point it reached, as if lifted there.
+    void endAll();
 
 private:
     struct Claim {
         std::vector<Node*> owners;
         Vec2 start;
+        Vec2 last;
     };
     std::map<int, Claim> claims_;
 };

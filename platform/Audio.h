@@ -17,6 +17,9 @@ public:
     // Returns an id for the playing effect; a file that cannot be loaded plays silence.
     virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
+    // Holds every playing effect where it is, and lets them play on (the lifecycle).
+    virtual void pauseAllEffects() = 0;
+    virtual void resumeAllEffects() = 0;
 };
 
 Audio& audio();

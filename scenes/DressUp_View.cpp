@@ -73,10 +73,15 @@ bool DressUp_View::init() {
 void DressUp_View::createFace() {
     background = addSprite("background", "Dressup_BG.png", Placement::Background);
     eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, 382, 801);
-    eyeBalls = addSprite("eyeBalls", "Dressup_Eyelance.png", Placement::Ratios, 382, 801);
+    // Her eyes and lips in the colours chosen in the makeup stage, or her own.
+    const std::string eyes =
+        SELECTED_EYEBALL > 0 ? imageName("Dressup_Use_Eyeball_%d.png", SELECTED_EYEBALL) : "Dressup_Eyelance.png";
+    eyeBalls = addSprite("eyeBalls", eyes, Placement::Ratios, 382, 801);
     character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
     character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
-    lips = addSprite("lips", "Dressup_Lips.png", Placement::Ratios, 382, 740);
+    const std::string lipImage =
+        SELECTED_LIPS > 0 ? imageName("Dressup_M_Lips_%d.png", SELECTED_LIPS) : "Dressup_Lips.png";
+    lips = addSprite("lips", lipImage, Placement::Ratios, 382, 740);
     hair = addSprite("hair", imageName("Dressup_Use_Hair_%d.png", chosenOrFirst(SELECTED_HAIR)), Placement::Ratios, 383,
                      818);
     if (SELECTED_EYESHADOW > 0) {

@@ -398,6 +398,7 @@ void MakeUp_View::event_Eyeball(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
     if (const int i = tappedItem(eyeballButtons, 8, sender)) {
         instantItem(eyeball, "iball1.mp3", "MakeUp_Use_Eyeball_%d.png", i);
+        SELECTED_EYEBALL = i;
     }
 }
 

@@ -68,7 +68,8 @@ std::vector<Pair> facePartPairs() {
         {"Dressup_Use_Hair_", "MakeUp_Use_Hair_", 10},      {"Dressup_M_EyeShadow_", "MakeUp_Use_Eyeshadow_", 5},
         {"Dressup_M_Eyebrow_", "MakeUp_Use_Eyebrow_", 8},   {"Dressup_M_Eyelash_", "MakeUp_Use_Eyelash_", 8},
         {"Dressup_M_Eyeliner_", "MakeUp_Use_Eyeliner_", 8}, {"Dressup_M_Blush_", "MakeUp_Use_Blush_", 8},
-        {"Dressup_Use_Earring_", "MakeUp_Use_Earring_", 8},
+        {"Dressup_Use_Earring_", "MakeUp_Use_Earring_", 8}, {"Dressup_Use_Eyeball_", "MakeUp_Use_Eyeball_", 8},
+        {"Dressup_M_Lips_", "MakeUp_Use_Lips_", 7},
     };
     engine::TextureCache images(testAssetDir());
     std::vector<Pair> pairs;

@@ -89,7 +89,7 @@ void expectAt(Vec2 actual, Vec2 expected, const char* what) {
 
 TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
     struct Case {
-        int hair, eyeshadow, eyebrow, eyelash, eyeliner, blush, earring;
+        int hair, eyeshadow, eyebrow, eyelash, eyeliner, blush, earring, eyeball, lips;
         const char* hairImage;
         const char* eyebrowImage;
         const char* eyelinerImage;
@@ -97,14 +97,19 @@ TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
         const char* eyeshadowImage;  // null: no sprite
         const char* eyelashImage;
         const char* blushImage;
+        const char* eyesImage;
+        const char* lipsImage;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
-         "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr},
-        {10, 5, 8, 3, 6, 2, 7, "Dressup_Use_Hair_10.png", "Dressup_M_Eyebrow_8.png", "Dressup_M_Eyeliner_6.png",
-         "Dressup_Use_Earring_7.png", "Dressup_M_EyeShadow_5.png", "Dressup_M_Eyelash_3.png", "Dressup_M_Blush_2.png"},
-        {4, 0, 2, 0, 1, 0, 3, "Dressup_Use_Hair_4.png", "Dressup_M_Eyebrow_2.png", "Dressup_M_Eyeliner_1.png",
-         "Dressup_Use_Earring_3.png", nullptr, nullptr, nullptr},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
+         "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_Lips.png"},
+        {10, 5, 8, 3, 6, 2, 7, 8, 7, "Dressup_Use_Hair_10.png", "Dressup_M_Eyebrow_8.png", "Dressup_M_Eyeliner_6.png",
+         "Dressup_Use_Earring_7.png", "Dressup_M_EyeShadow_5.png", "Dressup_M_Eyelash_3.png", "Dressup_M_Blush_2.png",
+         "Dressup_Use_Eyeball_8.png", "Dressup_M_Lips_7.png"},
+        {4, 0, 2, 0, 1, 0, 3, 1, 0, "Dressup_Use_Hair_4.png", "Dressup_M_Eyebrow_2.png", "Dressup_M_Eyeliner_1.png",
+         "Dressup_Use_Earring_3.png", nullptr, nullptr, nullptr, "Dressup_Use_Eyeball_1.png", "Dressup_Lips.png"},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
+         "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_M_Lips_1.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hairImage);
@@ -116,6 +121,8 @@ TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
         SELECTED_EYELINER = c.eyeliner;
         SELECTED_BLUSH = c.blush;
         SELECTED_EARRING = c.earring;
+        SELECTED_EYEBALL = c.eyeball;
+        SELECTED_LIPS = c.lips;
         fresh.start(DressUp_View::createScene());
         const auto image = [&](const char* name) {
             const auto* s = dynamic_cast<const Sprite*>(fresh.scene()->findByName(name));
@@ -128,6 +135,8 @@ TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
         EXPECT_EQ(image("eyeshadow"), c.eyeshadowImage ? c.eyeshadowImage : "(none)");
         EXPECT_EQ(image("eyelash"), c.eyelashImage ? c.eyelashImage : "(none)");
         EXPECT_EQ(image("blush"), c.blushImage ? c.blushImage : "(none)");
+        EXPECT_EQ(image("eyeBalls"), c.eyesImage);
+        EXPECT_EQ(image("lips"), c.lipsImage);
         EXPECT_TRUE(fresh.events("error").empty());
     }
 }

@@ -180,6 +180,117 @@ TEST_F(EngineTest, FadeBlocksTouchesAndReleasesTheOldSceneAtItsEnd) {
     EXPECT_EQ(rec.log, (std::vector<std::string>{"second:began"}));
 }
 
+// The scene changes of the trace as "op scene".
+std::vector<std::string> sceneOps(const Trace& trace) {
+    std::vector<std::string> ops;
+    for (const auto& e : trace.events()) {
+        if (e["ev"] == "scene") ops.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>());
+    }
+    return ops;
+}
+
+// From the tap that asks for its replacement, the old scene stands still under the fade:
+// a one-shot due in that very frame never fires, its actions stop, and a push asked for
+// behind the replace in the same handler is dropped with a debug line.
+TEST_F(EngineTest, ASceneOnItsWayOutCanNoLongerChangeScenes) {
+    engine_.trace().setRecording(true);
+    auto first = Scene::create("First");
+    Node* layer = first->addChild(std::make_unique<Layer>());
+    TouchListener l;
+    l.began = [this](const Touch&) {
+        engine_.director().replaceScene(Scene::create("Second"), 0.5f);
+        engine_.director().pushScene(Scene::create("QueuedBehind"));
+        return true;
+    };
+    layer->setTouchListener(std::move(l));
+    int fired = 0;
+    layer->scheduleOnce(
+        [&](float) {
+            ++fired;
+            engine_.director().pushScene(Scene::create("Pending"));
+        },
+        0.05f, "pending");
+    layer->runAction(act::moveTo(1.0f, {60, 0}));
+    engine_.director().runWithScene(std::move(first));
+    frame();
+    frame();
+    const float x = layer->position().x;
+    engine_.queueTouch(TouchPhase::Began, {1, 1});
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_TRUE(engine_.director().inTransition());
+    EXPECT_FLOAT_EQ(layer->position().x, x);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(sceneOps(engine_.trace()), (std::vector<std::string>{"run First", "replace Second"}));
+    EXPECT_EQ(engine_.director().stack().size(), 1u);
+    int dropped = 0;
+    for (const auto& e : engine_.trace().events()) {
+        if (e["ev"] == "log" && e["msg"].get<std::string>().find("First is on its way out") != std::string::npos) {
+            ++dropped;
+        }
+    }
+    EXPECT_EQ(dropped, 1);
+}
+
+// Touches batched into one frame reach a scene only until it asks to leave: the second
+// of two taps on a finishing close-up neither finishes it again nor pops a second time.
+TEST_F(EngineTest, ASceneThatAsksToLeaveTakesNoMoreTouchesThatFrame) {
+    engine_.trace().setRecording(true);
+    engine_.director().runWithScene(Scene::create("Beneath"));
+    auto top = Scene::create("Top");
+    int began = 0;
+    TouchListener l;
+    l.began = [&](const Touch&) {
+        ++began;
+        engine_.director().popScene();
+        return true;
+    };
+    top->addChild(std::make_unique<Layer>())->setTouchListener(std::move(l));
+    engine_.director().pushScene(std::move(top));
+    frame();
+    for (int i = 0; i < 2; ++i) {
+        engine_.queueTouch(TouchPhase::Began, {1, 1}, i);
+        engine_.queueTouch(TouchPhase::Ended, {1, 1}, i);
+    }
+    frame();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(sceneOps(engine_.trace()), (std::vector<std::string>{"run Beneath", "push Top", "pop Beneath"}));
+    EXPECT_TRUE(errorLines(engine_.trace()).empty());
+}
+
+// Leaving for the background lifts a finger that is down at the last point it reached,
+// once; touches made in the background are dropped, not saved up for the return.
+TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForeground) {
+    auto scene = Scene::create("Test");
+    std::vector<std::string> log;
+    TouchListener l;
+    l.began = [&](const Touch& t) {
+        log.push_back("began " + std::to_string(int(t.location.x)));
+        return true;
+    };
+    l.ended = [&](const Touch& t) {
+        log.push_back("ended " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)));
+    };
+    scene->addChild(std::make_unique<Layer>())->setTouchListener(std::move(l));
+    engine_.director().runWithScene(std::move(scene));
+    engine_.queueTouch(TouchPhase::Began, {10, 10});
+    engine_.queueTouch(TouchPhase::Moved, {30, 40});
+    frame();
+    engine_.queueTouch(TouchPhase::Moved, {50, 50});  // not delivered before leaving
+    engine_.enterBackground();
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "ended 30,40"}));
+    engine_.queueTouch(TouchPhase::Ended, {30, 40});
+    engine_.queueTouch(TouchPhase::Began, {70, 70});
+    engine_.queueTouch(TouchPhase::Ended, {70, 70});
+    frame();
+    engine_.enterForeground();
+    frame();
+    EXPECT_EQ(log.size(), 2u);
+    engine_.queueTouch(TouchPhase::Began, {90, 90});
+    frame();
+    EXPECT_EQ(log.back(), "began 90");
+}
+
 TEST_F(EngineTest, MissingImageGivesAnEmptySpriteAndOneErrorLine) {
     engine_.trace().setRecording(true);
     auto a = Sprite::create("No_Such_Image.png");

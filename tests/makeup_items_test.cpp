@@ -14,8 +14,8 @@ using namespace engine;
 
 namespace {
 
-int* const kChoices[] = {&SELECTED_HAIR,    &SELECTED_EARRING,  &SELECTED_BLUSH,     &SELECTED_EYEBRO,
-                         &SELECTED_EYELASH, &SELECTED_EYELINER, &SELECTED_EYESHADOW, &SELECTED_LIPS};
+int* const kChoices[] = {&SELECTED_HAIR,     &SELECTED_EARRING,   &SELECTED_BLUSH, &SELECTED_EYEBRO, &SELECTED_EYELASH,
+                         &SELECTED_EYELINER, &SELECTED_EYESHADOW, &SELECTED_LIPS,  &SELECTED_EYEBALL};
 
 const ScrollView& list(const GameHarness& game, const std::string& name) {
     return static_cast<const ScrollView&>(game.node(name));
@@ -112,7 +112,7 @@ TEST_F(MakeupItems, EachItemPutsOnWhatItShowsAndWritesItsChoice) {
         const char* list;
         const char* button;
         int item;
-        int* variable;  // null: eye colour writes nothing
+        int* variable;
         const char* sound;
         const char* sprite;  // instant items: the sprite that changes
         const char* image;
@@ -120,8 +120,8 @@ TEST_F(MakeupItems, EachItemPutsOnWhatItShowsAndWritesItsChoice) {
     };
     const Case cases[] = {
         {6, "hairList", "hairButtons.3", 3, &SELECTED_HAIR, "Hair.mp3", "hair", "MakeUp_Use_Hair_3.png", nullptr},
-        {2, "eyeballList", "eyeballButtons.2", 2, nullptr, "iball1.mp3", "eyeball", "MakeUp_Use_Eyeball_2.png",
-         nullptr},
+        {2, "eyeballList", "eyeballButtons.2", 2, &SELECTED_EYEBALL, "iball1.mp3", "eyeball",
+         "MakeUp_Use_Eyeball_2.png", nullptr},
         {1, "earringList", "earringButtons.7", 7, &SELECTED_EARRING, "Bracelet.mp3", "earring",
          "MakeUp_Use_Earring_7.png", nullptr},
         {0, "blushList", "blushButtons.6", 6, &SELECTED_BLUSH, "Blush.mp3", nullptr, nullptr, "blushTool"},

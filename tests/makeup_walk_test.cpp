@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "platform/Sprite.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -42,10 +43,17 @@ TEST(MakeupWalk, EveryCategoryIsChosenAndTheStageFadesIntoDressUp) {
     const std::pair<const char*, int> choices[] = {
         {"hair", SELECTED_HAIR},      {"earring", SELECTED_EARRING},     {"blush", SELECTED_BLUSH},
         {"eyebrow", SELECTED_EYEBRO}, {"eyelash", SELECTED_EYELASH},     {"eyeliner", SELECTED_EYELINER},
-        {"lips", SELECTED_LIPS},      {"eyeshadow", SELECTED_EYESHADOW},
+        {"lips", SELECTED_LIPS},      {"eyeshadow", SELECTED_EYESHADOW}, {"eyeball", SELECTED_EYEBALL},
     };
-    const int expected[] = {2, 3, 3, 3, 3, 3, 3, 3};
+    const int expected[] = {2, 3, 3, 3, 3, 3, 3, 3, 3};
     for (std::size_t i = 0; i < std::size(choices); ++i) EXPECT_EQ(choices[i].second, expected[i]) << choices[i].first;
+    // The dress-up stage shows the green eyes and pink lips chosen here, not her own.
+    const auto image = [&](const char* name) {
+        const auto* s = dynamic_cast<const engine::Sprite*>(game.scene()->findByName(name));
+        return s ? s->image() : std::string("(none)");
+    };
+    EXPECT_EQ(image("eyeBalls"), "Dressup_Use_Eyeball_3.png");
+    EXPECT_EQ(image("lips"), "Dressup_M_Lips_3.png");
     for (const auto& e : game.events("error")) ADD_FAILURE() << e["msg"];
 }
 

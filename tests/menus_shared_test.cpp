@@ -24,12 +24,14 @@ struct BounceCase {
     std::unique_ptr<Scene> (*create)();
     const char* button;
     float restX, restY;
+    // The button leaves its scene: the scene stands still under the fade from the tap on.
+    bool opensScene = false;
 };
 
 class MenuBounce : public ::testing::TestWithParam<BounceCase> {};
 
 // The bounce peaks at 1.1 x the resting scale (in double precision) and comes back to
-// it; buttons that open another scene still bounce while their scene fades out.
+// it; a button that opens another scene stays at rest, still, while its scene fades out.
 TEST_P(MenuBounce, PeaksAtElevenTenthsOfTheRestingScaleAndSettlesBack) {
     const BounceCase c = GetParam();
     GameHarness game(kStretched);
@@ -46,8 +48,10 @@ TEST_P(MenuBounce, PeaksAtElevenTenthsOfTheRestingScaleAndSettlesBack) {
         peakY = std::max(peakY, button->scaleY());
         game.frames(1);
     }
-    EXPECT_FLOAT_EQ(peakX, static_cast<float>(1.1 * static_cast<double>(c.restX)));
-    EXPECT_FLOAT_EQ(peakY, static_cast<float>(1.1 * static_cast<double>(c.restY)));
+    const double factor = c.opensScene ? 1.0 : 1.1;
+    EXPECT_FLOAT_EQ(peakX, static_cast<float>(factor * static_cast<double>(c.restX)));
+    EXPECT_FLOAT_EQ(peakY, static_cast<float>(factor * static_cast<double>(c.restY)));
+    EXPECT_EQ(game.engine().director().inTransition(), c.opensScene);
     EXPECT_FLOAT_EQ(button->scaleX(), c.restX);
     EXPECT_FLOAT_EQ(button->scaleY(), c.restY);
 }
@@ -56,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MenuBounce,
     ::testing::Values(BounceCase{"HelloWorld", &HelloWorld::createScene, "soundButton", kUniform, kUniform},
                       BounceCase{"HelloWorld", &HelloWorld::createScene, "moreButton", kUniform, kUniform},
-                      BounceCase{"HelloWorld", &HelloWorld::createScene, "playButton", kUniform, kUniform},
+                      BounceCase{"HelloWorld", &HelloWorld::createScene, "playButton", kUniform, kUniform, true},
                       BounceCase{"Level_Screen", &Level_Screen::createScene, "levelNextButton", kRatioX, kRatioY},
                       BounceCase{"Level_Screen", &Level_Screen::createScene, "levelPreviousButton", kRatioX, kRatioY},
-                      BounceCase{"Level_Screen", &Level_Screen::createScene, "surgeryIcon", kRatioX, kRatioY},
-                      BounceCase{"Level_Screen", &Level_Screen::createScene, "homeButton", kUniform, kUniform}),
+                      BounceCase{"Level_Screen", &Level_Screen::createScene, "surgeryIcon", kRatioX, kRatioY, true},
+                      BounceCase{"Level_Screen", &Level_Screen::createScene, "homeButton", kUniform, kUniform, true}),
     [](const ::testing::TestParamInfo<BounceCase>& c) { return std::string(c.param.scene) + "_" + c.param.button; });
 
 struct MoveCase {

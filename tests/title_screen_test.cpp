@@ -180,7 +180,7 @@ TEST(StartUp, LaunchAsksForTheSurfaceAndSixtyFramesASecond) {
     EXPECT_EQ(scenes[0]["fade"], 0.0);
 }
 
-TEST(Lifecycle, BackgroundStopsTheLoopAndPausesMusicForegroundResumesBoth) {
+TEST(Lifecycle, BackgroundStopsTheLoopAndPausesTheSoundForegroundResumesThem) {
     GameHarness game;
     game.launch();
     game.clearTrace();
@@ -195,10 +195,14 @@ TEST(Lifecycle, BackgroundStopsTheLoopAndPausesMusicForegroundResumesBoth) {
     EXPECT_GT(game.engine().frameIndex(), frozen);
     std::vector<std::string> ops;
     for (const auto& e : game.engine().trace().events()) {
-        if (e["ev"] == "loop" || e["ev"] == "music")
+        if (e["ev"] == "loop" || e["ev"] == "music") {
             ops.push_back(e["ev"].get<std::string>() + ":" + e["op"].get<std::string>());
+        } else if (e["ev"] == "effects_pause" || e["ev"] == "effects_resume") {
+            ops.push_back(e["ev"]);
+        }
     }
-    EXPECT_EQ(ops, (std::vector<std::string>{"loop:stop", "music:pause", "loop:start", "music:resume"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"loop:stop", "music:pause", "effects_pause", "loop:start", "music:resume",
+                                             "effects_resume"}));
 }
 
 }  // namespace

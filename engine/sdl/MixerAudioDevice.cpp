@@ -49,6 +49,8 @@ public:
         Mix_SetPanning(channel, static_cast<Uint8>(255 - right), static_cast<Uint8>(right));
     }
     void stopAllEffects() override { Mix_HaltChannel(-1); }
+    void pauseEffects() override { Mix_Pause(-1); }
+    void resumeEffects() override { Mix_Resume(-1); }
 
 private:
     Mix_Chunk* load(const std::string& path) {

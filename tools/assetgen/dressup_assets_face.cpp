@@ -1,5 +1,5 @@
-// Dress-up face parts, one image per makeup-stage choice: hair 1-10, eyeshadow 1-5, eyebrows,
-// eyelashes, eyeliner, blush and earrings 1-8, each drawn with the makeup stage's look for the
+// Dress-up face parts, one image per makeup-stage choice: hair 1-10, eyeshadow 1-5, eye colour,
+// eyebrows, eyelashes, eyeliner, blush and earrings 1-8, lipstick 1-7, each drawn with the makeup stage's look for the
 // same item number, shrunk onto the dress-up lady's head where the stage places the image.
 #include "dressup_head.h"
 #include "image_asset.h"
@@ -28,6 +28,12 @@ std::vector<Asset> face_assets() {
     std::vector<Asset> assets;
     add_face_series(assets, "Dressup_Use_Hair_", kHairItems, kHairBox,
                     [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); });
+    add_face_series(assets, "Dressup_Use_Eyeball_", kEyeballItems, kEyeBox, [](cairo_t* cr, int i) {
+        draw_iris(cr, face::kLeftEye, iris_colour(i));
+        draw_iris(cr, face::kRightEye, iris_colour(i));
+    });
+    add_face_series(assets, "Dressup_M_Lips_", kLipsItems, kLipsBox,
+                    [](cairo_t* cr, int i) { draw_lips(cr, lips_colour(i)); });
     add_face_series(assets, "Dressup_M_EyeShadow_", kEyeshadowItems, kEyeshadowBox, [](cairo_t* cr, int i) {
         draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
         draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
