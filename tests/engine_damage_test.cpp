@@ -138,30 +138,58 @@ TEST_P(Changes, RedrawTheOldAndNewBoxesOfWhatChangedOnly) {
     EXPECT_EQ(missed(old), 0) << GetParam().what;
     EXPECT_EQ(missed(after), 0) << GetParam().what;
     // Little more than the two boxes (a margin for filtering) is redrawn.
-    EXPECT_LE(engine_->lastDraw().pixels, 2 * (old.area() + after.area()) + 400 + GetParam().extra)
-        << GetParam().what;
+    EXPECT_LE(engine_->lastDraw().pixels, 2 * (old.area() + after.area()) + 400 + GetParam().extra) << GetParam().what;
     EXPECT_GT(engine_->lastDraw().pixels, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Changes,
-    ::testing::Values(Change{"move", [](DamageTest& fx) { fx.a_->setPosition(60, 45); return static_cast<Node*>(fx.a_); }},
-                      Change{"scale", [](DamageTest& fx) { fx.b_->setScale(1.5f); return static_cast<Node*>(fx.b_); }},
-                      Change{"rotation", [](DamageTest& fx) { fx.a_->setRotation(30); return static_cast<Node*>(fx.a_); }},
-                      Change{"opacity", [](DamageTest& fx) { fx.b_->setOpacity(100); return static_cast<Node*>(fx.b_); }},
-                      Change{"image", [](DamageTest& fx) { fx.a_->setImage("b.png"); return static_cast<Node*>(fx.a_); }},
-                      Change{"hidden", [](DamageTest& fx) { fx.b_->setVisible(false); return static_cast<Node*>(fx.b_); }},
-                      Change{"z-order", [](DamageTest& fx) { fx.a_->setLocalZOrder(2); return static_cast<Node*>(fx.a_); }, 34 * 34},
-                      Change{"added", [](DamageTest& fx) {
-                                 Sprite* s = fx.a_->parent()->addChild(Sprite::create("b.png"));
-                                 s->setPosition(40, 40);
-                                 return static_cast<Node*>(s);
-                             }}),
-    [](const ::testing::TestParamInfo<Change>& param) {
-        std::string name = param.param.what;
-        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, Changes,
+                         ::testing::Values(Change{"move",
+                                                  [](DamageTest& fx) {
+                                                      fx.a_->setPosition(60, 45);
+                                                      return static_cast<Node*>(fx.a_);
+                                                  }},
+                                           Change{"scale",
+                                                  [](DamageTest& fx) {
+                                                      fx.b_->setScale(1.5f);
+                                                      return static_cast<Node*>(fx.b_);
+                                                  }},
+                                           Change{"rotation",
+                                                  [](DamageTest& fx) {
+                                                      fx.a_->setRotation(30);
+                                                      return static_cast<Node*>(fx.a_);
+                                                  }},
+                                           Change{"opacity",
+                                                  [](DamageTest& fx) {
+                                                      fx.b_->setOpacity(100);
+                                                      return static_cast<Node*>(fx.b_);
+                                                  }},
+                                           Change{"image",
+                                                  [](DamageTest& fx) {
+                                                      fx.a_->setImage("b.png");
+                                                      return static_cast<Node*>(fx.a_);
+                                                  }},
+                                           Change{"hidden",
+                                                  [](DamageTest& fx) {
+                                                      fx.b_->setVisible(false);
+                                                      return static_cast<Node*>(fx.b_);
+                                                  }},
+                                           Change{"z-order",
+                                                  [](DamageTest& fx) {
+                                                      fx.a_->setLocalZOrder(2);
+                                                      return static_cast<Node*>(fx.a_);
+                                                  },
+                                                  34 * 34},
+                                           Change{"added",
+                                                  [](DamageTest& fx) {
+                                                      Sprite* s = fx.a_->parent()->addChild(Sprite::create("b.png"));
+                                                      s->setPosition(40, 40);
+                                                      return static_cast<Node*>(s);
+                                                  }}),
+                         [](const ::testing::TestParamInfo<Change>& param) {
+                             std::string name = param.param.what;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 TEST_F(DamageTest, ACanvasWriteRedrawsOnlyTheWrittenPixels) {
     eraser_->setPosition(100, 80);
