@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/EntryHook.h"
+#include "engine/AssetManifest.h"
 #include "engine/Engine.h"
 #include "engine/replay/Replay.h"
 #include "engine/sdl/DesktopLoop.h"
@@ -32,10 +33,7 @@ std::string defaultAssetDir() {
         const std::string folder(base);
         SDL_free(base);
         for (const std::string& dir : {folder + "assets", folder + MAKEOVER_INSTALLED_ASSET_DIR}) {
-            if (SDL_RWops* probe = SDL_RWFromFile((dir + "/Main_BG.png").c_str(), "rb")) {
-                SDL_RWclose(probe);
-                return dir;
-            }
+            if (engine::hasAssetPack(dir)) return dir;
         }
     }
     return MAKEOVER_BUILD_ASSET_DIR;
@@ -74,6 +72,11 @@ int main(int argc, char** argv) {
     options.assetDir = assets.empty() ? defaultAssetDir() : assets;
     options.echoLog = verbose || !headless;
     options.showDamage = showDamage;
+    if (!engine::hasAssetPack(options.assetDir)) {
+        std::cerr << "no asset pack in " << options.assetDir << " (it has no " << engine::kAssetManifestFile
+                  << "); ./scripts/build.sh builds the pack, and --assets DIR names its folder\n";
+        return 1;
+    }
     if (!headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::cerr << "no display (" << SDL_GetError() << "); run headless with --replay SCRIPT\n";
@@ -93,6 +96,10 @@ int main(int argc, char** argv) {
         gameEntryHook();
         status = headless ? engine::runReplay(game, replay, std::cerr) : engine::runDesktopLoop(game);
         engine::Application::install(nullptr);
+        if (game.trace().writeFailed()) {
+            std::cerr << "cannot write " << tracePath << '\n';
+            if (status == 0) status = 2;
+        }
     }
     if (!headless) SDL_Quit();
     return status;

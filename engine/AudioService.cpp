@@ -2,10 +2,10 @@
 #include "engine/AudioService.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include "engine/AssetPath.h"
+#include "engine/SoundDecodeCheck.h"
 #include "engine/Trace.h"
 #include "platform/Log.h"
 
@@ -14,22 +14,25 @@ namespace {
 
 class SilentAudioDevice : public AudioDevice {
 public:
-    void playMusic(const std::string& p, bool) override { check(p); }
+    void playMusic(const std::string& p, bool) override { check(p, true); }
     void setMusicVolume(float) override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
-    void playEffect(const std::string& p, bool, float, float, float) override { check(p); }
+    void playEffect(const std::string& p, bool, float, float, float) override { check(p, false); }
     void stopAllEffects() override {}
     void pauseEffects() override {}
     void resumeEffects() override {}
 
 private:
-    void check(const std::string& p) {
-        if (known_.count(p)) return;
-        known_.insert(p);
-        if (!std::ifstream(p, std::ios::binary)) logError("sound \"%s\" could not be loaded", p.c_str());
+    // Each file is decoded on its first use, as the window's mixer would, and a broken
+    // one reported once.
+    void check(const std::string& p, bool music) {
+        if (!known_.insert(p).second) return;
+        std::string why;
+        if (!decoder_.decodes(p, music, why)) logError("sound \"%s\" could not be loaded: %s", p.c_str(), why.c_str());
     }
     std::set<std::string> known_;
+    SoundDecodeCheck decoder_;
 };
 
 }  // namespace

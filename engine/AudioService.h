@@ -25,7 +25,8 @@ public:
     virtual void resumeEffects() = 0;
 };
 
-// A device that plays nothing; it still reports files that cannot be found, once each.
+// A device that plays nothing; it still decodes each file on first use and reports a
+// missing or undecodable one once.
 std::unique_ptr<AudioDevice> makeSilentAudioDevice();
 
 class AudioService : public Audio {

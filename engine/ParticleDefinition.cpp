@@ -1,5 +1,5 @@
 // Particle definition files through libplist: the documented keys, type-checked and
-// range-checked; other keys are ignored.
+// clamped to their ranges; other keys are ignored.
 #include "engine/ParticleDefinition.h"
 
 #include <plist/plist.h>
@@ -8,13 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace engine {
 namespace {
 
 // Particle files are a few kilobytes; anything far larger is not one.
 constexpr std::streamsize kMaxFileBytes = 1 << 20;
-constexpr int kMaxParticlesLimit = 10000;
 
 struct PlistFree {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
@@ -40,14 +40,16 @@ bool readNumber(plist_t node, double& out) {
 
 class Reader {
 public:
-    Reader(plist_t root, std::string& error) : root_(root), error_(error) {}
+    Reader(plist_t root, std::string& error, std::vector<std::string>& clamped)
+        : root_(root), error_(error), clamped_(clamped) {}
 
-    bool number(const char* key, float& out) {
+    // A number within lo to hi; one beyond is brought inside and noted.
+    bool number(const char* key, float& out, double lo, double hi) {
         plist_t node = plist_dict_get_item(root_, key);
         if (!node) return true;
         double v = 0;
         if (!readNumber(node, v)) return fail(key, "is not a finite number");
-        out = static_cast<float>(v);
+        out = static_cast<float>(within(key, v, lo, hi));
         return true;
     }
     bool colour(const char* key, ColourF& out, bool* present = nullptr) {
@@ -60,8 +62,13 @@ public:
         for (uint32_t i = 0; i < 4; ++i) {
             if (!readNumber(plist_array_get_item(node, i), c[i])) return fail(key, "is not an array of 4 numbers");
         }
-        auto unit = [](double v) { return static_cast<float>(std::fmin(1.0, std::fmax(0.0, v))); };
-        out = {unit(c[0]), unit(c[1]), unit(c[2]), unit(c[3])};
+        bool outside = false;
+        for (double& v : c) {
+            outside = outside || v < 0 || v > 1;
+            v = std::fmin(1.0, std::fmax(0.0, v));
+        }
+        if (outside) clamped_.push_back(std::string("key \"") + key + "\" has a part outside 0 to 1; clamped into it");
+        out = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
         if (present) *present = true;
         return true;
     }
@@ -78,10 +85,19 @@ public:
         error_ = std::string("key \"") + key + "\" " + why;
         return false;
     }
+    double within(const char* key, double v, double lo, double hi) {
+        if (v >= lo && v <= hi) return v;
+        const double kept = v < lo ? lo : hi;
+        std::ostringstream note;
+        note << "key \"" << key << "\" is " << v << ", outside " << lo << " to " << hi << "; " << kept << " is used";
+        clamped_.push_back(note.str());
+        return kept;
+    }
 
 private:
     plist_t root_;
     std::string& error_;
+    std::vector<std::string>& clamped_;
 };
 
 bool readFile(const std::string& path, std::string& data, std::string& error) {
@@ -100,7 +116,8 @@ bool readFile(const std::string& path, std::string& data, std::string& error) {
 
 }  // namespace
 
-bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error) {
+bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error,
+                            std::vector<std::string>& clamped) {
     std::string data;
     if (!readFile(path, data, error)) return false;
     plist_t parsed = nullptr;
@@ -111,38 +128,37 @@ bool readParticleDefinition(const std::string& path, ParticleDefinition& out, st
         return false;
     }
 
+    using L = ParticleLimits;
     ParticleDefinition d;
-    Reader r(parsed, error);
+    std::vector<std::string> notes;
+    Reader r(parsed, error, notes);
     float maxParticles = static_cast<float>(d.maxParticles);
-    const bool typesOk = r.text("texture", d.texture) && r.number("maxParticles", maxParticles) &&
-                         r.number("emissionRate", d.emissionRate) && r.number("duration", d.duration) &&
-                         r.number("life", d.life) && r.number("lifeVariance", d.lifeVariance) &&
-                         r.number("speed", d.speed) && r.number("speedVariance", d.speedVariance) &&
-                         r.number("angle", d.angle) && r.number("angleVariance", d.angleVariance) &&
-                         r.number("gravityX", d.gravity.x) && r.number("gravityY", d.gravity.y) &&
-                         r.number("positionVarianceX", d.positionVariance.x) &&
-                         r.number("positionVarianceY", d.positionVariance.y) && r.number("startSize", d.startSize) &&
-                         r.number("startSizeVariance", d.startSizeVariance) && r.number("endSize", d.endSize) &&
-                         r.colour("startColor", d.startColor) && r.colour("endColor", d.endColor, &d.hasEndColor) &&
-                         r.number("rotationPerSecond", d.rotationPerSecond);
+    const bool typesOk =
+        r.text("texture", d.texture) && r.number("maxParticles", maxParticles, 0, L::kMaxParticles) &&
+        r.number("emissionRate", d.emissionRate, 0, L::kMaxEmissionRate) &&
+        r.number("duration", d.duration, -1e300, L::kMaxSeconds) && r.number("life", d.life, -1e300, L::kMaxSeconds) &&
+        r.number("lifeVariance", d.lifeVariance, 0, L::kMaxSeconds) &&
+        r.number("speed", d.speed, -L::kMaxSpeed, L::kMaxSpeed) &&
+        r.number("speedVariance", d.speedVariance, 0, L::kMaxSpeed) &&
+        r.number("angle", d.angle, -L::kMaxAngle, L::kMaxAngle) && r.number("angleVariance", d.angleVariance, 0, 360) &&
+        r.number("gravityX", d.gravity.x, -L::kMaxGravity, L::kMaxGravity) &&
+        r.number("gravityY", d.gravity.y, -L::kMaxGravity, L::kMaxGravity) &&
+        r.number("positionVarianceX", d.positionVariance.x, 0, L::kMaxSpread) &&
+        r.number("positionVarianceY", d.positionVariance.y, 0, L::kMaxSpread) &&
+        r.number("startSize", d.startSize, 0, L::kMaxSize) &&
+        r.number("startSizeVariance", d.startSizeVariance, 0, L::kMaxSize) &&
+        r.number("endSize", d.endSize, 0, L::kMaxSize) && r.colour("startColor", d.startColor) &&
+        r.colour("endColor", d.endColor, &d.hasEndColor) &&
+        r.number("rotationPerSecond", d.rotationPerSecond, -L::kMaxSpin, L::kMaxSpin);
     if (!typesOk) return false;
 
-    if (maxParticles < 0 || maxParticles > kMaxParticlesLimit || maxParticles != std::floor(maxParticles)) {
-        return r.fail("maxParticles", "is not a whole number from 0 to 10000");
-    }
+    if (maxParticles != std::floor(maxParticles)) return r.fail("maxParticles", "is not a whole number");
     d.maxParticles = static_cast<int>(maxParticles);
     if (!(d.life > 0)) return r.fail("life", "is not positive");
-    if (plist_dict_get_item(parsed, "emissionRate") && d.emissionRate < 0) {
-        return r.fail("emissionRate", "is negative");
-    }
-    if (d.startSize < 0) return r.fail("startSize", "is negative");
-    if (!plist_dict_get_item(parsed, "endSize")) {
-        d.endSize = d.startSize;
-    } else if (d.endSize < 0) {
-        return r.fail("endSize", "is negative");
-    }
+    if (!plist_dict_get_item(parsed, "endSize")) d.endSize = d.startSize;
     if (!d.hasEndColor) d.endColor = d.startColor;
     out = d;
+    clamped = std::move(notes);
     return true;
 }
 

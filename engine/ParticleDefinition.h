@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -34,9 +35,25 @@ struct ParticleDefinition {
     float particlesPerSecond() const { return emissionRate >= 0 ? emissionRate : float(maxParticles) / life; }
 };
 
+// The ranges of a definition's numbers (platform/ParticleEmitter.h lists them). They
+// keep an outside file from costing more than a few of the game's own emitters.
+struct ParticleLimits {
+    static constexpr double kMaxParticles = 1000;
+    static constexpr double kMaxEmissionRate = 1000;  // per second
+    static constexpr double kMaxSeconds = 600;        // duration, life and its variance
+    static constexpr double kMaxSpeed = 5000;         // points per second
+    static constexpr double kMaxAngle = 3600;         // degrees
+    static constexpr double kMaxGravity = 10000;      // points per second squared
+    static constexpr double kMaxSpread = 2000;        // points
+    static constexpr double kMaxSize = 128;           // points
+    static constexpr double kMaxSpin = 3600;          // degrees per second
+};
+
 // Reads a definition from an XML (or binary) property list. False, with the reason in
 // error, when the file is missing, is no property list, or holds a key of the wrong
-// type or an out-of-range value.
-bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error);
+// type, a life that is not positive or a fractional maxParticles. A number outside its
+// range is brought to the nearest end of it, with a note for each such key in clamped.
+bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error,
+                            std::vector<std::string>& clamped);
 
 }  // namespace engine

@@ -106,10 +106,12 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     TextureCache& cache = Engine::current().textures();
     const std::string path = cache.pathOf(plistFile);
     std::string error;
-    if (!readParticleDefinition(path, impl.def, error)) {
+    std::vector<std::string> clamped;
+    if (!readParticleDefinition(path, impl.def, error, clamped)) {
         logError("particle file \"%s\" %s; the emitter stays empty", plistFile.c_str(), error.c_str());
         return emitter;
     }
+    for (const std::string& note : clamped) logError("particle file \"%s\" %s", plistFile.c_str(), note.c_str());
     impl.valid = impl.active = true;
     impl.random = SeededRandom(SeededRandom::seedFor(plistFile));
     if (!impl.def.texture.empty()) impl.texture = cache.get(impl.def.texture);

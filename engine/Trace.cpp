@@ -3,21 +3,31 @@
 
 namespace engine {
 
+Trace::~Trace() {
+    if (file_) std::fclose(file_);
+}
+
 bool Trace::openFile(const std::string& path) {
-    file_.open(path, std::ios::out | std::ios::trunc);
-    return file_.is_open();
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "w");
+    writeFailed_ = false;
+    return file_ != nullptr;
 }
 
 void Trace::emit(const std::string& ev, const nlohmann::json& fields) {
     if (!active()) return;
     const double t = static_cast<double>(frame_) * kFrameSeconds;
-    if (file_.is_open()) {
+    if (file_) {
         nlohmann::ordered_json line;
         line["frame"] = frame_;
         line["t"] = t;
         line["ev"] = ev;
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-        file_ << line.dump() << '\n';
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        // Flushed line by line: the file holds every event even when the process dies.
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
+            writeFailed_ = true;
+        }
     }
     if (recording_) {
         nlohmann::json event = fields;

@@ -2,7 +2,7 @@
 // Kept in memory for tests and written as JSON lines for replays.
 #pragma once
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,20 +15,30 @@ public:
     // Seconds of game time per frame.
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
+    Trace() = default;
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
     bool openFile(const std::string& path);
     void setRecording(bool on) { recording_ = on; }
     void setFrame(long frame) { frame_ = frame; }
     // Whether events go anywhere: kept in memory or written to a file.
-    bool active() const { return recording_ || file_.is_open(); }
+    bool active() const { return recording_ || file_; }
+    // Whether a line could not be written to the file (a full disk, say). Lines are
+    // written whole as they come, so a crash or an exit keeps every line before it.
+    bool writeFailed() const { return writeFailed_; }
 
-    // Adds the frame, the time and the event name in front of the fields.
+    // Adds the frame, the time and the event name in front of the fields. Text that is
+    // not UTF-8 (a file name, a setting) is written with U+FFFD for each bad byte.
     void emit(const std::string& ev, const nlohmann::json& fields = nlohmann::json::object());
     const std::vector<nlohmann::json>& events() const { return events_; }
     void clear() { events_.clear(); }
 
 private:
     bool recording_ = false;
-    std::ofstream file_;
+    std::FILE* file_ = nullptr;
+    bool writeFailed_ = false;
     long frame_ = 0;
     std::vector<nlohmann::json> events_;
 };

@@ -3,6 +3,7 @@
 // emitter a bad file gives.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -192,7 +193,7 @@ TEST_F(EmitterTest, MissingOrMalformedFileGivesAnEmptyEmitterAndOneErrorLine) {
         {"number as a string", plist({{"maxParticles", "<string>many</string>"}})},
         {"colour of three", plist({{"startColor", "<array><real>1</real><real>1</real><real>1</real></array>"}})},
         {"no life", plist({{"life", real(0)}})},
-        {"limit beyond reason", plist({{"maxParticles", integer(50000000)}})},
+        {"fractional limit", plist({{"maxParticles", real(2.5)}})},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -209,6 +210,71 @@ TEST_F(EmitterTest, MissingOrMalformedFileGivesAnEmptyEmitterAndOneErrorLine) {
         EXPECT_EQ(e->particleCount(), 0) << c.what;
         EXPECT_EQ(e->file(), file);
     }
+}
+
+TEST_F(EmitterTest, NumbersBeyondTheirRangesAreClampedWithOneErrorLineNamingFileAndKey) {
+    struct Case {
+        const char* key;
+        std::map<std::string, std::string> keys;
+        int frames;
+        int particles;
+    };
+    const std::string red2 = "<array><real>2</real><real>0</real><real>0</real><real>1</real></array>";
+    const Case cases[] = {
+        {"maxParticles",
+         {{"maxParticles", integer(50000000)}, {"emissionRate", real(1000)}, {"life", real(100)}},
+         120,
+         1000},
+        // 1000 a second: 16, 17 and 17 in the first three frames.
+        {"emissionRate", {{"emissionRate", real(1e6)}, {"life", real(100)}}, 3, 50},
+        {"emissionRate", {{"emissionRate", real(-5)}, {"life", real(100)}}, 30, 0},
+        {"life", {{"emissionRate", real(10)}, {"life", real(1e300)}}, 60, 10},
+        {"startColor", {{"emissionRate", real(10)}, {"startColor", red2}}, 30, 5},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine_->trace().clear();
+        const std::string file = "wide" + std::to_string(++n) + ".plist";
+        ParticleEmitter* e = add(file, c.keys);
+        const std::vector<std::string> errors = errorLines(engine_->trace());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(std::string("\"") + c.key + "\""), std::string::npos) << errors[0];
+        frames(c.frames);
+        EXPECT_EQ(e->particleCount(), c.particles);
+        e->stopSystem();
+        e->setVisible(false);
+    }
+}
+
+TEST_F(EmitterTest, ATextureNameThatIsNotUtf8ReachesTheTraceFile) {
+    const std::string tracePath = assets_.dir() + "/trace.jsonl";
+    ASSERT_TRUE(engine_->trace().openFile(tracePath));
+    add("odd.plist", {{"texture", "<string>\xff\xfe.png</string>"}});
+    std::ifstream in(tracePath);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["ev"], "error");
+    EXPECT_NE(lines[0]["msg"].get<std::string>().find("\xEF\xBF\xBD\xEF\xBF\xBD.png"), std::string::npos);
+}
+
+TEST_F(EmitterTest, AHugeParticleIsDrawnAtTheLargestSize) {
+    ParticleEmitter* e = add("huge.plist", {{"emissionRate", real(10)},
+                                            {"life", real(100)},
+                                            {"speed", real(0)},
+                                            {"startSize", real(500)},
+                                            {"endSize", real(500)}});
+    e->setPosition(100, 100);
+    frames(6);
+    ASSERT_EQ(e->particleCount(), 1);
+    EXPECT_EQ(errorLines(engine_->trace()).size(), 2u) << "startSize and endSize";
+    const Screen shot = captureScreen(*engine_);
+    EXPECT_GT(shot.at(100, 100).r, 200) << "the particle is drawn";
+    // 128 points across at most: the corners, 138 points from its centre, stay clear.
+    EXPECT_EQ(shot.at(2, 2).r, 0);
+    EXPECT_EQ(shot.at(197, 197).r, 0);
 }
 
 }  // namespace

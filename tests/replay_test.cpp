@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetManifest.h"
 #include "support/Scratch.h"
+#include "support/TempAssets.h"
 
 namespace fs = std::filesystem;
 
@@ -23,12 +25,27 @@ struct ReplayRun {
     std::vector<nlohmann::json> trace;
 };
 
+// Runs the binary headless in a folder with the given arguments; its standard error
+// is kept, and no trace is read.
+ReplayRun runBinary(const fs::path& dir, const std::string& args) {
+    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY "' --headless " + args + " 2> err.txt";
+    ReplayRun run;
+    const int raw = std::system(cmd.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::stringstream all;
+    all << std::ifstream(dir / "err.txt").rdbuf();
+    run.err = all.str();
+    return run;
+}
+
 // Runs the binary on a script written into a fresh folder, with the folder as cwd;
-// options go on the command line before the replay's own.
-ReplayRun replay(const std::string& name, const std::string& script, const std::string& options = "") {
+// options go on the command line before the replay's own, env (NAME=value words) in
+// front of the program.
+ReplayRun replay(const std::string& name, const std::string& script, const std::string& options = "",
+                 const std::string& env = "") {
     const fs::path dir = freshScratchDir("replay_" + name);
     std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY "' --headless " + options +
+    const std::string cmd = "cd '" + dir.string() + "' && " + env + " '" MAKEOVER_BINARY "' --headless " + options +
                             " --replay script.txt --trace trace.jsonl 2> err.txt";
     ReplayRun run;
     const int raw = std::system(cmd.c_str());
@@ -104,22 +121,102 @@ wait 1
 TEST(Replay, ABadLineStopsWithItsLineNumberAndStatusTwo) {
     struct Case {
         const char* name;
-        const char* script;
+        std::string script;
         const char* message;
     };
+    const std::string hugeNumber(100000, '7');
     const Case cases[] = {
         {"unknown", "wait 0.1\njump 1 2\nwait 1\n", "script.txt:2: unknown command 'jump'"},
         {"count", "# comment\n\ndown 10\n", "script.txt:3: down takes 2 arguments"},
         {"number", "frames 2\nmove x 4\n", "script.txt:2: 'x' is not a number"},
         {"negative", "frames -3\n", "script.txt:1: '-3' is not a whole number >= 0"},
-        {"extra", "down 1 2\nmove 1 2 3\n", "script.txt:2: move takes 2 arguments"},
+        {"fraction", "frames 1.5\n", "script.txt:1: '1.5' is not a whole number >= 0"},
+        {"extra", "down 1 2\nmove 1 2 3 4\n", "script.txt:2: move takes 2 or 3 arguments"},
+        {"no moves", "move 1 2 0\n", "script.txt:1: move needs at least 1 move"},
+        {"hex", "wait 0x10\n", "script.txt:1: '0x10' is not a number"},
+        {"inf", "wait inf\n", "script.txt:1: 'inf' is not a number"},
+        {"nan", "frames nan\n", "script.txt:1: 'nan' is not a number"},
+        {"bare exponent", "wait 1e\n", "script.txt:1: '1e' is not a number"},
+        {"hour of waiting", "wait 1e12\n", "script.txt:1: '1e12' is more than 3600 seconds"},
+        {"wait beyond a long", "wait 1e300\n", "script.txt:1: '1e300' is more than 3600 seconds"},
+        {"beyond a double", "wait 1e400\n", "script.txt:1: '1e400' is out of range"},
+        {"frames", "frames 1e18\n", "script.txt:1: '1e18' is more than 216000 frames"},
+        {"frames beyond a long", "frames 1e19\n", "script.txt:1: '1e19' is more than 216000 frames"},
+        {"drag", "drag 0 0 768 1024 100000000\n", "script.txt:1: '100000000' is more than 216000 moves"},
+        {"move count", "move 5 5 216001\n", "script.txt:1: '216001' is more than 216000 moves"},
+        {"coordinate", "down 1e9 2\n", "script.txt:1: '1e9' is out of range"},
+        {"long number", "wait " + hugeNumber + "\n", "script.txt:1: '777777777777777777777777...' is out of range"},
+        // Every line is read before any plays: a long wait before a bad line costs nothing.
+        {"checked first", "wait 3600\nfrmes 1\n", "script.txt:2: unknown command 'frmes'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ReplayRun run = replay(c.name, c.script);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        // A huge word is quoted cut short, not copied whole.
+        EXPECT_LT(run.err.size(), 200u);
     }
+}
+
+TEST(Replay, CountsAndExponentsPlayAsTheLinesTheyStandFor) {
+    const ReplayRun counted =
+        replay("counted", "frames 1e1\nmove 441 561 40\ndown 441 561\nup 441 561\nwait 1e-320\nwait 2.5E-1\n");
+    std::string spelled = "frames 10\n";
+    for (int i = 0; i < 40; ++i) spelled += "move 441 561\n";
+    spelled += "down 441 561\nup 441 561\nframes 15\n";
+    const ReplayRun plain = replay("spelled", spelled);
+    ASSERT_EQ(counted.status, 0) << counted.err;
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(counted.trace, plain.trace);
+    // The play button answered the touch, 51 frames in.
+    long playedAt = -1;
+    for (const auto& e : plain.trace) {
+        if (e["ev"] == "effect" && e["file"] == "Play_Btn.mp3") playedAt = e["frame"];
+    }
+    EXPECT_EQ(playedAt, 51);
+}
+
+TEST(Replay, AFolderForAScriptOrATraceThatCannotBeWrittenFails) {
+    const fs::path dir = freshScratchDir("replay_unwritable");
+    std::ofstream(dir / "script.txt") << "frames 2\n";
+    const ReplayRun folder = runBinary(dir, "--replay '" + dir.string() + "'");
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find(dir.string() + ":0: is a folder, not a script"), std::string::npos) << folder.err;
+
+    const ReplayRun full = runBinary(dir, "--replay script.txt --trace /dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.err.find("cannot write /dev/full"), std::string::npos) << full.err;
+}
+
+TEST(Replay, TextThatIsNotUtf8ReachesTheTraceWithReplacementCharacters) {
+    const std::string replaced = "\xEF\xBF\xBD";
+    std::stringstream dressup;
+    dressup << std::ifstream(MAKEOVER_SOURCE_DIR "/replays/dressup.txt").rdbuf();
+    const ReplayRun shared =
+        replay("latin1_link", dressup.str(), "", "MAKEOVER_STORE_LINK=\"$(printf 'caf\\351 \\377')\"");
+    ASSERT_EQ(shared.status, 0) << shared.err;
+    int shares = 0;
+    for (const auto& e : shared.trace) {
+        if (e["ev"] != "share") continue;
+        ++shares;
+        EXPECT_EQ(e["args"][1], "caf" + replaced + " " + replaced);
+    }
+    EXPECT_EQ(shares, 1);
+
+    TempAssets pack;
+    const fs::path folder = fs::path(pack.dir()) / "pack\xff";
+    fs::create_directory(folder);
+    std::ofstream(folder / engine::kAssetManifestFile) << engine::kAssetManifestHeader << "\n";
+    const ReplayRun silent = replay("latin1_folder", "frames 3\n", "--assets '" + folder.string() + "'");
+    ASSERT_EQ(silent.status, 0) << silent.err;
+    bool named = false;
+    for (const auto& e : silent.trace) {
+        if (e["ev"] != "error") continue;
+        const std::string msg = e["msg"];
+        named = named || msg.find("pack" + replaced + "/BG_Sound.mp3") != std::string::npos;
+    }
+    EXPECT_TRUE(named);
 }
 
 TEST(Replay, ShotAndDumpWriteTheirFiles) {

@@ -1,37 +1,16 @@
-// Script commands: wait, frames, down/move/up, drag, background/foreground, shot, dump.
+// Plays a script's commands against the running game, one frame after each touch.
 #include "engine/replay/Replay.h"
 
-#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/replay/Script.h"
 
 namespace engine {
 namespace {
-
-struct BadLine {
-    std::string message;
-};
-
-double number(const std::string& word) {
-    std::size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(word, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != word.size() || !std::isfinite(v)) throw BadLine{"'" + word + "' is not a number"};
-    return v;
-}
-
-long count(const std::string& word) {
-    const double v = number(word);
-    if (v < 0 || v != std::floor(v)) throw BadLine{"'" + word + "' is not a whole number >= 0"};
-    return static_cast<long>(v);
-}
 
 class Player {
 public:
@@ -41,59 +20,50 @@ public:
         ry_ = s.height / kDesignSize.height;
     }
 
-    void run(const std::vector<std::string>& w) {
-        const std::string& cmd = w[0];
-        if (cmd == "wait") {
-            args(w, 1);
-            const double s = number(w[1]);
-            if (s < 0) throw BadLine{"wait needs seconds >= 0"};
-            frames(static_cast<long>(std::ceil(s * 60.0 - 1e-6)));
-        } else if (cmd == "frames") {
-            args(w, 1);
-            frames(count(w[1]));
-        } else if (cmd == "down" || cmd == "move" || cmd == "up") {
-            args(w, 2);
-            const TouchPhase phase = cmd == "down"   ? TouchPhase::Began
-                                     : cmd == "move" ? TouchPhase::Moved
-                                                     : TouchPhase::Ended;
-            touch(phase, number(w[1]), number(w[2]));
-        } else if (cmd == "drag") {
-            args(w, 5);
-            const double x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
-            const long n = count(w[5]);
-            if (n < 1) throw BadLine{"drag needs at least 1 move"};
-            touch(TouchPhase::Began, x1, y1);
-            for (long i = 1; i <= n; ++i) {
-                const double f = static_cast<double>(i) / static_cast<double>(n);
-                touch(TouchPhase::Moved, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+    // Plays one command; false when its file cannot be written.
+    bool run(const ScriptCommand& c) {
+        using Kind = ScriptCommand::Kind;
+        switch (c.kind) {
+            case Kind::Frames:
+                frames(c.count);
+                return true;
+            case Kind::Down:
+                touch(TouchPhase::Began, c.x1, c.y1);
+                return true;
+            case Kind::Move:
+                for (long i = 0; i < c.count; ++i) touch(TouchPhase::Moved, c.x1, c.y1);
+                return true;
+            case Kind::Up:
+                touch(TouchPhase::Ended, c.x1, c.y1);
+                return true;
+            case Kind::Drag:
+                touch(TouchPhase::Began, c.x1, c.y1);
+                for (long i = 1; i <= c.count; ++i) {
+                    const double f = static_cast<double>(i) / static_cast<double>(c.count);
+                    touch(TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+                }
+                touch(TouchPhase::Ended, c.x2, c.y2);
+                return true;
+            case Kind::Background:
+                engine_.enterBackground();
+                return true;
+            case Kind::Foreground:
+                engine_.enterForeground();
+                return true;
+            case Kind::Shot:
+                return engine_.writeScreenshot(c.file);
+            case Kind::Dump: {
+                Scene* scene = engine_.director().runningScene();
+                std::ofstream out(c.file);
+                if (!scene || !out) return false;
+                out << dumpTree(*scene, rx_, ry_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+                return out.good();
             }
-            touch(TouchPhase::Ended, x2, y2);
-        } else if (cmd == "background") {
-            args(w, 0);
-            engine_.enterBackground();
-        } else if (cmd == "foreground") {
-            args(w, 0);
-            engine_.enterForeground();
-        } else if (cmd == "shot") {
-            args(w, 1);
-            if (!engine_.writeScreenshot(w[1])) throw BadLine{"cannot write " + w[1]};
-        } else if (cmd == "dump") {
-            args(w, 1);
-            Scene* scene = engine_.director().runningScene();
-            std::ofstream out(w[1]);
-            if (!scene || !out) throw BadLine{"cannot write " + w[1]};
-            out << dumpTree(*scene, rx_, ry_).dump(1) << '\n';
-        } else {
-            throw BadLine{"unknown command '" + cmd + "'"};
         }
+        return true;
     }
 
 private:
-    static void args(const std::vector<std::string>& w, std::size_t n) {
-        if (w.size() != n + 1) {
-            throw BadLine{w[0] + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s")};
-        }
-    }
     void frames(long n) {
         for (long i = 0; i < n; ++i) engine_.frame(Trace::kFrameSeconds);
     }
@@ -106,26 +76,46 @@ private:
     float rx_ = 1, ry_ = 1;
 };
 
+// The script's text; false when it is no readable file (a folder, say).
+bool readScript(const std::string& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot open the script";
+        return false;
+    }
+    std::stringstream all;
+    all << in.rdbuf();
+    if (in.bad()) {
+        why = "cannot read the script";
+        return false;
+    }
+    text = all.str();
+    return true;
+}
+
 }  // namespace
 
 int runReplay(Engine& engine, const std::string& scriptPath, std::ostream& err) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-        err << scriptPath << ":0: cannot open the script\n";
+    std::string text, why;
+    if (!readScript(scriptPath, text, why)) {
+        err << scriptPath << ":0: " << why << '\n';
+        return 2;
+    }
+    std::vector<ScriptCommand> commands;
+    ScriptError bad;
+    if (!parseScript(text, commands, bad)) {
+        err << scriptPath << ':' << bad.line << ": " << bad.message << '\n';
         return 2;
     }
     Player player(engine);
-    std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
-        if (w.empty()) continue;
-        try {
-            player.run(w);
-        } catch (const BadLine& bad) {
-            err << scriptPath << ':' << lineNo << ": " << bad.message << '\n';
+    for (const ScriptCommand& c : commands) {
+        if (!player.run(c)) {
+            err << scriptPath << ':' << c.line << ": cannot write " << c.file << '\n';
             return 2;
         }
     }

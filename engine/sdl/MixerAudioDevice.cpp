@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/Log.h"
@@ -28,8 +29,11 @@ public:
 
     void playMusic(const std::string& path, bool loop) override {
         if (music_) Mix_FreeMusic(music_);
+        music_ = nullptr;
+        if (brokenMusic_.count(path)) return;
         music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
+            brokenMusic_.insert(path);
             logError("sound \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
             return;
         }
@@ -63,6 +67,8 @@ private:
     }
 
     std::map<std::string, Mix_Chunk*> chunks_;
+    // Music files that did not decode, reported once.
+    std::set<std::string> brokenMusic_;
     Mix_Music* music_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/AssetManifest.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -36,4 +37,8 @@ void TempAssets::text(const std::string& name, const std::string& contents) cons
     std::ofstream out(fs::path(dir_) / name, std::ios::binary);
     out << contents;
     ASSERT_TRUE(out.good());
+}
+
+void TempAssets::manifest() const {
+    text(engine::kAssetManifestFile, std::string(engine::kAssetManifestHeader) + "\n");
 }

@@ -18,6 +18,8 @@ public:
     void image(const std::string& name, int width, int height, engine::Color4B colour) const;
     // Writes a file with the given contents.
     void text(const std::string& name, const std::string& contents) const;
+    // Writes the pack's manifest, so the game binary takes the folder for a (partial) pack.
+    void manifest() const;
 
 private:
     std::string dir_;

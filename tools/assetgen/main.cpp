@@ -1,8 +1,11 @@
-// assetgen OUTDIR: writes every registered asset into OUTDIR and reports how many it wrote.
+// assetgen OUTDIR: writes every registered asset and the pack's manifest into OUTDIR and
+// reports how many assets it wrote.
 #include "asset_registry.h"
+#include "engine/AssetManifest.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
@@ -21,6 +24,15 @@ const char* kind_label(assetgen::AssetKind kind) {
     return "asset";
 }
 
+// The manifest the game recognises its pack by: the header line, then every file name.
+bool write_manifest(const std::filesystem::path& out_dir, const std::set<std::string>& names) {
+    std::ofstream out(out_dir / engine::kAssetManifestFile, std::ios::trunc);
+    out << engine::kAssetManifestHeader << '\n';
+    for (const std::string& name : names) out << name << '\n';
+    out.close();
+    return !out.fail();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +47,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: cannot create %s: %s\n", out_dir.c_str(), ec.message().c_str());
         return 1;
     }
+
+    // A manifest left by an earlier run would vouch for a pack this run may not finish.
+    std::filesystem::remove(out_dir / engine::kAssetManifestFile, ec);
 
     int failures = 0;
     int counts[3] = {0, 0, 0};
@@ -54,6 +69,12 @@ int main(int argc, char** argv) {
             continue;
         }
         ++counts[static_cast<int>(asset.kind)];
+    }
+
+    // Written last, so a pack cut short by a failure above is not taken for a whole one.
+    if (failures == 0 && !write_manifest(out_dir, seen)) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", (out_dir / engine::kAssetManifestFile).c_str());
+        ++failures;
     }
 
     std::printf("assetgen: wrote %d assets (%d images, %d sounds, %d particles) to %s\n",

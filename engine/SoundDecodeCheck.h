@@ -1,0 +1,28 @@
+// Whether a sound file decodes, tried with SDL_mixer on SDL's dummy audio driver: the
+// headless stand-in for a sound card reports the same broken files as the window does.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class SoundDecodeCheck {
+public:
+    SoundDecodeCheck() = default;
+    ~SoundDecodeCheck();
+    SoundDecodeCheck(const SoundDecodeCheck&) = delete;
+    SoundDecodeCheck& operator=(const SoundDecodeCheck&) = delete;
+
+    // Decodes the file as music (streamed) or as an effect (whole). False, with the
+    // decoder's reason in why, when it cannot be. The mixer opens on first use; if it
+    // cannot open, only whether the file can be read is checked.
+    bool decodes(const std::string& path, bool music, std::string& why);
+
+private:
+    bool open();
+
+    bool tried_ = false;
+    bool opened_ = false;
+};
+
+}  // namespace engine
