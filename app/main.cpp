@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.visibleSize = size;
     options.assetDir = assets.empty() ? defaultAssetDir() : assets;
-    options.echoLog = verbose || !headless;
+    options.echoLog = verbose;
     options.showDamage = showDamage;
     if (!engine::hasAssetPack(options.assetDir)) {
         std::cerr << "no asset pack in " << options.assetDir << " (it has no " << engine::kAssetManifestFile
