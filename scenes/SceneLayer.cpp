@@ -72,10 +72,11 @@ void SceneLayer::playSound(const char* file, bool loop) {
     if (MUSIC == 1) audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
+const char* SceneLayer::soundImage() { return MUSIC == 1 ? "Main_Sound_On.png" : "Main_Sound_Off.png"; }
+
 void SceneLayer::showSoundSetting(Sprite* soundButton) {
-    const bool on = MUSIC == 1;
-    soundButton->setImage(on ? "Main_Sound_On.png" : "Main_Sound_Off.png");
-    audio().setBackgroundMusicVolume(on ? 1.0f : 0);
+    soundButton->setImage(soundImage());
+    audio().setBackgroundMusicVolume(MUSIC == 1 ? 1.0f : 0);
 }
 
 void SceneLayer::toggleSoundSetting(Sprite* soundButton) {

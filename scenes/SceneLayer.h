@@ -43,6 +43,8 @@ public:
 
     // Plays an effect at pitch 1, pan 0, gain 1, only while sound is on.
     static void playSound(const char* file, bool loop = false);
+    // The sound button's image for the sound setting.
+    static const char* soundImage();
     // Shows the sound setting on its button and sets the music volume from it.
     static void showSoundSetting(engine::Sprite* soundButton);
     // Turns sound off when it is on and on when it is off, and shows it.
