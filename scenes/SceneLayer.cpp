@@ -42,6 +42,29 @@ Sprite* SceneLayer::addSprite(const char* member, const std::string& image, Plac
     return addChild(std::move(sprite), z);
 }
 
+std::unique_ptr<ScrollView> SceneLayer::newList(const char* member) const {
+    constexpr float kScrollThreshold = 10;
+    auto list = ScrollView::create();
+    list->setName(member);
+    list->setBounceEnabled(true);
+    list->setTouchEnabled(true);
+    list->setScrollThreshold(kScrollThreshold * uniformScale());
+    return list;
+}
+
+void SceneLayer::placeListItem(Node* item, float x, float fromMiddle, float innerHeight) const {
+    item->setScale(uniformScale());
+    item->setPosition(x * uniformScale(), innerHeight / 2 + fromMiddle * uniformScale());
+}
+
+ParticleEmitter* SceneLayer::addEmitter(const char* member, const std::string& file, Vec2 at, int z) {
+    auto emitter = ParticleEmitter::create(file);
+    emitter->setName(member);
+    emitter->setScale(uniformScale());
+    emitter->setPosition(at);
+    return addChild(std::move(emitter), z);
+}
+
 void SceneLayer::logVisibleSize() const {
     logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
     logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));

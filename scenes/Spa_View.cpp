@@ -54,14 +54,8 @@ bool Spa_View::init() {
     createOverlays();
     settings.create(*this);
 
-    auto water = ParticleEmitter::create("Water_Shawer.plist");
-    water->setName("showerWater");
-    water->setPosition(toScreen(kEmitterPark));
-    showerWater = addChild(std::move(water), 90);
-    auto smoke = ParticleEmitter::create("Smoke.plist");
-    smoke->setName("steamerSmoke");
-    smoke->setPosition(toScreen(kEmitterPark));
-    steamerSmoke = addChild(std::move(smoke), 90);
+    showerWater = addEmitter("showerWater", "Water_Shawer.plist", toScreen(kEmitterPark), 90);
+    steamerSmoke = addEmitter("steamerSmoke", "Smoke.plist", toScreen(kEmitterPark), 90);
 
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, kOffLeftX, 114, 1, 30);
     pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
