@@ -43,6 +43,10 @@ bool WindowInput::handle(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT:
+            // The window system may have lost what was shown: show it all again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                engine_.redrawAll();
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 setBackground(true);
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {

@@ -1,5 +1,6 @@
 // Window events into the engine: the mouse, or the first finger on a touch screen, is the
-// game's touch; minimising and restoring the window are the background and foreground events.
+// game's touch; minimising and restoring the window are the background and foreground
+// events; an exposed or resized window is drawn again whole.
 #pragma once
 
 #include <SDL.h>
