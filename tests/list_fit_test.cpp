@@ -48,10 +48,10 @@ void expectListFits(GameHarness& game, const ListCase& l) {
 class ListFit : public ::testing::TestWithParam<Size> {};
 
 TEST_P(ListFit, MakeupItemsLieInsideTheSidePanel) {
-    const ListCase lists[] = {{"blushList", "blushButtons", 8},       {"earringList", "earringButtons", 8},
-                              {"eyeballList", "eyeballButtons", 8},   {"eyebrowList", "eyebrowButtons", 8},
-                              {"eyelashList", "eyelashButtons", 8},   {"eyelinerList", "eyelinerButtons", 8},
-                              {"hairList", "hairButtons", 10},        {"lipsList", "lipsButtons", 7}};
+    const ListCase lists[] = {{"blushList", "blushButtons", 8},     {"earringList", "earringButtons", 8},
+                              {"eyeballList", "eyeballButtons", 8}, {"eyebrowList", "eyebrowButtons", 8},
+                              {"eyelashList", "eyelashButtons", 8}, {"eyelinerList", "eyelinerButtons", 8},
+                              {"hairList", "hairButtons", 10},      {"lipsList", "lipsButtons", 7}};
     GameHarness game(GetParam());
     game.start(MakeUp_View::createScene());
     MakeupDriver stage(game);
