@@ -58,15 +58,33 @@ public:
     void present() override {
         if (renderer_) SDL_RenderPresent(renderer_);
     }
+    // The window's pixels may be more or fewer than the visible size (a scaled or fullscreen
+    // window), so the drawn area is read at its own size and scaled to the visible size.
     SDL_Surface* capture() override {
         if (!renderer_) return nullptr;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
-                                                        static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ABGR8888);
-        if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) != 0) {
-            SDL_FreeSurface(s);
+        // The read covers the drawn area (the viewport in window pixels), never more than the
+        // whole output, which the buffer is sized to.
+        int outputW = 0, outputH = 0;
+        SDL_Rect viewport;
+        float scaleX = 1, scaleY = 1;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        SDL_RenderGetViewport(renderer_, &viewport);
+        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        SDL_Rect area{0, 0, std::min(outputW, static_cast<int>(static_cast<float>(viewport.w) * scaleX)),
+                      std::min(outputH, static_cast<int>(static_cast<float>(viewport.h) * scaleY))};
+        SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
+                                                          static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ABGR8888);
+        const bool ok =
+            drawn && out &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, drawn->pixels, drawn->pitch) == 0 &&
+            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE) == 0 && SDL_BlitScaled(drawn, &area, out, nullptr) == 0;
+        SDL_FreeSurface(drawn);
+        if (!ok) {
+            SDL_FreeSurface(out);
             return nullptr;
         }
-        return s;
+        return out;
     }
 
 private:
