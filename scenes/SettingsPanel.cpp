@@ -27,8 +27,7 @@ void SettingsPanel::create(SceneLayer& owner) {
     open = toggleLocked = buttonsLive = false;
     const Vec2 p = layout_.anchor;
     gearButton = owner.addSprite("gearButton", "Main_Setting.png", Placement::Uniform, p.x, p.y, 1, 30);
-    soundButton = owner.addSprite("soundButton", MUSIC == 1 ? "Main_Sound_On.png" : "Main_Sound_Off.png",
-                                  Placement::Uniform, p.x, p.y, 1, 28);
+    soundButton = owner.addSprite("soundButton", SceneLayer::soundImage(), Placement::Uniform, p.x, p.y, 1, 28);
     SceneLayer::showSoundSetting(soundButton);
     menuButton = owner.addSprite("menuButton", "Main_Menu.png", Placement::Uniform, p.x, p.y, 1, 28);
 }
