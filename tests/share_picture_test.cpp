@@ -64,11 +64,11 @@ double matchingShare(const Screen& a, const Screen& b) {
 void finishTheLook(GameHarness& game) {
     game.start(DressUp_View::createScene());
     game.frames(1);
-    for (const auto& [icon, item] : std::vector<std::pair<const char*, const char*>>{
-             {"dressIcon", "dressItems.3"},
-             {"bagIcon", "bagItems.2"},
-             {"necklaceIcon", "necklaceItems.3"},
-             {"shoesIcon", "shoesItems.2"}}) {
+    const std::pair<const char*, const char*> outfit[] = {{"dressIcon", "dressItems.3"},
+                                                          {"bagIcon", "bagItems.2"},
+                                                          {"necklaceIcon", "necklaceItems.3"},
+                                                          {"shoesIcon", "shoesItems.2"}};
+    for (const auto& [icon, item] : outfit) {
         game.tap(icon);
         game.tap(item);
         game.wait(0.6);
@@ -179,8 +179,8 @@ struct FolderCase {
     const char* name;
     std::optional<std::string> shareDir;  // MAKEOVER_SHARE_DIR; none: unset
     bool window;
-    bool userDirs;  // the home has a user-dirs file naming its pictures folder "Bilder"
-    bool xdgTool;   // xdg-user-dir can be found
+    bool userDirs;         // the home has a user-dirs file naming its pictures folder "Bilder"
+    bool xdgTool;          // xdg-user-dir can be found
     const char* expected;  // "HOME/..." is under the scratch home
 };
 
