@@ -36,7 +36,8 @@ public:
             logError("window could not be made: %s", SDL_GetError());
             return;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             logEngine("no GPU renderer (%s); using the software renderer", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -48,49 +49,23 @@ public:
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) logEngine("renderer: %s", info.name);
         SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.width), static_cast<int>(size.height));
+        // The back buffer is undefined after a swap, so frames are drawn into a screen
+        // texture that keeps them, and only changed parts are drawn again.
+        device_ = makeSdlDevice(renderer_, static_cast<int>(size.width), static_cast<int>(size.height), true);
     }
     ~WindowView() override {
+        device_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
     Size visibleSize() const override { return size_; }
-    SDL_Renderer* renderer() override { return renderer_; }
-    void present() override {
-        if (renderer_) SDL_RenderPresent(renderer_);
-    }
-    // The window's pixels may be more or fewer than the visible size (a scaled or fullscreen
-    // window), so the drawn area is read at its own size and scaled to the visible size.
-    SDL_Surface* capture() override {
-        if (!renderer_) return nullptr;
-        // The read covers the drawn area (the viewport in window pixels), never more than the
-        // whole output, which the buffer is sized to.
-        int outputW = 0, outputH = 0;
-        SDL_Rect viewport;
-        float scaleX = 1, scaleY = 1;
-        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-        SDL_RenderGetViewport(renderer_, &viewport);
-        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-        SDL_Rect area{0, 0, std::min(outputW, static_cast<int>(static_cast<float>(viewport.w) * scaleX)),
-                      std::min(outputH, static_cast<int>(static_cast<float>(viewport.h) * scaleY))};
-        SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_ABGR8888);
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
-                                                          static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ABGR8888);
-        const bool ok =
-            drawn && out &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, drawn->pixels, drawn->pitch) == 0 &&
-            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE) == 0 && SDL_BlitScaled(drawn, &area, out, nullptr) == 0;
-        SDL_FreeSurface(drawn);
-        if (!ok) {
-            SDL_FreeSurface(out);
-            return nullptr;
-        }
-        return out;
-    }
+    RenderDevice* device() override { return device_.get(); }
 
 private:
     Size size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RenderDevice> device_;
 };
 
 }  // namespace
