@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// Finger travel, in points, past which a touch scrolls instead of tapping.
-constexpr float kScrollThreshold = 10;
 // Past an end the list follows the finger at this fraction of its movement.
 constexpr float kBounceResistance = 0.5f;
 // Spring-back rate per second: the overshoot shrinks by e^-rate each second.
@@ -73,25 +72,42 @@ float ScrollView::scrollOffset() const { return impl_->offset; }
 
 namespace {
 
+struct Extent {
+    float low, high;
+};
+
 // The lowest and highest edges of what the container's children show (a button: its
-// image, not its layout size), in container points.
-std::pair<float, float> childExtent(const Node& container) {
-    float low = 0, high = container.contentSize().height;
+// image, not its layout size), in container points; none when nothing shows.
+std::optional<Extent> itemExtent(const Node& container) {
+    std::optional<Extent> extent;
     for (const auto& child : container.children()) {
         const auto* button = dynamic_cast<const Button*>(child.get());
         const Rect box = button ? button->hitBox() : child->boundingBox();
         if (box.empty()) continue;
-        low = std::min(low, box.minY());
-        high = std::max(high, box.maxY());
+        if (!extent) extent = Extent{box.minY(), box.maxY()};
+        extent->low = std::min(extent->low, box.minY());
+        extent->high = std::max(extent->high, box.maxY());
     }
-    return {low, high};
+    return extent;
 }
 
 }  // namespace
 
-ScrollView::OffsetRange ScrollView::offsetRange() const {
-    const auto [low, high] = childExtent(*inner_);
+void ScrollView::jumpToFirstItem() {
+    layout();
     const float height = inner_->contentSize().height;
+    const std::optional<Extent> items = itemExtent(*inner_);
+    const OffsetRange range = offsetRange();
+    impl_->offset = std::clamp(height - (items ? items->high : height), range.top, range.bottom);
+    layout();
+}
+
+ScrollView::OffsetRange ScrollView::offsetRange() const {
+    // The container, widened to the items that stick out of it.
+    const float height = inner_->contentSize().height;
+    const std::optional<Extent> items = itemExtent(*inner_);
+    const float low = items ? std::min(0.f, items->low) : 0;
+    const float high = items ? std::max(height, items->high) : height;
     const float top = -(high - height);
     return {top, std::max(top, height - contentSize().height - low)};
 }
@@ -174,7 +190,7 @@ bool ScrollView::touchBegan(const Touch& t) {
 void ScrollView::touchMoved(const Touch& t) {
     if (!impl_->touching || t.id != impl_->touchId) return;
     const Vec2 local = toLocal(t.location);
-    if (!impl_->scrolling && touchEnabled_ && distance(local, impl_->start) > kScrollThreshold) {
+    if (!impl_->scrolling && touchEnabled_ && distance(local, impl_->start) > threshold_) {
         impl_->scrolling = true;
         impl_->fingerOffset = fingerOffsetFor(impl_->offset, offsetRange());
         impl_->last = impl_->start;

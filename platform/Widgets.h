@@ -89,6 +89,12 @@ public:
     // Turns scrolling by touch on or off; the buttons keep answering taps either way.
     void setTouchEnabled(bool on) { touchEnabled_ = on; }
     bool isTouchEnabled() const { return touchEnabled_; }
+    // How far, in points, a finger must move before the touch scrolls (10 at first);
+    // lists drawn larger than the design take a larger one.
+    void setScrollThreshold(float points) { threshold_ = points; }
+    // Scrolls so that the highest item's top meets the view's top, as far as the
+    // scroll range allows (the container's top when it holds nothing).
+    void jumpToFirstItem();
     // Adds a child to the inner container.
     template <class T>
     T* addItem(std::unique_ptr<T> child, int z = 0) {
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<Impl> impl_;
     bool bounce_ = false;
     bool touchEnabled_ = true;
+    float threshold_ = 10;
     Vec2 touchEnd_;
 };
 

@@ -123,31 +123,31 @@ void DressUp_View::createWardrobe() {
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, 1200, 853, 1, 30);
     pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
 
-    // The inner sizes were tuned for the 768 x 1024 screen; every other size has its own.
-    const float w = kListWidth;
+    // The inner sizes were tuned for the 768 x 1024 screen and hold on every screen of
+    // that shape; screens of other shapes have their own.
+    const float w = kListWidth * uniformScale();
     const float h = visibleSize.height / 2;
-    const bool designScreen = onDesignScreen();
+    const bool designShape = onDesignShape();
 
-    innerSize = designScreen ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
+    innerSize = designShape ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
     dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png", 90,
                              kParkFar, &DressUp_View::Dressscrollviewmethod);
-    innerSize = designScreen ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(2.6, h)};
+    innerSize = designShape ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(2.6, h)};
     bagScroll = createList("bagScroll", "bagItems", bagItems, kBagCount, "Dressup_Side_Bag_%d.png", 100, kParkNear,
                            &DressUp_View::Bagscrollviewmethod);
     necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, kNecklaceCount,
                                 "Dressup_Side_Nack_%d.png", 100, kParkNear, &DressUp_View::Nackscrollviewmethod);
-    innerSize = Size{w + w, timesDouble(3.1, h)};
+    // A shoe list as high as 3.1 x h would open with its top third empty on the design
+    // screen; 2.5 x h, as for bags, brings the first pair to the top.
+    innerSize = designShape ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(3.1, h)};
     shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, kShoesCount, "Dressup_Side_Shoes_%d.png", 95,
                              kParkFar, &DressUp_View::Shoesscrollviewmethod);
 }
 
 ScrollView* DressUp_View::createList(const char* member, const char* itemMember, ItemButtons& items, int count,
                                      const char* itemImage, float itemX, float parkY, ItemCallback callback) {
-    auto list = ScrollView::create();
-    list->setName(member);
-    list->setViewSize({kListWidth, visibleSize.height / 2});
-    list->setBounceEnabled(true);
-    list->setTouchEnabled(true);
+    auto list = newList(member);
+    list->setViewSize({kListWidth * uniformScale(), visibleSize.height / 2});
     list->setPosition(toScreen(kListX, parkY));
     list->setInnerContainerSize(innerSize);
     ScrollView* added = addChild(std::move(list), kListZ);
@@ -160,9 +160,12 @@ ScrollView* DressUp_View::createList(const char* member, const char* itemMember,
         items[static_cast<std::size_t>(i)] = added->addItem(std::move(item), kItemZ);
     }
     for (int i = 1; i <= count; ++i) {
-        const float y = innerSize.height / 2 + kItemTop - kItemSpacing * static_cast<float>(i - 1);
-        items[static_cast<std::size_t>(i)]->setPosition(itemX, y);
+        const float fromMiddle = kItemTop - kItemSpacing * static_cast<float>(i - 1);
+        placeListItem(items[static_cast<std::size_t>(i)], itemX, fromMiddle, innerSize.height);
     }
+    // The first item stands above the container's top in some lists and well below it
+    // in others: open where it shows whole at the top.
+    added->jumpToFirstItem();
     return added;
 }
 
@@ -274,10 +277,7 @@ void DressUp_View::Nackscrollviewmethod(Node* sender, WidgetTouch kind) {
 }
 
 void DressUp_View::land(Sprite* worn) {
-    auto stars = ParticleEmitter::create("star_1.plist");
-    stars->setName("starBurst");
-    stars->setPosition(worn->position());
-    starBurst = addChild(std::move(stars), kStarZ);
+    starBurst = addEmitter("starBurst", "star_1.plist", worn->position(), kStarZ);
     if (worn == wornDress) {
         hand->setLocalZOrder(kOverDressZ);
         wornBag->setLocalZOrder(kOverDressZ);

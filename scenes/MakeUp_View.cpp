@@ -43,7 +43,8 @@ constexpr float kShadeYs[] = {0, 732, 632, 532, 432, 332};
 
 // Tools wait here (design units) while nobody holds them.
 constexpr float kToolParkX = 100000, kToolParkY = 1000000;
-// A tool taken up from a list waits this many points right of the tap.
+// A tool taken up from a list waits this far right of the tap (points on the design
+// screen, scaled with the list elsewhere).
 constexpr float kToolBesideTap = 75;
 // The eraser stamps this far (design units) above the finger.
 constexpr float kEraserLift = 50;
@@ -137,26 +138,24 @@ void MakeUp_View::addItemLists() {
             addSprite(memberName("eyeshadowShades", i).c_str(), imageName("MakeUp_Side_EyeShadow_%d.png", i),
                       Placement::Ratios, x, kShadeYs[i], 1, 20);
     }
-    // The hair list is longer; its factor was tuned on the 768 x 1024 screen.
-    const bool designScreen = onDesignScreen();
+    // The hair list is longer; its factor was tuned on the 768 x 1024 screen and holds
+    // on every screen of that shape.
     hairList = addItemList({"hairList", "MakeUp_Side_Hair_%d.png", kHairListX, kHairOffsets, Size{150, 100},
                             &MakeUp_View::event_Hair, "hairButtons", hairButtons},
-                           designScreen ? 3.5f : 3.8f);
+                           onDesignShape() ? 3.5f : 3.8f);
     lipsList = addItemList({"lipsList", "MakeUp_Side_Lips_%d.png", kLipsListX, kLipsOffsets, item,
                             &MakeUp_View::event_Lips, "lipsButtons", lipsButtons},
                            listFactor);
 }
 
 ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
-    auto view = ScrollView::create();
-    view->setName(plan.member);
+    auto view = newList(plan.member);
     const auto height = static_cast<float>(kListHeightShare * static_cast<double>(visibleSize.height));
-    view->setViewSize({kListWidth, height});
+    const float width = kListWidth * uniformScale();
+    view->setViewSize({width, height});
     view->setPosition(toScreen(plan.x, kListY));
-    view->setBounceEnabled(true);
-    view->setTouchEnabled(true);
     const float inner = innerFactor * height;
-    view->setInnerContainerSize({2 * kListWidth, inner});
+    view->setInnerContainerSize({2 * width, inner});
     ScrollView* list = addChild(std::move(view), 25);
 
     const int count = static_cast<int>(plan.offsets.size());
@@ -174,7 +173,7 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     // Items stand at half the inner height plus their offset. The first ones stick out
     // above the container's top; the list's scroll range reaches them.
     for (int i = 1; i <= count; ++i) {
-        plan.buttons[i]->setPosition(kItemX, inner / 2 + plan.offsets[static_cast<std::size_t>(i - 1)]);
+        placeListItem(plan.buttons[i], kItemX, plan.offsets[static_cast<std::size_t>(i - 1)], inner);
     }
     return list;
 }
@@ -279,21 +278,26 @@ void MakeUp_View::drawTexture() {
 
 bool MakeUp_View::onTouchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
+    // A tap on an arrow only pages: the pages it sets moving slide under the arrows,
+    // where the same tap, or a quick second one, would open them or leave the stage.
     if (nextArrow->boundingBox().containsPoint(p)) {
         bounceRatios(nextArrow);
         pageForward();
-    } else if (previousArrow->boundingBox().containsPoint(p)) {
+        return true;
+    }
+    if (previousArrow->boundingBox().containsPoint(p)) {
         bounceRatios(previousArrow);
         pageBack();
+        return true;
     }
-    if (nextButton->boundingBox().containsPoint(p)) {
+    if (restsUnder(nextButton, p)) {
         bounceUniform(nextButton);
         bridge().showFullScreenAd();
         director().replaceScene(DressUp_View::createScene(), 0.5f);
     }
     for (Sprite* page : {blushPage, earringPage, eyeballPage, eyebrowPage, eyelashPage, eyelinerPage, eyeshadowPage,
                          hairPage, lipsPage}) {
-        if (page->boundingBox().containsPoint(p)) {
+        if (restsUnder(page, p)) {
             openCategory(page);
             break;
         }
@@ -328,9 +332,7 @@ void MakeUp_View::onTouchMoved(const Touch& touch) {
 void MakeUp_View::onTouchEnded(const Touch&) {
     const Painted category = heldCategory();
     if (category == Painted::None) return;
-    const PaintKit k = kit(category);
     putToolAway(category);
-    if (k.list) k.list->setTouchEnabled(true);
 }
 
 // ==== items =========================================================================
@@ -339,6 +341,8 @@ void MakeUp_View::putToolAway(Painted category) {
     const PaintKit k = kit(category);
     k.tool->setPosition(toScreen(kToolParkX, kToolParkY));
     *k.held = false;
+    // The list was locked while its tool waited beside it.
+    if (k.list) k.list->setTouchEnabled(true);
 }
 
 void MakeUp_View::putToolsAwayExcept(Painted keep) {
@@ -359,7 +363,7 @@ void MakeUp_View::paintedItem(Painted category, const char* sound, int item) {
     const PaintKit k = kit(category);
     k.list->setTouchEnabled(false);
     const Vec2 tap = k.list->touchEndPosition();
-    k.tool->setPosition(tap.x + kToolBesideTap, tap.y);
+    k.tool->setPosition(tap.x + kToolBesideTap * uniformScale(), tap.y);
     playSound(sound);
     putToolsAwayExcept(category);
     switch (category) {
@@ -448,6 +452,10 @@ void MakeUp_View::shadeStep(Vec2 location) {
 }
 
 // ==== carousel ======================================================================
+
+bool MakeUp_View::restsUnder(const Node* page, Vec2 p) {
+    return page->numberOfRunningActions() == 0 && page->boundingBox().containsPoint(p);
+}
 
 Node* MakeUp_View::pageSprite(int index) const {
     Node* const pages[] = {blushPage,    earringPage, eyeballPage, eyebrowPage,   eyelashPage,

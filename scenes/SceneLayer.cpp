@@ -42,6 +42,29 @@ Sprite* SceneLayer::addSprite(const char* member, const std::string& image, Plac
     return addChild(std::move(sprite), z);
 }
 
+std::unique_ptr<ScrollView> SceneLayer::newList(const char* member) const {
+    constexpr float kScrollThreshold = 10;
+    auto list = ScrollView::create();
+    list->setName(member);
+    list->setBounceEnabled(true);
+    list->setTouchEnabled(true);
+    list->setScrollThreshold(kScrollThreshold * uniformScale());
+    return list;
+}
+
+void SceneLayer::placeListItem(Node* item, float x, float fromMiddle, float innerHeight) const {
+    item->setScale(uniformScale());
+    item->setPosition(x * uniformScale(), innerHeight / 2 + fromMiddle * uniformScale());
+}
+
+ParticleEmitter* SceneLayer::addEmitter(const char* member, const std::string& file, Vec2 at, int z) {
+    auto emitter = ParticleEmitter::create(file);
+    emitter->setName(member);
+    emitter->setScale(uniformScale());
+    emitter->setPosition(at);
+    return addChild(std::move(emitter), z);
+}
+
 void SceneLayer::logVisibleSize() const {
     logDebug("WIDTH==%f", static_cast<double>(visibleSize.width));
     logDebug("HEIGHT==%f", static_cast<double>(visibleSize.height));
@@ -72,10 +95,11 @@ void SceneLayer::playSound(const char* file, bool loop) {
     if (MUSIC == 1) audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
+const char* SceneLayer::soundImage() { return MUSIC == 1 ? "Main_Sound_On.png" : "Main_Sound_Off.png"; }
+
 void SceneLayer::showSoundSetting(Sprite* soundButton) {
-    const bool on = MUSIC == 1;
-    soundButton->setImage(on ? "Main_Sound_On.png" : "Main_Sound_Off.png");
-    audio().setBackgroundMusicVolume(on ? 1.0f : 0);
+    soundButton->setImage(soundImage());
+    audio().setBackgroundMusicVolume(MUSIC == 1 ? 1.0f : 0);
 }
 
 void SceneLayer::toggleSoundSetting(Sprite* soundButton) {

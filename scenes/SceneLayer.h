@@ -11,6 +11,7 @@
 #include "platform/Actions.h"
 #include "platform/Canvas.h"
 #include "platform/Node.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Sprite.h"
 #include "platform/Widgets.h"
 
@@ -43,6 +44,8 @@ public:
 
     // Plays an effect at pitch 1, pan 0, gain 1, only while sound is on.
     static void playSound(const char* file, bool loop = false);
+    // The sound button's image for the sound setting.
+    static const char* soundImage();
     // Shows the sound setting on its button and sets the music volume from it.
     static void showSoundSetting(engine::Sprite* soundButton);
     // Turns sound off when it is on and on when it is off, and shows it.
@@ -68,6 +71,10 @@ protected:
     bool onDesignScreen() const {
         return visibleSize.width == engine::kDesignSize.width && visibleSize.height == engine::kDesignSize.height;
     }
+    // Whether the visible size has the design's 3 : 4 shape (the design screen scaled).
+    bool onDesignShape() const {
+        return visibleSize.width * engine::kDesignSize.height == visibleSize.height * engine::kDesignSize.width;
+    }
     float uniformScale() const { return (SCALE_RATIO_X + SCALE_RATIO_Y) / 2; }
     // A design point in screen points.
     engine::Vec2 toScreen(float x, float y) const { return {x * SCALE_RATIO_X, y * SCALE_RATIO_Y}; }
@@ -78,6 +85,18 @@ protected:
                               float y = 0, float s = 1, int z = 0);
     // Places an existing node by the rule (for sprites created elsewhere).
     void place(engine::Node* node, Placement placement, float x, float y, float s = 1);
+
+    // Lists keep their items' shape on every screen: inside a list, sizes and places
+    // scale by the uniform scale, while the list itself is placed by the ratios.
+    // A new vertical list named after its member: bounce and touch on, its scroll
+    // threshold scaled.
+    std::unique_ptr<engine::ScrollView> newList(const char* member) const;
+    // Scales an item by the uniform scale and puts it at design x and fromMiddle
+    // above the middle of an inner container innerHeight points high.
+    void placeListItem(engine::Node* item, float x, float fromMiddle, float innerHeight) const;
+    // A particle emitter named after its member at a screen point, its particles scaled
+    // by the uniform scale.
+    engine::ParticleEmitter* addEmitter(const char* member, const std::string& file, engine::Vec2 at, int z);
 
     // The name of element n of an array member: "member.n".
     static std::string memberName(const char* member, int n);

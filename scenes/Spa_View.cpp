@@ -54,14 +54,8 @@ bool Spa_View::init() {
     createOverlays();
     settings.create(*this);
 
-    auto water = ParticleEmitter::create("Water_Shawer.plist");
-    water->setName("showerWater");
-    water->setPosition(toScreen(kEmitterPark));
-    showerWater = addChild(std::move(water), 90);
-    auto smoke = ParticleEmitter::create("Smoke.plist");
-    smoke->setName("steamerSmoke");
-    smoke->setPosition(toScreen(kEmitterPark));
-    steamerSmoke = addChild(std::move(smoke), 90);
+    showerWater = addEmitter("showerWater", "Water_Shawer.plist", toScreen(kEmitterPark), 90);
+    steamerSmoke = addEmitter("steamerSmoke", "Smoke.plist", toScreen(kEmitterPark), 90);
 
     nextButton = addSprite("nextButton", "Main_Next.png", Placement::Uniform, kOffLeftX, 114, 1, 30);
     pulseForever(nextButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
@@ -204,7 +198,9 @@ void Spa_View::_Tool_done_Action1(Node*) { slideTo(showerTool, 379, 81); }
 
 void Spa_View::_Tool_done_Action2(Node*) {
     showerTool->setPosition(toScreen(kOffRightX, 81));
-    handHint->setVisible(true);
+    // The hint points at the towel only while it waits on the hanger: it may already
+    // be in hand, or its pass done, by the time the shower has left.
+    handHint->setVisible(towelReady && !towelHeld);
 }
 
 void Spa_View::_Tool_done_Action3(Node*) {
@@ -295,12 +291,15 @@ bool Spa_View::onTouchBegan(const Touch& touch) {
     settings.touchBegan(p);
     if (!toolsEnabled) return true;
 
-    if (brushTool->boundingBox().containsPoint(p)) {
+    // A tool whose step is finished slides away and cannot be taken up again: the brush
+    // or the soap would clear the canvas under a mask or foam the chain takes as there.
+    const bool plucked = leftPlucks > kPlucksPerSide && rightPlucks > kPlucksPerSide;
+    if (brushTool->boundingBox().containsPoint(p) && !maskPainted) {
         clearTexture();
         pickUp(brushTool, brushHand, brushHeld, p);
-    } else if (showerTool->boundingBox().containsPoint(p)) {
+    } else if (showerTool->boundingBox().containsPoint(p) && !towelReady) {
         pickUp(showerTool, showerHand, showerHeld, p);
-    } else if (soapTool->boundingBox().containsPoint(p)) {
+    } else if (soapTool->boundingBox().containsPoint(p) && !foamPainted) {
         clearTexture();
         pickUp(soapTool, soapHand, soapHeld, p);
     } else if (leftCucumber->boundingBox().containsPoint(p)) {
@@ -309,7 +308,7 @@ bool Spa_View::onTouchBegan(const Touch& touch) {
         pickUp(rightCucumber, rightPadHand, rightPadHeld, p);
     } else if (steamerTool->boundingBox().containsPoint(p)) {
         pickUp(steamerTool, steamerHand, steamerHeld, p);
-    } else if (tweezerTool->boundingBox().containsPoint(p)) {
+    } else if (tweezerTool->boundingBox().containsPoint(p) && !plucked) {
         pickUp(tweezerTool, tweezerHand, tweezersHeld, p);
     } else if (hangerTowel->boundingBox().containsPoint(p) && towelReady) {
         hangerTowel->setPosition(100000, 10000);

@@ -210,6 +210,8 @@ void Surgery_View::addHintArrows() {
 
 void Surgery_View::onEnter() {
     SceneLayer::onEnter();
+    // The sound may have been switched in the close-up above this stage.
+    settings.soundButton->setImage(soundImage());
     if (_Cloth_Done) returnFromCloseUp();
 }
 
@@ -243,24 +245,28 @@ bool Surgery_View::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+bool Surgery_View::restsUnder(const Node* tool, Vec2 p) {
+    return tool->numberOfRunningActions() == 0 && tool->boundingBox().containsPoint(p);
+}
+
 void Surgery_View::firstPickUpChain(Vec2 p) {
-    if (pluckerTool->boundingBox().containsPoint(p)) {
+    if (restsUnder(pluckerTool, p)) {
         pickUpPlucker();
-    } else if (syringeTool->boundingBox().containsPoint(p)) {
+    } else if (restsUnder(syringeTool, p)) {
         pickUpSyringe();
     } else if (syringeHandle->boundingBox().containsPoint(p)) {
         pressSyringe();
-    } else if (eyeTool->boundingBox().containsPoint(p)) {
+    } else if (restsUnder(eyeTool, p)) {
         pickUpEyeTool();
     }
 }
 
 void Surgery_View::secondPickUpChain(Vec2 p) {
-    if (pencilTool->boundingBox().containsPoint(p)) {
+    if (restsUnder(pencilTool, p)) {
         pickUpPencil(_Cloth_Done);
-    } else if (laserTool->boundingBox().containsPoint(p)) {
+    } else if (restsUnder(laserTool, p)) {
         pickUpLaser();
-    } else if (gelTube->boundingBox().containsPoint(p)) {
+    } else if (restsUnder(gelTube, p)) {
         pickUpGel();
     }
 }
@@ -361,6 +367,9 @@ void Surgery_View::tray_back_Action(Node*) { trayReturn(syringeTool, 384, 125); 
 void Surgery_View::tray_back_Action1(Node*) { trayReturn(pencilTool, 382, 121); }
 
 void Surgery_View::tray_back_Action2(Node*) {
+    // The tray's eased exit calls back before the pencil's own slide-out has ended; a
+    // move still running would carry the parked pencil back to the left edge.
+    pencilTool->stopAllActions();
     pencilTool->setPosition(toScreen(kOffRight, 121));
     trayReturn(eyeTool, 386, 128);
 }

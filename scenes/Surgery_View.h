@@ -59,6 +59,9 @@ private:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // A tray tool answers only at rest: not while it slides in with the tray, nor
+    // while it slides away finished (which would finish its step a second time).
+    static bool restsUnder(const engine::Node* tool, engine::Vec2 p);
     void firstPickUpChain(engine::Vec2 p);
     void secondPickUpChain(engine::Vec2 p);
 

@@ -160,53 +160,66 @@ TEST_F(DressUp, StartsDressingWithTheClothesHiddenAndTheFinishButtonsAway) {
 
 // ---- lists -----------------------------------------------------------------------------
 
-TEST(DressUpLists, InnerSizesAndItemPlacesDependOnTheExactDesignScreen) {
+TEST(DressUpLists, InnerSizesFollowTheScreensShapeAndItemsScaleUniformly) {
     struct ListCase {
         const char* list;
         const char* items;
         int count;
         float itemX;
-        Size inner;  // in units of the list's (width, height) = (150, visible height / 2)
+        Size inner;  // in units of the list's (width, height) = (150 x scale, visible height / 2)
     };
     struct ScreenCase {
         Size screen;
+        float scale;  // the mean of the two ratios
         std::vector<ListCase> lists;
     };
+    // The design's sizes, on every screen of its 3 : 4 shape. The shoe list is as high
+    // as the bag list there, so that it opens with its first pair at the top.
+    const std::vector<ListCase> designShape = {{"dressScroll", "dressItems", 7, 90, {2, 2.2f}},
+                                               {"bagScroll", "bagItems", 8, 100, {2, 2.5f}},
+                                               {"necklaceScroll", "necklaceItems", 8, 100, {2, 2.5f}},
+                                               {"shoesScroll", "shoesItems", 10, 95, {2, 2.5f}}};
     const ScreenCase screens[] = {
-        {{768, 1024},
-         {{"dressScroll", "dressItems", 7, 90, {2, 2.2f}},
-          {"bagScroll", "bagItems", 8, 100, {2, 2.5f}},
-          {"necklaceScroll", "necklaceItems", 8, 100, {2, 2.5f}},
-          {"shoesScroll", "shoesItems", 10, 95, {2, 3.1f}}}},
+        {{768, 1024}, 1, designShape},
+        {{1536, 2048}, 2, designShape},
         {{720, 1280},
+         1.09375f,
          {{"dressScroll", "dressItems", 7, 90, {1.5f, 2.5f}},
           {"bagScroll", "bagItems", 8, 100, {2, 2.6f}},
           {"necklaceScroll", "necklaceItems", 8, 100, {2, 2.6f}},
           {"shoesScroll", "shoesItems", 10, 95, {2, 3.1f}}}},
-        // Only one side matching the design screen is not the design screen.
+        // Only one side matching the design screen is not the design's shape.
         {{768, 1280},
+         1.125f,
          {{"dressScroll", "dressItems", 7, 90, {1.5f, 2.5f}}, {"bagScroll", "bagItems", 8, 100, {2, 2.6f}}}},
     };
     for (const ScreenCase& s : screens) {
         SCOPED_TRACE(std::to_string(s.screen.width) + "x" + std::to_string(s.screen.height));
         GameHarness game(s.screen);
         game.start(DressUp_View::createScene());
-        const float h = s.screen.height / 2;
+        const float w = 150 * s.scale, h = s.screen.height / 2;
         for (const ListCase& l : s.lists) {
             SCOPED_TRACE(l.list);
             auto& list = dynamic_cast<ScrollView&>(game.node(l.list));
-            EXPECT_FLOAT_EQ(list.contentSize().width, 150);
+            EXPECT_FLOAT_EQ(list.contentSize().width, w);
             EXPECT_FLOAT_EQ(list.contentSize().height, h);
             const Size inner = list.innerContainerSize();
-            EXPECT_NEAR(inner.width, l.inner.width * 150, 1e-3);
+            EXPECT_NEAR(inner.width, l.inner.width * w, 1e-3);
             EXPECT_NEAR(inner.height, l.inner.height * h, 1e-2);
             EXPECT_EQ(list.localZOrder(), 25);
+            float firstTop = 0;
             for (int i = 1; i <= l.count; ++i) {
-                const Node& item = game.node(std::string(l.items) + "." + std::to_string(i));
-                EXPECT_FLOAT_EQ(item.position().x, l.itemX);
-                EXPECT_NEAR(item.position().y, inner.height / 2 + 600 - 150 * (i - 1), 1e-3);
+                const auto& item =
+                    dynamic_cast<const Button&>(game.node(std::string(l.items) + "." + std::to_string(i)));
+                EXPECT_FLOAT_EQ(item.position().x, l.itemX * s.scale);
+                EXPECT_NEAR(item.position().y, inner.height / 2 + (600 - 150 * (i - 1)) * s.scale, 1e-2);
+                EXPECT_FLOAT_EQ(item.scaleX(), s.scale);
+                EXPECT_FLOAT_EQ(item.scaleY(), s.scale);
+                if (i == 1) firstTop = item.hitBox().maxY();
             }
             EXPECT_EQ(game.scene()->findByName(std::string(l.items) + "." + std::to_string(l.count + 1)), nullptr);
+            // Each list opens with its first item whole at the top of the view.
+            EXPECT_NEAR(list.innerContainer()->position().y + firstTop, h, 1e-2);
         }
     }
 }
@@ -293,8 +306,8 @@ TEST_F(DressUp, TheHandAndTheBagGoUnderAFlyingDressAndOverItOnceItLands) {
 TEST_F(DressUp, ChoosingAgainReplacesTheItemAndFliesItInFromTheNewTap) {
     start();
     putOn(game, kDress);
-    game.tap("dressItems.2");
-    EXPECT_EQ(sprite("wornDress").image(), "Dressup_Use_Dress_2.png");
+    game.tap("dressItems.1");
+    EXPECT_EQ(sprite("wornDress").image(), "Dressup_Use_Dress_1.png");
     EXPECT_GT(std::abs(at("wornDress").y - 508), 50);
     game.wait(0.5);
     expectAt(at("wornDress"), {376, 508}, "dress");

@@ -170,6 +170,46 @@ TEST_F(ListTest, ItemsStickingOutOfTheContainerCanStillBeScrolledIntoView) {
     EXPECT_EQ(take(), (Log{"item.8:began", "item.8:ended"}));
 }
 
+TEST_F(ListTest, JumpingToTheFirstItemBringsItsTopToTheViewsTop) {
+    struct Case {
+        const char* what;
+        float firstItemY;  // in the container, 1000 high
+        float offset;
+    };
+    const Case cases[] = {
+        {"empty space above it", 800, 1000 - 840},
+        {"sticking out above the container", 1200, 1000 - 1240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        items_[0]->setPosition(100, c.firstItemY);
+        list_->jumpToFirstItem();
+        EXPECT_FLOAT_EQ(list_->scrollOffset(), c.offset);
+        // Item 1 is whole just under the view's top edge at scene y 700.
+        tap(120, 700 - 2);
+        EXPECT_EQ(take(), (Log{"item.1:began", "item.1:ended"}));
+        tap(120, 700 - 80 + 2);
+        EXPECT_EQ(take(), (Log{"item.1:began", "item.1:ended"}));
+    }
+    // Where the items are too few to fill the view, the list stays at the end it can reach.
+    for (int i = 2; i <= 8; ++i) items_[static_cast<std::size_t>(i - 1)]->setPosition(100, 100);
+    items_[0]->setPosition(100, 200);
+    list_->jumpToFirstItem();
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 1000 - 400);
+}
+
+TEST_F(ListTest, AListDrawnLargerScrollsOnlyPastItsOwnThreshold) {
+    list_->setScrollThreshold(20);
+    touch(TouchPhase::Began, 120, 500);
+    touch(TouchPhase::Moved, 120, 515);  // past the usual 10, under this list's 20
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:moved"}));
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
+    touch(TouchPhase::Moved, 120, 525);
+    touch(TouchPhase::Ended, 120, 525);
+    EXPECT_EQ(take(), (Log{"item.1:canceled"}));
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 25);
+}
+
 TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
     struct Case {
         bool bounce;

@@ -65,6 +65,7 @@ TEST(MakeupSetUp, ListsHoldEveryItemAndTheHairListIsLongest) {
     struct Case {
         Size screen;
         float hairFactor;
+        float itemScale;  // the mean of the two ratios
     };
     struct ListCase {
         const char* list;
@@ -81,26 +82,29 @@ TEST(MakeupSetUp, ListsHoldEveryItemAndTheHairListIsLongest) {
         {"hairList", "hairButtons", {600, 450, 300, 150, 0, -100, -250, -400, -550, -700}},
         {"lipsList", "lipsButtons", {600, 500, 400, 300, 200, 100, 0}},
     };
-    for (const Case& c : {Case{{768, 1024}, 3.5f}, Case{{720, 1280}, 3.8f}}) {
+    // Screens of the design's shape keep its hair factor; inside the lists everything
+    // scales by the one uniform scale, so items keep their shape.
+    for (const Case& c : {Case{{768, 1024}, 3.5f, 1}, Case{{1536, 2048}, 3.5f, 2}, Case{{720, 1280}, 3.8f, 1.09375f}}) {
         GameHarness game(c.screen);
         game.start(MakeUp_View::createScene());
         const float height = static_cast<float>(0.4 * static_cast<double>(c.screen.height));
         for (const ListCase& l : lists) {
             SCOPED_TRACE(std::string(l.list) + " at " + std::to_string(c.screen.height));
             const ScrollView& view = list(game, l.list);
-            EXPECT_FLOAT_EQ(view.contentSize().width, 150);
+            EXPECT_FLOAT_EQ(view.contentSize().width, 150 * c.itemScale);
             EXPECT_FLOAT_EQ(view.contentSize().height, height);
             EXPECT_TRUE(view.isTouchEnabled());
             const Size inner = view.innerContainerSize();
-            EXPECT_FLOAT_EQ(inner.width, 300);
+            EXPECT_FLOAT_EQ(inner.width, 300 * c.itemScale);
             const float factor = std::string(l.list) == "hairList" ? c.hairFactor : 2.2f;
             EXPECT_FLOAT_EQ(inner.height, factor * height);
             for (std::size_t i = 0; i < l.offsets.size(); ++i) {
                 const auto& b =
                     static_cast<const Button&>(game.node(std::string(l.buttons) + "." + std::to_string(i + 1)));
-                EXPECT_FLOAT_EQ(b.position().x, 100);
-                EXPECT_NEAR(b.position().y, inner.height / 2 + l.offsets[i], 1e-3);
-                EXPECT_FLOAT_EQ(b.scaleX(), 1);
+                EXPECT_FLOAT_EQ(b.position().x, 100 * c.itemScale);
+                EXPECT_NEAR(b.position().y, inner.height / 2 + l.offsets[i] * c.itemScale, 1e-3);
+                EXPECT_FLOAT_EQ(b.scaleX(), c.itemScale);
+                EXPECT_FLOAT_EQ(b.scaleY(), c.itemScale);
             }
         }
     }

@@ -122,6 +122,35 @@ TEST_F(CloseUp, TheRightEyeKeepsItsProgressAndItsReleaseReturnsToTheSurgery) {
     EXPECT_EQ(game.engine().director().stack().size(), 1u);
 }
 
+// The last release and a second tap on the tool arrive in one frame: the close-up
+// finishes once.
+TEST_F(CloseUp, TouchesArrivingInOneFrameFinishTheCloseUpOnce) {
+    stroke(51);
+    game.up(426, 366);
+    stroke(51);
+    // The close-up runs on a 768 x 1024 screen: screen points are design units.
+    game.engine().queueTouch(TouchPhase::Ended, {426, 366});
+    game.engine().queueTouch(TouchPhase::Began, {371, 137});
+    game.engine().queueTouch(TouchPhase::Ended, {371, 137});
+    game.frames(2);
+    EXPECT_EQ(game.effects(), std::vector<std::string>{"item_complete.mp3"});
+    EXPECT_EQ(game.sceneChanges(), std::vector<std::string>{"pop Surgery_View 0.0"});
+    for (const auto& e : game.events("error")) ADD_FAILURE() << e["msg"];
+}
+
+// Sound switched off in the close-up shows on the surgery stage's button after the pop.
+TEST_F(CloseUp, TheSoundTurnedOffHereShowsOffOnTheSurgeryButton) {
+    game.tap("gearButton");
+    game.wait(0.8);
+    game.tap("soundButton");
+    ASSERT_EQ(MUSIC, 0);
+    play.smoothEyes();
+    game.frames(1);
+    ASSERT_EQ(game.sceneName(), "Surgery_View");
+    EXPECT_EQ(game.node("soundButton").imageName(), "Main_Sound_Off.png");
+    EXPECT_FLOAT_EQ(game.musicVolume(), 0);
+}
+
 TEST_F(CloseUp, AMoveWithoutTheToolOnlyWritesTheTouchLine) {
     game.down(600, 600);
     game.move(426, 366);

@@ -23,7 +23,15 @@ void SurgeryPlay::rub(float x, float y, int n) {
     for (int i = 0; i < n; ++i) game_.move(x, y);
 }
 
-void SurgeryPlay::waitForTray() { game_.wait(2.0); }
+void SurgeryPlay::waitForTray() {
+    if (waitAfterSteps_) game_.wait(2.0);
+}
+
+void SurgeryPlay::withoutWaiting(void (SurgeryPlay::*step)()) {
+    waitAfterSteps_ = false;
+    (this->*step)();
+    waitAfterSteps_ = true;
+}
 
 void SurgeryPlay::plucker() {
     game_.down(429, 127);

@@ -34,7 +34,10 @@ public:
     void gel();
     // Every step up to and including the one named by the member.
     void upTo(void (SurgeryPlay::*step)());
+    // Plays one step's touches up to its last release, without waiting for the tray.
+    void withoutWaiting(void (SurgeryPlay::*step)());
 
 private:
     GameHarness& game_;
+    bool waitAfterSteps_ = true;
 };

@@ -54,61 +54,135 @@ void draw_head(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+// One leg from the hip joint to the ankle, `outer` -1 for the viewer's left: a full thigh,
+// a soft knee, a rounded calf and a slim ankle.
+void leg(cairo_t* cr, Point hip, Point knee, Point ankle, double outer) {
+    const double o = outer, i = -outer;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hip.x + o * 34, hip.y);
+    cairo_curve_to(cr, hip.x + o * 36, hip.y - 60, knee.x + o * 27, knee.y + 50, knee.x + o * 24, knee.y);
+    cairo_curve_to(cr, knee.x + o * 34, knee.y - 56, ankle.x + o * 18, ankle.y + 76, ankle.x + o * 12, ankle.y);
+    cairo_line_to(cr, ankle.x + i * 12, ankle.y);
+    cairo_curve_to(cr, ankle.x + i * 16, ankle.y + 76, knee.x + i * 28, knee.y - 50, knee.x + i * 22, knee.y);
+    cairo_curve_to(cr, knee.x + i * 25, knee.y + 50, hip.x + i * 28, hip.y - 60, hip.x + i * 28, hip.y);
+    cairo_close_path(cr);
+    fill_gradient_and_outline(cr, hip.y, palette::skin, ankle.y, darker(palette::skin, 0.06), palette::ink, kLine);
+    // The knee.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, knee.x, knee.y + 8, 9, kPi * 1.15, kPi * 1.85);
+    stroke_round(cr, kSkinLine, 2.2);
+}
+
+void foot(cairo_t* cr, Point at, double side) {
+    foot_path(cr, at, side);
+    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    for (int k = 0; k < 3; ++k) {
+        const double x = at.x + side * 3 - side * (8 - k * 7);
+        cairo_move_to(cr, x, at.y - 4);
+        cairo_line_to(cr, x, at.y - 10);
+    }
+    stroke_round(cr, kSkinLine, 1.8);
+}
+
+// Neck, shoulders and the top of her chest above the slip.
+void shoulders(cairo_t* cr) {
+    const double x = kMiddleX, d = kShoulderDx;
+    cairo_rectangle(cr, kNeck.x - kNeckHalfWidth, kShoulderY, 2 * kNeckHalfWidth, kChinY + 16 - kShoulderY);
+    fill_and_outline(cr, darker(palette::skin, 0.04), palette::ink, kLine);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kNeck.x - kNeckHalfWidth, 686);
+    cairo_curve_to(cr, kNeck.x - 34, 668, x - d + 20, 664, x - d + 4, 650);
+    cairo_curve_to(cr, x - d - 10, 636, x - kBustHalf - 12, 608, x - kBustHalf, 598);
+    cairo_line_to(cr, x + kBustHalf, 598);
+    cairo_curve_to(cr, x + kBustHalf + 12, 608, x + d + 10, 636, x + d - 4, 650);
+    cairo_curve_to(cr, x + d - 20, 664, kNeck.x + 34, 668, kNeck.x + kNeckHalfWidth, 686);
+    cairo_close_path(cr);
+    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    // Collarbones.
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, x + side * 14, 660);
+        cairo_curve_to(cr, x + side * 28, 664, x + side * 42, 664, x + side * 56, 656);
+    }
+    stroke_round(cr, kSkinLine, 2);
+}
+
+// A cream slip from a straight neckline on thin straps down to above the knees, shaped by
+// the bust, waist and hips.
+void slip(cairo_t* cr) {
+    const double x = kMiddleX;
+    const double b = kBustHalf - 2, w = kWaistHalf - 2, h = kHipHalf - 2, hem = 384;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - b + 4, 612);
+    cairo_curve_to(cr, x - 24, 600, x + 24, 600, x + b - 4, 612);
+    cairo_curve_to(cr, x + b + 2, 580, x + w, 560, x + w, kWaistY);
+    cairo_curve_to(cr, x + w, 500, x + h, 480, x + h, kHipY);
+    cairo_curve_to(cr, x + h + 2, 420, x + h + 2, 400, x + h, hem);
+    cairo_curve_to(cr, x + 30, hem - 6, x - 30, hem - 6, x - h, hem);
+    cairo_curve_to(cr, x - h - 2, 400, x - h - 2, 420, x - h, kHipY);
+    cairo_curve_to(cr, x - h, 480, x - w, 500, x - w, kWaistY);
+    cairo_curve_to(cr, x - w, 560, x - b - 2, 580, x - b + 4, 612);
+    cairo_close_path(cr);
+    fill_gradient_and_outline(cr, 612, palette::cream, hem, hex(0xF1E2D4), palette::ink, kLine);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, x + side * 44, 608);
+        cairo_line_to(cr, x + side * 50, 652);
+    }
+    stroke_round(cr, hex(0xE2CDB9), 4);
+    // Lace along the neckline and the hem.
+    for (double t = -0.8; t <= 0.81; t += 0.2) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + t * (b - 8), 604 - 6 * (1 - t * t), 4, kPi, 2 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + t * (h - 6), hem + 4 - 4 * (1 - t * t), 5, 0, kPi);
+    }
+    stroke_round(cr, hex(0xE2CDB9), 2);
+}
+
+// A relaxed hand hanging at her side, fingers down, thumb forward.
+void hanging_hand(cairo_t* cr, Point at) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, at.x - 12, at.y + 14);
+    cairo_curve_to(cr, at.x - 18, at.y - 4, at.x - 14, at.y - 24, at.x - 2, at.y - 26);
+    cairo_curve_to(cr, at.x + 10, at.y - 26, at.x + 16, at.y - 8, at.x + 12, at.y + 14);
+    cairo_close_path(cr);
+    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    ellipse_path(cr, at.x - 12, at.y - 2, 6, 11);
+    fill_and_outline(cr, palette::skin, palette::ink, 2.5);
+    for (double dx : {-2.0, 5.0}) {
+        cairo_move_to(cr, at.x + dx, at.y - 10);
+        cairo_line_to(cr, at.x + dx, at.y - 22);
+    }
+    stroke_round(cr, kSkinLine, 1.8);
+}
+
 void draw_character(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Legs and bare feet.
-    skin_tube(cr, {{352, 400}, {344, 200}, {kLeftFoot.x, kLeftFoot.y + 16}}, 34);
-    skin_tube(cr, {{400, 400}, {402, 200}, {kRightFoot.x, kRightFoot.y + 16}}, 34);
-    for (const Point& foot : {kLeftFoot, kRightFoot}) {
-        ellipse_path(cr, foot.x, foot.y, 22, 13);
-        fill_and_outline(cr, palette::skin, palette::ink, kLine);
-    }
-    // Neck, shoulders and the upper left arm; the hand sprite carries on from the elbow.
-    // The neck runs up under the chin, where the head covers its top.
-    cairo_rectangle(cr, kNeck.x - kNeckHalfWidth, kShoulderY - 10, 2 * kNeckHalfWidth, kChinY + 20 - kShoulderY);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
-    skin_tube(cr, {{kNeck.x - kShoulderDx + 4, kShoulderY - 4}, kLeftElbow}, 30);
-    skin_tube(cr, {{kNeck.x + kShoulderDx - 4, kShoulderY - 4}, kRightElbow, kRightHand}, 30);
-    cairo_move_to(cr, kNeck.x - kShoulderDx, kShoulderY - 18);
-    cairo_curve_to(cr, kNeck.x - 60, kShoulderY + 8, kNeck.x + 60, kShoulderY + 8, kNeck.x + kShoulderDx,
-                   kShoulderY - 18);
-    cairo_line_to(cr, kNeck.x + 56, kShoulderY - 40);
-    cairo_line_to(cr, kNeck.x - 56, kShoulderY - 40);
-    cairo_close_path(cr);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
-    // A plain cream slip, from a low neckline to above the knees.
-    cairo_move_to(cr, 326, 636);
-    cairo_curve_to(cr, 350, 628, 414, 628, 438, 636);
-    cairo_line_to(cr, 430, 540);
-    cairo_line_to(cr, 452, 380);
-    cairo_line_to(cr, 306, 380);
-    cairo_line_to(cr, 334, 540);
-    cairo_close_path(cr);
-    fill_gradient_and_outline(cr, 636, palette::cream, 380, hex(0xF1E2D4), palette::ink, kLine);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, kNeck.x + side * 50, 636);
-        cairo_line_to(cr, kNeck.x + side * 56, kShoulderY - 6);
-    }
-    cairo_set_line_width(cr, 4);
-    set_colour(cr, hex(0xE2CDB9));
-    cairo_stroke(cr);
-    // The right hand rests on her hip, over the slip.
-    ellipse_path(cr, kRightHand.x, kRightHand.y, 16, 18);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    leg(cr, kLeftHipJoint, kLeftKnee, kLeftAnkle, -1);
+    leg(cr, kRightHipJoint, kRightKnee, kRightAnkle, 1);
+    foot(cr, kLeftFoot, -1);
+    foot(cr, kRightFoot, 1);
+    // Upper arms under round shoulders; the hand sprite carries the left forearm from the elbow.
+    skin_tube(cr, {kLeftShoulder, kLeftElbow}, 34);
+    skin_tube(cr, {kRightShoulder, kRightElbow, {kRightHand.x - 2, kRightHand.y + 14}}, 33);
+    hanging_hand(cr, kRightHand);
+    shoulders(cr);
+    slip(cr);
     draw_head(cr);
 }
 
+// The left forearm from the elbow and her fist, closed round whatever hangs from it.
 void draw_hand(cairo_t* cr) {
-    skin_tube(cr, {kLeftElbow, {kLeftFist.x - 2, kLeftFist.y + 14}}, 28);
-    cairo_arc(cr, kLeftFist.x, kLeftFist.y, 17, 0, 2 * kPi);
+    skin_tube(cr, {kLeftElbow, {kLeftFist.x - 3, kLeftFist.y + 12}}, 30);
+    cairo_arc(cr, kLeftFist.x, kLeftFist.y, 16, 0, 2 * kPi);
     fill_and_outline(cr, palette::skin, palette::ink, kLine);
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, kLeftFist.x + 4, kLeftFist.y + 8 - k * 7);
-        cairo_line_to(cr, kLeftFist.x + 15, kLeftFist.y + 8 - k * 7);
+        cairo_move_to(cr, kLeftFist.x + 3, kLeftFist.y + 7 - k * 7);
+        cairo_line_to(cr, kLeftFist.x + 14, kLeftFist.y + 7 - k * 7);
     }
-    cairo_set_line_width(cr, 2);
-    set_colour(cr, kSkinLine);
-    cairo_stroke(cr);
+    stroke_round(cr, kSkinLine, 2);
+    // The thumb over the fingers.
+    ellipse_path(cr, kLeftFist.x + 4, kLeftFist.y + 10, 9, 5.5);
+    fill_and_outline(cr, palette::skin, palette::ink, 2.5);
 }
 
 // Both eye whites, as the makeup stage draws each (in makeup design units).

@@ -36,29 +36,36 @@ const std::vector<DressStyle>& dress_styles() {
     return styles;
 }
 
+// A sleeveless dress on her figure: a scoop neck on broad straps, armholes clear of her upper
+// arms, fitted over the bust and waist, easing over the hips into an A-line skirt.
 void dress_outline(cairo_t* cr, double hemY, double hemHalf) {
-    const double x = kNeck.x;
-    cairo_move_to(cr, x - 34, 664);
-    cairo_curve_to(cr, x - 20, 640, x + 20, 640, x + 34, 664);
-    cairo_line_to(cr, x + 62, 664);
-    cairo_curve_to(cr, x + 66, 620, x + 56, 590, x + 50, kWaistY);
-    cairo_curve_to(cr, x + hemHalf * 0.7, 440, x + hemHalf, 380, x + hemHalf, hemY);
+    const double x = kMiddleX, b = kBustHalf + 4, w = kWaistHalf + 3, h = kHipHalf + 4;
+    cairo_move_to(cr, x - 32, 664);
+    cairo_curve_to(cr, x - 22, 626, x + 22, 626, x + 32, 664);
+    cairo_line_to(cr, x + 58, 662);
+    cairo_curve_to(cr, x + 60, 634, x + b + 2, 618, x + b, kBustY);
+    cairo_curve_to(cr, x + b - 2, 566, x + w, 552, x + w, kWaistY);
+    cairo_curve_to(cr, x + w, 500, x + h, 482, x + h, kHipY);
+    cairo_curve_to(cr, x + h + 4, 410, x + hemHalf, 372, x + hemHalf, hemY);
     cairo_curve_to(cr, x + hemHalf * 0.4, hemY - 10, x - hemHalf * 0.4, hemY - 10, x - hemHalf, hemY);
-    cairo_curve_to(cr, x - hemHalf, 380, x - hemHalf * 0.7, 440, x - 50, kWaistY);
-    cairo_curve_to(cr, x - 56, 590, x - 66, 620, x - 62, 664);
+    cairo_curve_to(cr, x - hemHalf, 372, x - h - 4, 410, x - h, kHipY);
+    cairo_curve_to(cr, x - h, 482, x - w, 500, x - w, kWaistY);
+    cairo_curve_to(cr, x - w, 552, x - b + 2, 566, x - b, kBustY);
+    cairo_curve_to(cr, x - b - 2, 618, x - 60, 634, x - 58, 662);
     cairo_close_path(cr);
 }
 
 void draw_dress(cairo_t* cr, const DressStyle& style) {
     const Colour line = darker(style.colour, 0.45);
     const bool gown = style.trim == Trim::Gown;
-    const double hemY = gown ? 326 : 340, hemHalf = gown ? 116 : 100;
+    // The gown reaches a little lower and wider; both hems stay inside the dress's picture.
+    const double hemY = gown ? 332 : kHemY, hemHalf = gown ? 112 : kHemHalf;
     dress_outline(cr, hemY, hemHalf);
     fill_gradient_and_outline(cr, 664, lighter(style.colour, 0.25), hemY, darker(style.colour, 0.1), line, kLine);
     dress_outline(cr, hemY, hemHalf);
     cairo_save(cr);
     cairo_clip(cr);
-    const double x = kNeck.x;
+    const double x = kMiddleX;
     switch (style.trim) {
         case Trim::Dots:
             for (double dy = 640; dy > hemY; dy -= 34) {
@@ -154,29 +161,58 @@ const std::vector<ShoeStyle>& shoe_styles() {
     return styles;
 }
 
+// Shoes cut from her feet's outline: the upper covers the toes and the sides up to a curved
+// top line, a strap crosses the instep, a boot's shaft rises round the ankle, and a heel shows
+// below the back of the foot.
 void draw_shoes(cairo_t* cr, const ShoeStyle& style) {
     const Colour line = darker(style.colour, 0.5);
     for (const Point& foot : {kLeftFoot, kRightFoot}) {
-        const double lift = style.heel * 0.4;
-        if (style.boot) {
-            rounded_rect_path(cr, foot.x - 17, foot.y + 2, 34, 46, 8);
-            fill_and_outline(cr, style.colour, line, kLine);
-        }
+        const double side = foot.x < kMiddleX ? -1 : 1;
         if (style.heel > 0) {
-            cairo_rectangle(cr, foot.x - 4, foot.y - 12 - style.heel * 0.3, 8, style.heel * 0.6);
-            fill_and_outline(cr, darker(style.colour, 0.25), line, 2.5);
+            const double hx = foot.x - side * 12;
+            cairo_move_to(cr, hx - 6, foot.y - 4);
+            cairo_line_to(cr, hx + 6, foot.y - 4);
+            cairo_line_to(cr, hx + 3, foot.y - 10 - style.heel * 0.5);
+            cairo_line_to(cr, hx - 3, foot.y - 10 - style.heel * 0.5);
+            cairo_close_path(cr);
+            fill_and_outline(cr, darker(style.colour, 0.3), line, 2.5);
         }
-        ellipse_path(cr, foot.x, foot.y + lift, 27, 16);
-        fill_and_outline(cr, style.colour, line, kLine);
-        ellipse_path(cr, foot.x - 6, foot.y + lift + 5, 8, 4);
+        if (style.boot) {
+            // The shaft stops below the top of the shoes' picture.
+            rounded_rect_path(cr, foot.x - 16, foot.y + 4, 32, 44, 8);
+            fill_gradient_and_outline(cr, foot.y + 48, lighter(style.colour, 0.15), foot.y, style.colour, line, kLine);
+            foot_path(cr, foot, side, 3);
+            fill_and_outline(cr, style.colour, line, kLine);
+        } else {
+            // The upper: the foot's outline below a top line that dips over the toes.
+            cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_move_to(cr, foot.x - 40, foot.y + 12);
+            cairo_curve_to(cr, foot.x - 14, foot.y + 12, foot.x - 10, foot.y + 2, foot.x + side * 3, foot.y + 2);
+            cairo_curve_to(cr, foot.x + 10, foot.y + 2, foot.x + 14, foot.y + 12, foot.x + 40, foot.y + 12);
+            cairo_line_to(cr, foot.x + 40, foot.y - 40);
+            cairo_line_to(cr, foot.x - 40, foot.y - 40);
+            cairo_close_path(cr);
+            cairo_clip(cr);
+            foot_path(cr, foot, side, 3);
+            fill_gradient_and_outline(cr, foot.y + 12, lighter(style.colour, 0.15), foot.y - 16, style.colour, line,
+                                      kLine);
+            cairo_restore(cr);
+            cairo_move_to(cr, foot.x - 23, foot.y + 11);
+            cairo_curve_to(cr, foot.x - 14, foot.y + 12, foot.x - 10, foot.y + 2, foot.x + side * 3, foot.y + 2);
+            cairo_curve_to(cr, foot.x + 10, foot.y + 2, foot.x + 14, foot.y + 12, foot.x + 23, foot.y + 11);
+            stroke_round(cr, line, kLine);
+        }
+        ellipse_path(cr, foot.x + side * 3 - 7, foot.y - 4, 6, 3);
         set_colour(cr, with_alpha(palette::white, 0.5));
         cairo_fill(cr);
         if (style.strap) {
-            cairo_move_to(cr, foot.x - 18, foot.y + lift + 8);
-            cairo_line_to(cr, foot.x + 18, foot.y + lift + 8);
-            cairo_set_line_width(cr, 4);
-            set_colour(cr, line);
-            cairo_stroke(cr);
+            cairo_move_to(cr, foot.x - 13, foot.y + 17);
+            cairo_curve_to(cr, foot.x - 5, foot.y + 13, foot.x + 5, foot.y + 13, foot.x + 13, foot.y + 17);
+            stroke_round(cr, line, 6);
+            cairo_move_to(cr, foot.x - 13, foot.y + 17);
+            cairo_curve_to(cr, foot.x - 5, foot.y + 13, foot.x + 5, foot.y + 13, foot.x + 13, foot.y + 17);
+            stroke_round(cr, style.colour, 3);
         }
     }
 }
@@ -201,10 +237,10 @@ const std::vector<BagStyle>& bag_styles() {
 
 void draw_bag(cairo_t* cr, const BagStyle& style) {
     const Colour line = darker(style.colour, 0.5);
-    // The handle runs up through the lady's fist, so she holds it.
+    // The handle runs up into the lady's fist (the hand sprite covers its top), so she holds it.
     cairo_move_to(cr, 298, 420);
-    cairo_curve_to(cr, 292, 470, kLeftFist.x - 8, kLeftFist.y + 16, kLeftFist.x + 8, kLeftFist.y + 12);
-    cairo_curve_to(cr, 344, 480, 372, 450, 378, 420);
+    cairo_curve_to(cr, 292, 460, kLeftFist.x - 8, kLeftFist.y + 4, kLeftFist.x, kLeftFist.y + 4);
+    cairo_curve_to(cr, kLeftFist.x + 14, kLeftFist.y + 4, 372, 450, 378, 420);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 9);
     set_colour(cr, line);
@@ -269,7 +305,7 @@ const std::vector<NecklaceStyle>& necklace_styles() {
 Point chain_point(double t) {
     // A curve round the base of the neck: t = 0 and 1 at the sides, 0.5 at the lowest point.
     const double a = kPi * (1 - t);
-    return {kNeck.x + 30 * std::cos(a), 676 - 46 * std::sin(a)};
+    return {kNeck.x + 30 * std::cos(a), 676 - 44 * std::sin(a)};
 }
 
 void draw_necklace(cairo_t* cr, const NecklaceStyle& style) {

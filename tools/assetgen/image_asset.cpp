@@ -1,6 +1,7 @@
 // Renders image assets with cairo and writes them as PNG.
 #include "image_asset.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -35,13 +36,37 @@ Asset image_asset(std::string name, int width, int height, ImageDrawer draw) {
     return Asset{std::move(name), AssetKind::Image, std::move(write)};
 }
 
-Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw) {
-    return image_asset(std::move(name), w, h, [at, draw = std::move(draw)](cairo_t* cr, double width, double height) {
+ImageDrawer with_margin(double margin, ImageDrawer draw) {
+    return [margin, draw = std::move(draw)](cairo_t* cr, double width, double height) {
+        const double scale = std::min((width - 2 * margin) / width, (height - 2 * margin) / height);
+        cairo_save(cr);
+        cairo_translate(cr, width / 2, height / 2);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -width / 2, -height / 2);
+        draw(cr, width, height);
+        cairo_restore(cr);
+    };
+}
+
+namespace {
+
+ImageDrawer in_design_space(Point at, DesignDrawer draw) {
+    return [at, draw = std::move(draw)](cairo_t* cr, double width, double height) {
         cairo_save(cr);
         enter_design_space(cr, width, height, at);
         draw(cr);
         cairo_restore(cr);
-    });
+    };
+}
+
+}  // namespace
+
+Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw) {
+    return image_asset(std::move(name), w, h, in_design_space(at, std::move(draw)));
+}
+
+Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw, double margin) {
+    return image_asset(std::move(name), w, h, with_margin(margin, in_design_space(at, std::move(draw))));
 }
 
 std::string numbered(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".png"; }

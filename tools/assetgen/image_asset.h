@@ -18,12 +18,18 @@ using ImageDrawer = std::function<void(cairo_t* cr, double width, double height)
 // An image asset of width x height pixels (one pixel per design unit).
 Asset image_asset(std::string name, int width, int height, ImageDrawer draw);
 
+// Shrinks the drawing about the image centre just enough to keep `margin` pixels clear on
+// every side: for props drawn edge to edge, whose outline the image's edge would cut.
+ImageDrawer with_margin(double margin, ImageDrawer draw);
+
 // Draws with cairo in design units (see enter_design_space).
 using DesignDrawer = std::function<void(cairo_t* cr)>;
 
 // An image of w x h pixels that the scene centres on design point `at`; the drawer works in
 // design units.
 Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw);
+// The same with the drawing kept `margin` pixels inside the image (see with_margin).
+Asset placed_image(std::string name, Point at, int w, int h, DesignDrawer draw, double margin);
 
 // The file name of item `number` of a numbered series: prefix + number + ".png".
 std::string numbered(const std::string& prefix, int number);

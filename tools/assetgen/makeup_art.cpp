@@ -71,7 +71,8 @@ std::vector<Circle> hair_shape(HairShape shape) {
             both_sides(170, 440, 36);
             break;
         case HairShape::Long:
-            for (double y = 640; y >= 290; y -= 40) both_sides(200 + (640 - y) * 0.05, y, 46);
+            // Down to the shoulders, ending above the bottom of the hair's picture.
+            for (double y = 640; y >= 380; y -= 40) both_sides(200 + (640 - y) * 0.05, y, 46);
             break;
         case HairShape::Pixie:
             for (int k = 0; k < 7; ++k) circles.push_back({270 + k * 40.0, 780 + (k % 2) * 16.0, 34});

@@ -74,10 +74,22 @@ ImageDrawer tool(Tip tip, Colour body, Colour head) {
     };
 }
 
+// The brow page, which is also the pencil the brows are painted with: the pencil on a tile of
+// its own like every other page, its tip at the top edge.
+void brow_page(cairo_t* cr, double w, double h);
+
 // A carousel page: a pastel tile with the category's things on it.
 void tile(cairo_t* cr, double w, double h, Colour base) {
     rounded_rect_path(cr, 4, 4, w - 8, h - 8, 26);
     fill_gradient_and_outline(cr, 4, lighter(base, 0.55), h - 4, lighter(base, 0.2), palette::ink, 4);
+}
+
+void brow_page(cairo_t* cr, double w, double h) {
+    tile(cr, w, h, hex(0xD9A27A));
+    ellipse_path(cr, w / 2, h * 0.62, w * 0.3, h * 0.2);
+    set_colour(cr, with_alpha(palette::white, 0.45));
+    cairo_fill(cr);
+    draw_stick_tool(cr, w * 0.26, 3, w * 0.48, h - 14, Tip::Pencil, hex(0x8B5A3C), hex(0x3E2723));
 }
 
 void compact(cairo_t* cr, double cx, double cy, double r, Colour powder) {
@@ -204,9 +216,9 @@ const AssetRegistrar makeup_tool_assets{
     image_asset("MakeUp_hair_brush_panel.png", 260, 150, hair_page),
     image_asset("MakeUp_eyeshadow_panel.png", 260, 150, eyeshadow_page),
     // These two pages are also the tools that paint brows and lips.
-    image_asset("MakeUp_Eyebrow_Pencil_panel.png", 84, 124, tool(Tip::Pencil, hex(0x8B5A3C), hex(0x3E2723))),
+    image_asset("MakeUp_Eyebrow_Pencil_panel.png", 84, 124, brow_page),
     image_asset("MakeUp_Lipstick_panel.png", 84, 124, tool(Tip::Lipstick, hex(0xE5B93B), lips_colour(2))),
-    image_asset("MakeUp_Blusher_move.png", 70, 100, tool(Tip::Brush, palette::purple, hex(0xF6C2C8))),
+    image_asset("MakeUp_Blusher_move.png", 70, 100, with_margin(3, tool(Tip::Brush, palette::purple, hex(0xF6C2C8)))),
     image_asset("MakeUp_Eyelash_Move.png", 60, 100, tool(Tip::Wand, palette::teal, hex(0x2B2024))),
     image_asset("MakeUp_eyeliner_move.png", 60, 100, tool(Tip::Pen, hex(0x3A3038), hex(0x1E1420))),
     image_asset("MakeUp_eyeshadow_Move.png", 60, 100, tool(Tip::Sponge, palette::lavender, hex(0xD9C6F5))),

@@ -47,11 +47,11 @@ void smooth_line(cairo_t* cr, const std::vector<Point>& pts) {
 void robe_and_neck(cairo_t* cr) {
     cairo_rectangle(cr, 336, 250, 112, 130);
     fill_and_outline(cr, palette::skin, palette::ink, 4.5);
-    cairo_move_to(cr, 78, 10);
-    cairo_curve_to(cr, 84, 220, 140, 318, 300, 334);
+    cairo_move_to(cr, 84, 10);
+    cairo_curve_to(cr, 88, 220, 140, 318, 300, 334);
     cairo_line_to(cr, 392, 232);
     cairo_line_to(cr, 484, 334);
-    cairo_curve_to(cr, 644, 318, 700, 220, 716, 10);
+    cairo_curve_to(cr, 644, 318, 700, 220, 710, 10);
     cairo_close_path(cr);
     fill_and_outline(cr, kRobe, palette::ink, 5);
     // Lapels crossing at the chest, and a mint stripe on each.
@@ -133,10 +133,10 @@ void draw_character(cairo_t* cr) {
 // ---- eyes ---------------------------------------------------------------------------------
 
 void draw_eye_white(cairo_t* cr, Point eye) {
-    ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 8, spa::kEyeRy + 7);
+    ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 8, spa::kEyeRy + 5);
     set_colour(cr, palette::white);
     cairo_fill(cr);
-    fill_glow(cr, eye.x, eye.y + 24, 40, with_alpha(hex(0xB9B3C9), 0.6));
+    fill_glow(cr, eye.x, eye.y + 14, 30, with_alpha(hex(0xB9B3C9), 0.6));
 }
 
 void draw_iris(cairo_t* cr, Point eye) {
@@ -221,10 +221,21 @@ void draw_lips(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// A towel wrapped round the hair, with a twist on top and a band over the forehead.
+// A towel wrapped round the hair: a band over the forehead, the towel's puff above it with a
+// tucked-in twist at the front, all inside the cap's image (its top edge is at 842).
 void draw_cap(cairo_t* cr) {
-    draw_blob(cr, {{260, 760, 70}, {330, 790, 60}, {400, 798, 62}, {470, 788, 60}, {530, 758, 66}, {520, 800, 36}},
-              kTowel, palette::ink, 4.5);
+    draw_blob(cr, {{248, 748, 62}, {318, 778, 56}, {392, 784, 54}, {466, 778, 56}, {536, 748, 62}}, kTowel,
+              palette::ink, 4.5);
+    // Folds running to the twist.
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 392 + side * 150, 740);
+        cairo_curve_to(cr, 392 + side * 120, 780, 392 + side * 70, 800, 392 + side * 30, 790);
+    }
+    stroke_round(cr, darker(kTowel, 0.16), 3);
+    draw_blob(cr, {{372, 770, 26}, {410, 774, 24}}, lighter(kTowelBand, 0.3), palette::ink, 4);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 390, 770, 14, kPi * 0.1, kPi * 1.4);
+    stroke_round(cr, darker(kTowelBand, 0.15), 3);
     rounded_rect_path(cr, 172, 682, 436, 56, 26);
     fill_and_outline(cr, kTowelBand, palette::ink, 4.5);
     for (double x = 200; x < 600; x += 26) {
@@ -232,9 +243,6 @@ void draw_cap(cairo_t* cr) {
         cairo_line_to(cr, x + 8, 726);
     }
     stroke_round(cr, with_alpha(palette::white, 0.6), 3);
-    cairo_move_to(cr, 300, 770);
-    cairo_curve_to(cr, 350, 800, 420, 800, 470, 770);
-    stroke_round(cr, darker(kTowel, 0.2), 3);
 }
 
 constexpr double kHairLean[5] = {3, -4, 5, -3, 4};

@@ -1,9 +1,12 @@
 // What the spa treatment puts on the face: the pink mask and the soap foam (both with
 // openings for the eyes and the mouth, revealed through the canvas) and the water drops.
 #include "draw_kit.h"
+#include "seeded_random.h"
 #include "spa_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace assetgen {
 namespace {
@@ -48,23 +51,52 @@ void draw_mask(cairo_t* cr) {
     }
 }
 
+// A lather of soap over the face: a bumpy rim of puffs, clumps inside shaded on their lower
+// side so they stand up from the skin, and clusters of bubbles.
 void draw_foam(cairo_t* cr) {
-    std::vector<Circle> foam;
-    for (int deg = 0; deg < 360; deg += 15) {
+    SeededRandom random(41);
+    const Point c{spa::kFaceCentre.x, spa::kFaceCentre.y - 6};
+    std::vector<Circle> foam = {{c.x, c.y, 150}, {c.x, c.y + 80, 130}, {c.x, c.y - 90, 120}};
+    for (int deg = 0; deg < 360; deg += 12) {
         const double a = deg * kPi / 180;
-        foam.push_back({spa::kFaceCentre.x + 136 * std::cos(a), spa::kFaceCentre.y - 6 + 172 * std::sin(a),
-                        30.0 + 6 * std::sin(deg * 0.7)});
+        foam.push_back({c.x + 140 * std::cos(a), c.y + 176 * std::sin(a), random.uniform(24, 34)});
     }
-    foam.push_back({spa::kFaceCentre.x, spa::kFaceCentre.y - 6, 150});
-    foam.push_back({spa::kFaceCentre.x, spa::kFaceCentre.y + 80, 130});
-    foam.push_back({spa::kFaceCentre.x, spa::kFaceCentre.y - 90, 120});
-    draw_blob(cr, foam, with_alpha(palette::white, 0.95), hex(0xBFD9EA), 3);
-    for (const Circle& b : {Circle{300, 680, 12}, Circle{470, 700, 9}, Circle{260, 470, 10}, Circle{520, 460, 13},
-                            Circle{400, 500, 8}, Circle{350, 640, 7}, Circle{445, 360, 9}, Circle{330, 380, 7}}) {
-        cairo_arc(cr, b.x, b.y, b.r, 0, 2 * kPi);
-        fill_and_outline(cr, with_alpha(palette::sky, 0.25), hex(0x9ECDE6), 2);
+    draw_blob(cr, foam, hex(0xFDFEFF), hex(0x9FC2DA), 3);
+    // Clumps inside, drawn top to bottom so each overlaps the one above: a soft blue shadow
+    // under a white puff (y up: the shadow sits lower).
+    std::vector<Circle> clumps;
+    for (int i = 0; i < 60; ++i) {
+        const double a = random.uniform(0, 2 * kPi), d = std::sqrt(random.uniform(0, 1));
+        clumps.push_back({c.x + 122 * d * std::cos(a), c.y + 154 * d * std::sin(a), random.uniform(16, 28)});
+    }
+    std::sort(clumps.begin(), clumps.end(), [](const Circle& a, const Circle& b) { return a.y > b.y; });
+    for (const Circle& k : clumps) {
+        fill_glow(cr, k.x + 4, k.y - 9, k.r * 1.3, with_alpha(hex(0x8FB4D2), 0.95));
+        cairo_arc(cr, k.x, k.y, k.r, 0, 2 * kPi);
+        set_colour(cr, hex(0xFDFEFF));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double a = random.uniform(0, 2 * kPi), d = std::sqrt(random.uniform(0.1, 1));
+        const double x = c.x + 125 * d * std::cos(a), y = c.y + 158 * d * std::sin(a);
+        for (int k = 0; k < 3; ++k) {
+            const double r = random.uniform(4, 11);
+            const double bx = x + random.uniform(-14, 14), by = y + random.uniform(-14, 14);
+            cairo_arc(cr, bx, by, r, 0, 2 * kPi);
+            fill_and_outline(cr, with_alpha(palette::sky, 0.22), hex(0x8FC0DE), 1.8);
+            cairo_arc(cr, bx - r * 0.35, by + r * 0.35, r * 0.25, 0, 2 * kPi);
+            set_colour(cr, palette::white);
+            cairo_fill(cr);
+        }
     }
     cut_openings(cr);
+    // The lather's edge round each opening.
+    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
+        ellipse_path(cr, eye.x, eye.y, spa::kEyeRx + 10, spa::kEyeRy + 9);
+        stroke_round(cr, hex(0x9FC2DA), 2.5);
+    }
+    ellipse_path(cr, spa::kMouth.x, spa::kMouth.y, 66, 34);
+    stroke_round(cr, hex(0x9FC2DA), 2.5);
 }
 
 // A water drop, tip up, centred in its image.
@@ -83,7 +115,7 @@ void draw_drop(cairo_t* cr) {
 const AssetRegistrar spa_layer_assets{
     placed_image("Use_Mask_1.png", {391, 552}, 356, 424, draw_mask),
     placed_image("Use_Mask_3.png", {397, 537}, 380, 440, draw_foam),
-    placed_image("drop1.png", {0, 0}, 26, 34, draw_drop),
+    placed_image("drop1.png", {0, 0}, 26, 34, draw_drop, 2),
 };
 
 }  // namespace

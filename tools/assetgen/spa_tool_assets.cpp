@@ -175,8 +175,8 @@ Point centre() { return {0, 0}; }
 const AssetRegistrar spa_tool_assets{
     placed_image("Use_Pink_Mask_Tools_panel.png", centre(), 200, 84, draw_mask_tray),
     placed_image("Use_Pink_mask_Tools_brush_Panel.png", centre(), 60, 150, draw_mask_brush),
-    placed_image("Use_Shower_On_use.png", centre(), 220, 100, draw_shower_on_shelf),
-    placed_image("Use_Shower_On_Panel.png", centre(), 110, 240, draw_shower_in_hand),
+    placed_image("Use_Shower_On_use.png", centre(), 220, 100, draw_shower_on_shelf, 3),
+    placed_image("Use_Shower_On_Panel.png", centre(), 110, 240, draw_shower_in_hand, 3),
     placed_image("Use_Soap.png", centre(), 120, 72, draw_soap),
     placed_image("Use_Soap_Stand_Back.png", centre(), 170, 50, draw_soap_dish_back),
     placed_image("Use_Soap_Stand_Front.png", centre(), 180, 40, draw_soap_dish_front),
@@ -185,8 +185,10 @@ const AssetRegistrar spa_tool_assets{
     image_asset("spaeyemaskleft1.png", 104, 104, draw_cucumber_pad),
     image_asset("spaeyemaskright.png", 104, 104, draw_cucumber_pad),
     placed_image("Use_Steamer.png", centre(), 130, 190, draw_steamer),
-    placed_image("Use_Tweezer_1.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 14); }),
-    placed_image("Use_Tweezer_2.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 0); }),
+    placed_image(
+        "Use_Tweezer_1.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 14); }, 5),
+    placed_image(
+        "Use_Tweezer_2.png", centre(), 172, 48, [](cairo_t* cr) { draw_tweezers(cr, 0); }, 3),
     placed_image("Use_Towel_On_Hand.png", centre(), 140, 100, draw_towel_in_hand),
 };
 

@@ -78,18 +78,21 @@ ImageDrawer cheek_wrinkle(bool left) {
     };
 }
 
-// Grime the plucker lifts out: a smudge dotted with dark pores.
+// Skin the plucker's cotton has cleaned: a fresh, brighter sheen with a glint and a few
+// suds, which the stage fades in as the cotton works over the spot.
 ImageDrawer dirt(unsigned seed) {
     return [seed](cairo_t* cr, double w, double h) {
-        fill_glow(cr, w / 2, h / 2, std::min(w, h) / 2, with_alpha(hex(0x7A5A3A), 0.55));
+        const double r = std::min(w, h) / 2;
+        fill_glow(cr, w / 2, h / 2, r, with_alpha(lighter(kSkin, 0.55), 0.95));
+        fill_glow(cr, w / 2, h / 2, r * 0.6, with_alpha(palette::white, 0.5));
         SeededRandom random(seed);
-        for (int i = 0; i < 14; ++i) {
-            const double x = random.uniform(w * 0.2, w * 0.8);
-            const double y = random.uniform(h * 0.2, h * 0.8);
-            cairo_arc(cr, x, y, random.uniform(1.5, 3.2), 0, 2 * kPi);
-            set_colour(cr, hex(0x3A2414));
-            cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            const double x = random.uniform(w * 0.22, w * 0.78);
+            const double y = random.uniform(h * 0.25, h * 0.75);
+            cairo_arc(cr, x, y, random.uniform(1.8, 3.2), 0, 2 * kPi);
+            fill_and_outline(cr, with_alpha(palette::white, 0.9), with_alpha(palette::sky, 0.9), 1);
         }
+        draw_sparkle(cr, w * 0.62, h * 0.38, r * 0.5, palette::white);
     };
 }
 
@@ -147,7 +150,7 @@ void draw_gel(cairo_t* cr, double w, double h) {
 }
 
 const AssetRegistrar surgery_blemish_assets{
-    image_asset("Surgery_Head_Wrinkls.png", 230, 60, draw_head_wrinkles),
+    image_asset("Surgery_Head_Wrinkls.png", 230, 60, with_margin(3, draw_head_wrinkles)),
     image_asset("Surgery_Head_Dots.png", 220, 70, age_spots(21, 11)),
     image_asset("Surgery_L_Dots_Chiks.png", 100, 80, age_spots(22, 8)),
     image_asset("Surgery_R_Dots_Chiks.png", 100, 80, age_spots(23, 8)),

@@ -64,8 +64,8 @@ void draw_background(cairo_t* cr, double w, double h) {
 void draw_chair(cairo_t* cr, double w, double h) {
     const Frame f{{383, 270}, w, h};
     const Colour seat = palette::teal;
-    rounded_rect_path(cr, f.px(250), f.py(560), 266, 120, 40);
-    fill_gradient_and_outline(cr, f.py(560), lighter(seat, 0.2), f.py(440), seat, palette::ink, 5);
+    rounded_rect_path(cr, f.px(250), f.py(545), 266, 105, 40);
+    fill_gradient_and_outline(cr, f.py(545), lighter(seat, 0.2), f.py(440), seat, palette::ink, 5);
     rounded_rect_path(cr, f.px(120), f.py(470), 526, 470, 70);
     fill_gradient_and_outline(cr, f.py(470), lighter(seat, 0.25), f.py(0), darker(seat, 0.2), palette::ink, 5);
     for (double x : {70.0, 620.0}) {
@@ -75,7 +75,7 @@ void draw_chair(cairo_t* cr, double w, double h) {
 }
 
 void hair_back(cairo_t* cr, const Frame& f) {
-    std::vector<Circle> hair = {{f.px(380), f.py(858), 38}};  // the bun on top
+    std::vector<Circle> hair = {{f.px(380), f.py(852), 38}};  // the bun on top
     for (int deg = 0; deg <= 180; deg += 15) {
         const double a = deg * kPi / 180;
         hair.push_back({f.px(kFaceCentre.x + 215 * std::cos(a)), f.py(kFaceCentre.y + 30 + 220 * std::sin(a)), 52});

@@ -115,28 +115,40 @@ void along(cairo_t* cr, double cx, double cy, double from, double to) {
     cairo_line_to(cr, cx + kDx * to, cy + kDy * to);
 }
 
-// Barrel from 40 units behind the centre to 40 ahead, needle on to 90.
+// Barrel from 40 units behind the centre to 40 ahead, needle on to 90: a clear glass barrel
+// (the serum sprite shows through it) with finger grips at its back, a scale, a hub and the needle.
 void draw_syringe_front(cairo_t* cr, double w, double h) {
-    const double cx = w / 2, cy = h / 2;
-    along(cr, cx, cy, 40, 90);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, std::atan2(kDy, kDx));
+    // Needle and hub.
+    cairo_move_to(cr, 50, 0);
+    cairo_line_to(cr, 90, 0);
     stroke_round(cr, palette::ink, 5);
-    along(cr, cx, cy, 40, 88);
+    cairo_move_to(cr, 50, 0);
+    cairo_line_to(cr, 88, 0);
     stroke_round(cr, kSteel, 2.5);
-    along(cr, cx, cy, -40, 40);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 38);
-    set_colour(cr, palette::ink);
-    cairo_stroke(cr);
-    along(cr, cx, cy, -40, 40);
-    cairo_set_line_width(cr, 31);
-    set_colour(cr, kBarrel);
-    cairo_stroke(cr);
+    cairo_move_to(cr, 39, -9);
+    cairo_line_to(cr, 52, -4);
+    cairo_line_to(cr, 52, 4);
+    cairo_line_to(cr, 39, 9);
+    cairo_close_path(cr);
+    fill_and_outline(cr, hex(0xB9E4F5), palette::ink, 2.5);
+    // Finger grips, then the glass barrel.
+    rounded_rect_path(cr, -46, -27, 9, 54, 4);
+    fill_and_outline(cr, palette::white, palette::ink, 3);
+    rounded_rect_path(cr, -40, -15, 80, 30, 6);
+    fill_and_outline(cr, kBarrel, palette::ink, 3.5);
+    // A shine along the glass and the scale.
+    cairo_move_to(cr, -32, -9);
+    cairo_line_to(cr, 32, -9);
+    stroke_round(cr, with_alpha(palette::white, 0.85), 3.5);
     for (int k = -3; k <= 3; ++k) {
-        const double px = cx + kDx * k * 10, py = cy + kDy * k * 10;
-        cairo_move_to(cr, px - kDy * 14, py + kDx * 14);
-        cairo_line_to(cr, px - kDy * 6, py + kDx * 6);
+        cairo_move_to(cr, k * 10, 15);
+        cairo_line_to(cr, k * 10, k % 2 == 0 ? 6 : 9);
     }
-    stroke_round(cr, with_alpha(palette::ink, 0.7), 1.5);
+    stroke_round(cr, with_alpha(palette::ink, 0.75), 1.5);
+    cairo_restore(cr);
 }
 
 void draw_liquid(cairo_t* cr, double w, double h) {
@@ -340,17 +352,17 @@ const AssetRegistrar surgery_tool_assets{
     image_asset("Tray.png", 560, 150, draw_tray),
     image_asset("Plucker_With_Cotton_Bottle.png", 90, 120, draw_cotton_jar),
     image_asset("Plucker_With_Cotton.png", 150, 64, draw_plucker_on_tray),
-    image_asset("Use_Plucker.png", 90, 170, draw_plucker_in_hand),
+    image_asset("Use_Plucker.png", 90, 170, with_margin(3, draw_plucker_in_hand)),
     image_asset("Injection1.png", 220, 60, draw_syringe_on_tray),
     image_asset("Injection.png", 70, 240, draw_syringe_in_hand),
     image_asset("Injection_front.png", 200, 170, draw_syringe_front),
     image_asset("Liquid.png", 90, 80, draw_liquid),
     image_asset("Injection_handle.png", 170, 150, draw_syringe_handle),
-    image_asset("Panel_Pencil_Tools.png", 240, 50, draw_pencil_on_tray),
-    image_asset("Use_Pencil.png", 150, 190, draw_pencil_in_hand),
+    image_asset("Panel_Pencil_Tools.png", 240, 50, with_margin(3, draw_pencil_on_tray)),
+    image_asset("Use_Pencil.png", 150, 190, with_margin(3, draw_pencil_in_hand)),
     image_asset("Panel_Tools_eye.png", 160, 80, draw_eye_tool),
     image_asset("use_tools_eye.png", 420, 150, draw_eye_tool_applied),
-    image_asset("Panel_Laser_Tools.png", 240, 70, draw_laser_on_tray),
+    image_asset("Panel_Laser_Tools.png", 240, 70, with_margin(3, draw_laser_on_tray)),
     image_asset("Use_Laser_Tools.png", 260, 950, draw_laser_in_hand),
     image_asset("Use_Tube.png", 80, 180, draw_gel_tube),
     image_asset("Flash.png", 120, 120, draw_flash),

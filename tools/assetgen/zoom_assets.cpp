@@ -33,9 +33,10 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
         cairo_scale(cr, -1, 1);
     }
     fill_glow(cr, kEyeX - 40, 700, 160, with_alpha(palette::pink, 0.3));
-    // Brow.
-    cairo_move_to(cr, kEyeX - 250, 200);
-    cairo_curve_to(cr, kEyeX - 120, 120, kEyeX + 100, 110, kEyeX + 240, 170);
+    // Brow, kept low and short enough that the settings gear in the top right corner leaves
+    // its tip clear in both pictures.
+    cairo_move_to(cr, kEyeX - 230, 252);
+    cairo_curve_to(cr, kEyeX - 120, 150, kEyeX + 90, 138, kEyeX + 200, 212);
     stroke_round(cr, darker(palette::silver_hair, 0.4), 40);
     // Lid crease.
     cairo_move_to(cr, kEyeX - 230, 330);
