@@ -10,12 +10,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
-<<<<<<< HEAD
-  clang-format-14 desktop-file-utils
-  clang-14 libclang-rt-14-dev
-=======
   clang-format-14 desktop-file-utils xdg-user-dirs
->>>>>>> main
+  clang-14 libclang-rt-14-dev
   "$@"
 )
 
