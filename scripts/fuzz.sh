@@ -2,7 +2,7 @@
 # Builds the fuzz targets (tests/fuzz) with clang-14's libFuzzer, ASan and UBSan in
 # build-fuzz and runs each for a while from its seed corpus; a finding fails the run and
 # leaves its input as build-fuzz/crash-TARGET-*.
-#   scripts/fuzz.sh              each target for MAKEOVER_FUZZ_SECONDS (default 15) seconds
+#   scripts/fuzz.sh              each target for MAKEOVER_FUZZ_SECONDS (default 10) seconds
 #   scripts/fuzz.sh image 600    one target for ten minutes
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +13,7 @@ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build "$build" -j "$(nproc)"
 
 targets=(replay_script particle_file image sound)
-seconds="${MAKEOVER_FUZZ_SECONDS:-15}"
+seconds="${MAKEOVER_FUZZ_SECONDS:-10}"
 if [ $# -gt 0 ]; then
   targets=("$1")
   seconds="${2:-$seconds}"

@@ -13,3 +13,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAKEOV
 cmake --build "$build" -j "$(nproc)"
 [ "${1:-}" = "--build" ] && exit 0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
