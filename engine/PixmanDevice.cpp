@@ -362,6 +362,29 @@ private:
 
 }  // namespace
 
+pixman_image_t* Texture::premultiplied() {
+    if (premultiplied_) return premultiplied_.get();
+    const int w = surface_->w, h = surface_->h;
+    premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    bool opaque = true;
+    // The surface holds straight r, g, b, a bytes; software drawing wants premultiplied
+    // a8r8g8b8 words, the screen's own format.
+    for (int y = 0; y < h; ++y) {
+        const auto* in = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        std::uint32_t* out = premultipliedPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x, in += 4) {
+            const std::uint32_t a = in[3];
+            auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a << 24 | mul(in[0]) << 16 | mul(in[1]) << 8 | mul(in[2]);
+            opaque = opaque && a == 255;
+        }
+    }
+    opaque_ = opaque;
+    premultiplied_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4),
+                         pixman_image_unref);
+    return premultiplied_.get();
+}
+
 std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present) {
     return std::make_unique<PixmanDevice>(width, height, std::move(present));
 }

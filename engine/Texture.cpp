@@ -2,7 +2,6 @@
 #include "engine/Texture.h"
 
 #include <SDL_image.h>
-#include <pixman.h>
 
 #include "platform/Log.h"
 
@@ -15,7 +14,6 @@ std::uint64_t g_textureSerial = 0;
 Texture::Texture(SDL_Surface* surface) : surface_(surface), serial_(++g_textureSerial) {}
 
 Texture::~Texture() {
-    if (premultiplied_) pixman_image_unref(premultiplied_);
     if (uploaded_) SDL_DestroyTexture(uploaded_);
     SDL_FreeSurface(surface_);
 }
@@ -28,28 +26,6 @@ SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
         owner_ = renderer;
     }
     return uploaded_;
-}
-
-pixman_image_t* Texture::premultiplied() {
-    if (premultiplied_) return premultiplied_;
-    const int w = surface_->w, h = surface_->h;
-    premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    bool opaque = true;
-    // The surface holds straight r, g, b, a bytes; software drawing wants premultiplied
-    // a8r8g8b8 words, the screen's own format.
-    for (int y = 0; y < h; ++y) {
-        const auto* in = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        std::uint32_t* out = premultipliedPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x, in += 4) {
-            const std::uint32_t a = in[3];
-            auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            out[x] = a << 24 | mul(in[0]) << 16 | mul(in[1]) << 8 | mul(in[2]);
-            opaque = opaque && a == 255;
-        }
-    }
-    opaque_ = opaque;
-    premultiplied_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4);
-    return premultiplied_;
 }
 
 void Texture::releaseUpload() {

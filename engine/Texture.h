@@ -33,7 +33,8 @@ public:
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
     void releaseUpload();
-    // The pixels premultiplied, as software drawing reads them; made on first use.
+    // The pixels premultiplied, as software drawing reads them; made on first use (only
+    // where software drawing is built).
     union pixman_image* premultiplied();
     // Whether every pixel is opaque (known once premultiplied was made).
     bool opaque() const { return opaque_; }
@@ -44,8 +45,9 @@ private:
     std::uint64_t serial_;
     SDL_Texture* uploaded_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
-    union pixman_image* premultiplied_ = nullptr;
+    // Software drawing's copy, released by the deleter software drawing gave it.
     std::vector<std::uint32_t> premultipliedPixels_;
+    std::shared_ptr<union pixman_image> premultiplied_;
     bool opaque_ = false;
 };
 
