@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Rosabel's Makeover: a touch game for portrait screens"};
     bool headless = false;
     bool verbose = false;
+    bool showDamage = false;
     std::string replay, tracePath, sizeText = "768x1024", assets;
     cli.add_flag("--headless", headless, "run without a window (needs --replay)");
     cli.add_option("--replay", replay, "script of input to play headlessly");
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", sizeText, "visible size WxH in points")->capture_default_str();
     cli.add_option("--assets", assets, "folder of the asset pack");
     cli.add_flag("--verbose", verbose, "echo log lines to standard error");
+    cli.add_flag("--show-damage", showDamage, "outline the parts of the screen each frame redraws");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Size size;
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     options.visibleSize = size;
     options.assetDir = assets.empty() ? defaultAssetDir() : assets;
     options.echoLog = verbose;
+    options.showDamage = showDamage;
     if (!engine::hasAssetPack(options.assetDir)) {
         std::cerr << "no asset pack in " << options.assetDir << " (it has no " << engine::kAssetManifestFile
                   << "); ./scripts/build.sh builds the pack, and --assets DIR names its folder\n";

@@ -1,5 +1,5 @@
-// Render-to-texture canvases: an SDL target texture on the view's renderer that node
-// subtrees are drawn into, shown as a node with source-alpha blending.
+// Render-to-texture canvases: a target on the view's device that node subtrees are
+// drawn into, shown as a node with source-alpha blending.
 #include "platform/Canvas.h"
 
 #include "engine/Engine.h"
@@ -7,71 +7,53 @@
 #include "platform/Log.h"
 
 namespace engine {
-namespace {
-
-// Binds a canvas target for one operation and puts back the renderer's previous
-// target and clip. Returning to the window's own target makes SDL restore its
-// viewport, clip and logical scale itself; a previous texture target needs its clip back.
-class TargetBinding {
-public:
-    TargetBinding(SDL_Renderer* renderer, SDL_Texture* target)
-        : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
-        clipWasOn_ = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-        SDL_RenderGetClipRect(renderer, &clip_);
-        SDL_SetRenderTarget(renderer, target);
-    }
-    ~TargetBinding() {
-        SDL_SetRenderTarget(renderer_, previous_);
-        if (previous_) SDL_RenderSetClipRect(renderer_, clipWasOn_ ? &clip_ : nullptr);
-    }
-    TargetBinding(const TargetBinding&) = delete;
-    TargetBinding& operator=(const TargetBinding&) = delete;
-
-private:
-    SDL_Renderer* renderer_;
-    SDL_Texture* previous_;
-    SDL_Rect clip_{};
-    bool clipWasOn_ = false;
-};
-
-}  // namespace
 
 struct Canvas::Impl {
     int width = 0;
     int height = 0;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;
+    RenderDevice* device = nullptr;
+    std::uint64_t viewGeneration = 0;
+    std::unique_ptr<RenderTarget> target;
     bool alphaOnly = false;
+    bool drawing = false;
     bool reportedMaskedDraw = false;
-    std::unique_ptr<TargetBinding> binding;
-    std::unique_ptr<RenderContext> ctx;
+    DisplayList list;
 
-    // The current view's renderer, making the view first when none exists yet.
-    static SDL_Renderer* viewRenderer() {
+    // The current view's device, making the view first when none exists yet.
+    static RenderDevice* viewDevice() {
         SceneStack& director = Engine::current().director();
         if (!director.renderView()) director.setView(director.createView("makeover"));
         RenderView* view = director.renderView();
-        return view ? view->renderer() : nullptr;
+        return view ? view->device() : nullptr;
     }
 
-    // The target texture on the current renderer, made on first use. A view that was
-    // replaced took its textures with it, so the canvas starts over, transparent.
+    // Whether the target lives on the view that is current now.
+    bool onCurrentView() const {
+        Engine* engine = Engine::currentOrNull();
+        return target && engine && engine->director().viewGeneration() == viewGeneration;
+    }
+
+    // The target on the current device, made on first use. A view that was replaced
+    // took its targets with it, so the canvas starts over, transparent.
     bool ensureTarget() {
         if (width <= 0 || height <= 0) return false;
-        SDL_Renderer* current = viewRenderer();
+        RenderDevice* current = viewDevice();
         if (!current) return false;
-        if (target && renderer == current) return true;
-        target = SDL_CreateTexture(current, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        renderer = current;
+        if (onCurrentView()) return true;
+        target = current->makeTarget(width, height);
+        device = current;
+        viewGeneration = Engine::current().director().viewGeneration();
         if (!target) {
             logError("canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
             width = height = 0;
             return false;
         }
-        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-        TargetBinding bound(renderer, target);
-        RenderContext(renderer, static_cast<float>(height)).clear({0, 0, 0, 0});
         return true;
+    }
+
+    void play() {
+        device->play(*target, list, {});
+        list.clear();
     }
 };
 
@@ -89,60 +71,49 @@ std::unique_ptr<Canvas> Canvas::create(int width, int height) {
 
 Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
 
-Canvas::~Canvas() {
-    impl_->ctx.reset();
-    impl_->binding.reset();
-    // The texture dies with its renderer; destroy it here only while that renderer lives.
-    Engine* engine = Engine::currentOrNull();
-    RenderView* view = engine ? engine->renderViewOrNull() : nullptr;
-    if (impl_->target && view && view->renderer() == impl_->renderer) SDL_DestroyTexture(impl_->target);
-}
+// A target knows when its device went first.
+Canvas::~Canvas() = default;
 
 int Canvas::pixelWidth() const { return impl_->width; }
 int Canvas::pixelHeight() const { return impl_->height; }
 
 void Canvas::clear(Color4B colour) {
-    if (impl_->ctx) {
-        impl_->ctx->clear(colour);
-        return;
-    }
     if (!impl_->ensureTarget()) return;
-    TargetBinding bound(impl_->renderer, impl_->target);
-    RenderContext(impl_->renderer, static_cast<float>(impl_->height)).clear(colour);
+    RenderContext(impl_->list, impl_->width, impl_->height, impl_->target.get()).clear(colour);
+    impl_->play();
 }
 
 void Canvas::begin() {
-    if (impl_->ctx) {
+    if (impl_->drawing) {
         logError("Canvas::begin: already drawing; call end first");
         return;
     }
     if (!impl_->ensureTarget()) return;
-    impl_->binding = std::make_unique<TargetBinding>(impl_->renderer, impl_->target);
-    impl_->ctx = std::make_unique<RenderContext>(impl_->renderer, static_cast<float>(impl_->height));
+    impl_->drawing = true;
 }
 
 void Canvas::end() {
-    if (!impl_->ctx) return;
-    SDL_RenderFlush(impl_->renderer);
-    impl_->ctx.reset();
-    impl_->binding.reset();
+    if (!impl_->drawing) return;
+    impl_->drawing = false;
+    impl_->device->flush();
 }
 
 void Canvas::draw(Node& node) {
-    RenderContext* ctx = impl_->ctx.get();
-    if (!ctx) {
+    if (!impl_->drawing) {
         if (impl_->width > 0) logError("Canvas::draw outside begin/end: call begin first");
         return;
     }
+    if (!impl_->ensureTarget()) return;
     const Affine parentWorld = node.parent() ? node.parent()->nodeToWorldTransform() : Affine{};
-    ctx->setAlphaOnly(impl_->alphaOnly);
-    const int skippedBefore = ctx->skippedByAlphaOnly();
-    renderTree(*ctx, node, parentWorld);
-    if (ctx->skippedByAlphaOnly() > skippedBefore && !impl_->reportedMaskedDraw) {
+    RenderContext ctx(impl_->list, impl_->width, impl_->height, impl_->target.get());
+    ctx.setAlphaOnly(impl_->alphaOnly);
+    renderTree(ctx, node, parentWorld);
+    if (ctx.skippedByAlphaOnly() > 0 && !impl_->reportedMaskedDraw) {
         impl_->reportedMaskedDraw = true;
         logError("canvas: with only alpha writes on, only zero/zero erasers draw; \"%s\" was skipped",
                  node.name().c_str());
     }
+    impl_->play();
 }
 
 void Canvas::setColorMask(bool red, bool green, bool blue, bool alpha) {
@@ -158,19 +129,12 @@ void Canvas::setColorMask(bool red, bool green, bool blue, bool alpha) {
 Color4B Canvas::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return {0, 0, 0, 0};
     if (!impl_->ensureTarget()) return {0, 0, 0, 0};
-    std::unique_ptr<TargetBinding> bound;
-    if (!impl_->ctx) bound = std::make_unique<TargetBinding>(impl_->renderer, impl_->target);
-    const SDL_Rect px{x, impl_->height - 1 - y, 1, 1};
-    Uint8 rgba[4] = {0, 0, 0, 0};
-    SDL_RenderReadPixels(impl_->renderer, &px, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    return impl_->device->readPixel(*impl_->target, x, impl_->height - 1 - y);
 }
 
 void Canvas::draw(RenderContext& ctx, const Affine& world) {
-    if (!impl_->target || ctx.renderer() != impl_->renderer) return;
-    // A canvas never draws into itself.
-    if (SDL_GetRenderTarget(ctx.renderer()) == impl_->target) return;
-    ctx.drawRendererTexture(impl_->target, world, contentSize(), opacity(), false, blend_);
+    if (!impl_->onCurrentView()) return;
+    ctx.drawTarget(*impl_->target, world, contentSize(), opacity(), false, blend_);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ Engine::Engine(EngineOptions options) : log_(trace_), textures_(options.assetDir
     g_current = this;
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
+    showDamage_ = options.showDamage;
     audio_ = std::make_unique<AudioService>(
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
     bridge_ = options.bridge ? std::move(options.bridge)
@@ -70,25 +71,77 @@ void Engine::frame(double dt) {
 
     director_->applyPendingChanges();
     if (drawEveryFrame_) render();
+    if (frameListener_) frameListener_();
 }
 
 bool Engine::drawInto(RenderView* view) {
-    if (!view || !view->renderer()) return false;
-    RenderContext ctx(view->renderer(), view->visibleSize().height);
+    RenderDevice* device = view ? view->device() : nullptr;
+    if (!device) return false;
+    RenderTarget& screen = device->screen();
+    const int next = 1 - shown_;
+    DisplayList& list = lists_[next];
+    list.clear();
+    RenderContext ctx(list, screen.width(), screen.height(), &screen);
     director_->draw(ctx);
+
+    Damage damage;
+    const std::uint64_t generation = director_->viewGeneration();
+    if (redrawAll_ || !damageTracking_ || listView_ != generation) {
+        damage.add(screen.bounds());
+    } else {
+        diffLists(lists_[shown_], list, damage);
+    }
+    for (const PixelRect& r : outlined_) damage.add(r);
+    outlined_.clear();
+    damage.finish(screen.bounds());
+    redrawAll_ = false;
+    listView_ = generation;
+    shown_ = next;
+
+    stats_ = DrawStats{};
+    stats_.areas = damage.rects();
+    stats_.pixels = damage.area();
+    for (const DrawOp& op : list.ops) {
+        if (op.kind == DrawKind::Target && !op.sourceDirty.empty()) stats_.canvasWritten = true;
+        for (const PixelRect& r : damage.rects()) {
+            if (op.box.intersects(r)) ++stats_.ops;
+        }
+    }
+    if (damage.empty()) return true;
+    device->play(screen, list, damage.rects());
+    if (showDamage_) outline(*device, damage);
+    unpresented_.insert(unpresented_.end(), damage.rects().begin(), damage.rects().end());
     return true;
+}
+
+void Engine::outline(RenderDevice& device, const Damage& damage) {
+    RenderTarget& screen = device.screen();
+    DisplayList marks;
+    RenderContext ctx(marks, screen.width(), screen.height(), &screen);
+    const float h = static_cast<float>(screen.height());
+    for (const PixelRect& r : damage.rects()) {
+        const float x0 = float(r.x0), x1 = float(r.x1), top = h - float(r.y0), bottom = h - float(r.y1);
+        const float w = x1 - x0, hh = top - bottom;
+        const Rect edges[4] = {
+            {{x0, bottom}, {w, 1}}, {{x0, top - 1}, {w, 1}}, {{x0, bottom}, {1, hh}}, {{x1 - 1, bottom}, {1, hh}}};
+        for (const Rect& e : edges) ctx.fillRect(e, {255, 0, 64, 255}, false);
+        outlined_.push_back(r);
+    }
+    device.play(screen, marks, {});
 }
 
 void Engine::render() {
     RenderView* view = director_->renderView();
-    if (drawInto(view)) view->present();
+    if (!drawInto(view) || unpresented_.empty()) return;
+    view->device()->present(unpresented_);
+    unpresented_.clear();
 }
 
 bool Engine::writeScreenshot(const std::string& path) {
     RenderView* view = director_->renderView();
     if (!drawInto(view)) return false;
-    SDL_RenderFlush(view->renderer());
-    SDL_Surface* shot = view->capture();
+    view->device()->flush();
+    SDL_Surface* shot = view->device()->capture();
     if (!shot) return false;
     const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);

@@ -2,11 +2,13 @@
 // frame at a time. One engine is current at a time (tests make a fresh one each).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AudioService.h"
+#include "engine/DisplayList.h"
 #include "engine/LogService.h"
 #include "engine/RenderView.h"
 #include "engine/SceneStack.h"
@@ -28,8 +30,20 @@ struct EngineOptions {
     // Ads and sharing; the desktop stand-in when unset.
     std::unique_ptr<Bridge> bridge;
     bool echoLog = false;
+    // Outline the rectangles each frame redraws (a debugging aid).
+    bool showDamage = false;
     // Keep trace events in memory (tests read them).
     bool recordTrace = false;
+};
+
+// What the last draw did: the rectangles redrawn, their pixels and the operations
+// played into them.
+struct DrawStats {
+    std::vector<PixelRect> areas;
+    long pixels = 0;
+    int ops = 0;
+    // A canvas on screen was written since the draw before.
+    bool canvasWritten = false;
 };
 
 class Engine {
@@ -60,8 +74,19 @@ public:
     long frameIndex() const { return frame_; }
     // Draw every frame (the window) or only on request (headless).
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
-    // Draws the current state of the running scene into the view.
+    // Draws what changed in the running scene since the last draw into the view's screen
+    // and shows it; a frame where nothing changed draws and shows nothing.
     void render();
+    // The next draw redraws the whole screen.
+    void redrawAll() { redrawAll_ = true; }
+    // With tracking off every draw redraws the whole screen.
+    void setDamageTracking(bool on) { damageTracking_ = on; }
+    void setShowDamage(bool on) { showDamage_ = on; }
+    const DrawStats& lastDraw() const { return stats_; }
+    // The operations of the last draw, in target pixels.
+    const DisplayList& lastList() const { return lists_[shown_]; }
+    // Called at the end of every frame (tools and tests watch frames through it).
+    void setFrameListener(std::function<void()> fn) { frameListener_ = std::move(fn); }
     // Draws and writes the frame as a PNG file.
     bool writeScreenshot(const std::string& path);
 
@@ -72,8 +97,10 @@ public:
     bool inBackground() const { return inBackground_; }
 
 private:
-    // Draws the running scene into the view; false when there is nothing to draw into.
+    // Draws what changed into the view's screen; false when there is nothing to draw into.
     bool drawInto(RenderView* view);
+    // Outlines the damaged rectangles on screen, and remembers them to be drawn over.
+    void outline(RenderDevice& device, const Damage& damage);
 
     Trace trace_;
     LogService log_;
@@ -85,6 +112,16 @@ private:
     std::vector<TouchEvent> input_;
     long frame_ = 0;
     bool drawEveryFrame_ = false;
+    DisplayList lists_[2];
+    int shown_ = 0;
+    std::uint64_t listView_ = 0;
+    bool redrawAll_ = true;
+    bool damageTracking_ = true;
+    bool showDamage_ = false;
+    std::vector<PixelRect> outlined_;
+    std::vector<PixelRect> unpresented_;
+    DrawStats stats_;
+    std::function<void()> frameListener_;
     bool inBackground_ = false;
     Engine* previous_ = nullptr;
 };

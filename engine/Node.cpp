@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 long g_arrival = 0;
+std::uint64_t g_serial = 0;
 }  // namespace
 
 struct Node::Timer {
@@ -22,7 +23,7 @@ struct Node::Timer {
     bool cancelled = false;
 };
 
-Node::Node() : arrival_(++g_arrival) {}
+Node::Node() : arrival_(++g_arrival), serial_(++g_serial) {}
 Node::~Node() = default;
 
 Layer::Layer() { setAnchorPoint({0, 0}); }

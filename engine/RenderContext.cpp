@@ -1,92 +1,98 @@
-// Sprite quads through SDL's renderer: a plain copy when the quad is axis-aligned,
-// textured geometry when it is rotated.
+// Recording sprites, canvases, particles and fills as display-list operations.
 #include "engine/RenderContext.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/RenderDevice.h"
 #include "engine/Texture.h"
 #include "platform/Node.h"
 
 namespace engine {
 namespace {
 
-// The two triangles of a quad whose corners run around it.
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
-// The SDL blend mode closest to a pair of blend factors.
-SDL_BlendMode toSdl(BlendFunc f) {
-    if (f.src == BlendFactor::One && f.dst == BlendFactor::Zero) return SDL_BLENDMODE_NONE;
-    if (f.dst == BlendFactor::One) return SDL_BLENDMODE_ADD;
-    return SDL_BLENDMODE_BLEND;
+BlendMode toMode(BlendFunc f) {
+    if (f.src == BlendFactor::One && f.dst == BlendFactor::Zero) return BlendMode::Replace;
+    if (f.dst == BlendFactor::One) return BlendMode::Add;
+    return BlendMode::Blend;
 }
 
 bool isErase(BlendFunc f) { return f.src == BlendFactor::Zero && f.dst == BlendFactor::Zero; }
 
+Uint8 alphaOf(int opacity) { return static_cast<Uint8>(std::clamp(opacity, 0, 255)); }
+
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, float targetHeight)
-    : renderer_(renderer), targetHeight_(targetHeight) {}
+RenderContext::RenderContext(DisplayList& list, int width, int height, const RenderTarget* destination)
+    : list_(list), width_(width), height_(height), destination_(destination) {}
+
+DrawOp* RenderContext::push(DrawKind kind, const Affine& world, Size size) {
+    DrawOp op;
+    op.kind = kind;
+    op.node = node_;
+    op.part = part_;
+    op.toPixels = toPixels(world);
+    op.size = size;
+    op.clip = clips_.empty() ? PixelRect{0, 0, width_, height_} : clips_.back();
+    Vec2 corners[4];
+    cornersOf(op, corners);
+    op.box = coverOf(corners).intersect(op.clip);
+    if (op.box.empty()) return nullptr;
+    ++part_;
+    list_.ops.push_back(op);
+    return &list_.ops.back();
+}
 
 void RenderContext::clear(Color4B c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(renderer_);
-}
-
-void RenderContext::drawTexture(Texture& texture, const Affine& world, Size size, int opacity, bool flipX,
-                                BlendFunc blend) {
-    // Erasing needs no pixels of the image, so it works before (or without) an upload.
-    drawRendererTexture(isErase(blend) ? nullptr : texture.forRenderer(renderer_), world, size, opacity, flipX, blend);
-}
-
-void RenderContext::eraseQuad(const Vec2 (&corners)[4]) {
-    // Zero/zero factors leave nothing of source or destination: the quad's pixels
-    // become fully transparent. Used to punch holes into canvases.
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {0, 0, 0, 0}, {0, 0}};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
-}
-
-void RenderContext::drawRendererTexture(SDL_Texture* tex, const Affine& world, Size size, int opacity, bool flipX,
-                                        BlendFunc blend) {
-    if (size.width <= 0 || size.height <= 0) return;
-    const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
-                             world.apply({0, size.height})};
-    if (isErase(blend)) {
-        eraseQuad(corners);
-        return;
-    }
     if (alphaOnly_) {
         ++skippedByAlphaOnly_;
         return;
     }
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex, toSdl(blend));
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(opacity, 0, 255)));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    const std::vector<PixelRect> saved = std::move(clips_);
+    clips_.clear();
+    fillRect(Rect{{0, 0}, {static_cast<float>(width_), static_cast<float>(height_)}}, c, false);
+    clips_ = saved;
+}
 
-    const bool axisAligned = world.b == 0 && world.c == 0;
-    if (axisAligned) {
-        const float x0 = std::min(corners[0].x, corners[2].x);
-        const float x1 = std::max(corners[0].x, corners[2].x);
-        const float y0 = std::min(corners[0].y, corners[2].y);
-        const float y1 = std::max(corners[0].y, corners[2].y);
-        const SDL_FRect dst{x0, targetHeight_ - y1, x1 - x0, y1 - y0};
-        int flip = SDL_FLIP_NONE;
-        if (flipX != (world.a < 0)) flip |= SDL_FLIP_HORIZONTAL;
-        if (world.d < 0) flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
+bool RenderContext::quadOp(const Affine& world, Size size, int opacity, bool flipX, BlendFunc blend, DrawOp*& out) {
+    out = nullptr;
+    if (size.width <= 0 || size.height <= 0) return false;
+    if (isErase(blend)) {
+        // Zero/zero factors leave nothing of source or destination: the quad's pixels
+        // become fully transparent. Used to punch holes into canvases.
+        push(DrawKind::Erase, world, size);
+        return false;
     }
-    // Texture rows run top to bottom while content y runs upward.
-    const float u0 = flipX ? 1.f : 0.f, u1 = flipX ? 0.f : 1.f;
-    const SDL_FPoint uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
-    const Uint8 a = static_cast<Uint8>(std::clamp(opacity, 0, 255));
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {toPixels(corners[i]), {255, 255, 255, a}, uv[i]};
-    SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+    if (alphaOnly_) {
+        ++skippedByAlphaOnly_;
+        return false;
+    }
+    if (opacity <= 0 && toMode(blend) != BlendMode::Replace) return false;
+    out = push(DrawKind::Image, world, size);
+    if (!out) return false;
+    out->colour = {255, 255, 255, alphaOf(opacity)};
+    out->flipX = flipX;
+    out->blend = toMode(blend);
+    return true;
+}
+
+void RenderContext::drawTexture(Texture& texture, const Affine& world, Size size, int opacity, bool flipX,
+                                BlendFunc blend) {
+    DrawOp* op = nullptr;
+    if (!quadOp(world, size, opacity, flipX, blend, op)) return;
+    op->texture = &texture;
+    op->source = texture.serial();
+}
+
+void RenderContext::drawTarget(RenderTarget& target, const Affine& world, Size size, int opacity, bool flipX,
+                               BlendFunc blend) {
+    if (&target == destination_) return;
+    DrawOp* op = nullptr;
+    if (!quadOp(world, size, opacity, flipX, blend, op)) return;
+    op->kind = DrawKind::Target;
+    op->target = &target;
+    op->source = target.version();
+    op->sourceDirty = target.takeDirty();
 }
 
 void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads) {
@@ -95,25 +101,30 @@ void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>&
         ++skippedByAlphaOnly_;
         return;
     }
-    SDL_Texture* tex = texture.forRenderer(renderer_);
-    if (!tex) return;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    // Texture rows run top to bottom while content y runs upward.
-    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
+    DrawOp op;
+    op.kind = DrawKind::Quads;
+    op.node = node_;
+    op.part = part_;
+    op.texture = &texture;
+    op.source = texture.serial();
+    op.clip = clips_.empty() ? PixelRect{0, 0, width_, height_} : clips_.back();
+    op.firstQuad = list_.quads.size();
+    PixelRect cover;
     for (const ColouredQuad& q : quads) {
-        const int base = static_cast<int>(vertices.size());
-        const SDL_Color c{q.colour.r, q.colour.g, q.colour.b, q.colour.a};
-        for (int i = 0; i < 4; ++i) vertices.push_back({toPixels(q.corners[i]), c, uv[i]});
-        for (int i : kQuadIndices) indices.push_back(base + i);
+        if (q.colour.a == 0) continue;
+        PixelQuad pq;
+        for (int i = 0; i < 4; ++i) pq.corners[i] = toPixels(q.corners[i]);
+        pq.colour = q.colour;
+        const PixelRect c = coverOf(pq.corners).intersect(op.clip);
+        if (c.empty()) continue;
+        cover = cover.unite(c);
+        list_.quads.push_back(pq);
     }
-    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    op.quadCount = list_.quads.size() - op.firstQuad;
+    op.box = cover;
+    if (op.quadCount == 0) return;
+    ++part_;
+    list_.ops.push_back(op);
 }
 
 void RenderContext::fillRect(const Rect& r, Color4B c, bool blend) {
@@ -121,38 +132,24 @@ void RenderContext::fillRect(const Rect& r, Color4B c, bool blend) {
         ++skippedByAlphaOnly_;
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect dst{r.minX(), targetHeight_ - r.maxY(), r.size.width, r.size.height};
-    SDL_RenderFillRectF(renderer_, &dst);
+    if (blend && c.a == 0) return;
+    DrawOp* op = push(DrawKind::Fill, Affine{1, 0, 0, 1, r.minX(), r.minY()}, r.size);
+    if (!op) return;
+    op->colour = c;
+    op->blend = blend ? BlendMode::Blend : BlendMode::Replace;
 }
 
 void RenderContext::pushClip(const Rect& worldRect) {
-    Rect r = worldRect;
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        const float x0 = std::max(r.minX(), outer.minX()), y0 = std::max(r.minY(), outer.minY());
-        const float x1 = std::min(r.maxX(), outer.maxX()), y1 = std::min(r.maxY(), outer.maxY());
-        r = Rect{{x0, y0}, {std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)}};
-    }
+    const int x0 = static_cast<int>(std::floor(worldRect.minX()));
+    const int y0 = static_cast<int>(std::floor(targetHeight() - worldRect.maxY()));
+    PixelRect r{x0, y0, x0 + static_cast<int>(std::ceil(worldRect.size.width)),
+                y0 + static_cast<int>(std::ceil(worldRect.size.height))};
+    r = r.intersect(clips_.empty() ? PixelRect{0, 0, width_, height_} : clips_.back());
     clips_.push_back(r);
-    applyClip();
 }
 
 void RenderContext::popClip() {
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
-}
-
-void RenderContext::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const Rect& r = clips_.back();
-    const SDL_Rect px{static_cast<int>(std::floor(r.minX())), static_cast<int>(std::floor(targetHeight_ - r.maxY())),
-                      static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
-    SDL_RenderSetClipRect(renderer_, &px);
 }
 
 void renderTree(RenderContext& ctx, Node& node, const Affine& parentWorld) {
@@ -163,6 +160,7 @@ void renderTree(RenderContext& ctx, Node& node, const Affine& parentWorld) {
     for (; i < children.size() && children[i]->localZOrder() < 0; ++i) {
         renderTree(ctx, *children[i], world);
     }
+    ctx.setNode(node.serial());
     node.draw(ctx, world);
     Rect clip;
     const bool clipped = node.clipRect(world, clip);

@@ -1,17 +1,18 @@
-// Drawing onto one SDL renderer target in scene points (y up); the renderer's own
-// y-down pixels are handled here and nowhere else.
+// Drawing in scene points (y up) as a display list in the target's pixels (y down);
+// the flip between the two happens here and nowhere else.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <vector>
 
+#include "engine/DisplayList.h"
 #include "platform/Geometry.h"
 #include "platform/Sprite.h"
 
 namespace engine {
 
 class Texture;
+class RenderTarget;
 
 // One flat-coloured textured quad in world points: corners counter-clockwise from the
 // bottom left, matching the texture's bottom-left, bottom-right, top-right, top-left.
@@ -22,15 +23,20 @@ struct ColouredQuad {
 
 class RenderContext {
 public:
-    // targetHeight is the height in points of what is drawn into (screen or canvas).
-    RenderContext(SDL_Renderer* renderer, float targetHeight);
+    // Records into list for a target of width x height pixels (one pixel a point);
+    // destination is that target, when it is one a node may show (a canvas).
+    RenderContext(DisplayList& list, int width, int height, const RenderTarget* destination = nullptr);
 
+    // Which node the next operations belong to (lists are compared by node).
+    void setNode(std::uint64_t serial) {
+        node_ = serial;
+        part_ = 0;
+    }
     void clear(Color4B colour);
     // Draws a texture over the content rectangle (0,0)-(size) mapped by world.
     void drawTexture(Texture& texture, const Affine& world, Size size, int opacity, bool flipX, BlendFunc blend);
-    // The same for a texture that already lives on this renderer (a canvas target).
-    void drawRendererTexture(SDL_Texture* texture, const Affine& world, Size size, int opacity, bool flipX,
-                             BlendFunc blend);
+    // The same for another target's pixels; a target never draws into itself.
+    void drawTarget(RenderTarget& target, const Affine& world, Size size, int opacity, bool flipX, BlendFunc blend);
     // With alpha-only writes on, only erasing draws (zero / zero blend factors) take
     // effect; every other draw is skipped and counted, since it would change colours.
     void setAlphaOnly(bool on) { alphaOnly_ = on; }
@@ -41,22 +47,26 @@ public:
     void fillRect(const Rect& rect, Color4B colour, bool blend);
     void pushClip(const Rect& worldRect);
     void popClip();
-    SDL_Renderer* renderer() const { return renderer_; }
-    float targetHeight() const { return targetHeight_; }
+    float targetHeight() const { return static_cast<float>(height_); }
 
 private:
-    SDL_FPoint toPixels(Vec2 p) const { return {p.x, targetHeight_ - p.y}; }
-    void eraseQuad(const Vec2 (&corners)[4]);
-    void applyClip();
+    Affine toPixels(const Affine& world) const { return Affine{1, 0, 0, -1, 0, targetHeight()}.then(world); }
+    Vec2 toPixels(Vec2 p) const { return {p.x, targetHeight() - p.y}; }
+    // A new operation of the current node, clipped; null when it would touch nothing.
+    DrawOp* push(DrawKind kind, const Affine& world, Size size);
+    bool quadOp(const Affine& world, Size size, int opacity, bool flipX, BlendFunc blend, DrawOp*& out);
 
-    SDL_Renderer* renderer_;
-    float targetHeight_;
-    std::vector<Rect> clips_;
+    DisplayList& list_;
+    int width_, height_;
+    const RenderTarget* destination_;
+    std::vector<PixelRect> clips_;
+    std::uint64_t node_ = 0;
+    int part_ = 0;
     bool alphaOnly_ = false;
     int skippedByAlphaOnly_ = 0;
 };
 
-// Draws a node and its subtree in drawing order (negative z below the node).
+// Records a node and its subtree in drawing order (negative z below the node).
 void renderTree(RenderContext& ctx, Node& node, const Affine& parentWorld);
 
 }  // namespace engine

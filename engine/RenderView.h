@@ -1,12 +1,11 @@
-// The drawing surface behind a View: an SDL renderer, its presentation and capture.
+// The drawing surface behind a View: its device, whose screen target it shows.
 #pragma once
-
-#include <SDL.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/RenderDevice.h"
 #include "platform/Application.h"
 #include "platform/Director.h"
 
@@ -14,16 +13,15 @@ namespace engine {
 
 class RenderView : public View {
 public:
-    virtual SDL_Renderer* renderer() = 0;
-    // Shows the frame drawn since the last present (a window swaps; offscreen, nothing).
-    virtual void present() = 0;
-    // A copy of the current frame as RGBA pixels; the caller frees it.
-    virtual SDL_Surface* capture() = 0;
+    // Null when the view could not be made.
+    virtual RenderDevice* device() = 0;
 };
 
 using ViewFactory = std::function<std::unique_ptr<RenderView>(const std::string& title, Size size)>;
 
-// An offscreen target drawn by SDL's software renderer: needs no display and no SDL_Init.
+// An offscreen target drawn in software: needs no display and no SDL_Init.
 std::unique_ptr<RenderView> makeOffscreenView(Size size);
+// The same drawn by SDL's software renderer, as the SDL device draws on every backend.
+std::unique_ptr<RenderView> makeSdlOffscreenView(Size size);
 
 }  // namespace engine

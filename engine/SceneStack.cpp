@@ -54,6 +54,7 @@ void SceneStack::setView(std::unique_ptr<View> view) {
     view.release();
     dropView();
     view_.reset(rv);
+    ++viewGeneration_;
 }
 
 Size SceneStack::visibleSize() const { return view_ ? view_->visibleSize() : defaultSize_; }
@@ -112,7 +113,7 @@ void SceneStack::startAnimation() {
 void SceneStack::purgeUnusedTextures() { engine_.textures().purgeUnused(); }
 
 void SceneStack::flushDrawing() {
-    if (view_ && view_->renderer()) SDL_RenderFlush(view_->renderer());
+    if (view_ && view_->device()) view_->device()->flush();
 }
 
 void SceneStack::stepScenes(double dt, long stepIndex) {
@@ -201,6 +202,7 @@ void SceneStack::draw(RenderContext& ctx) {
     }
     if (shown) renderTree(ctx, *shown, Affine{});
     if (black > 0) {
+        ctx.setNode(0);
         const Size s = visibleSize();
         const auto alpha = static_cast<std::uint8_t>(std::clamp(black, 0.f, 1.f) * 255.f);
         ctx.fillRect(Rect{{0, 0}, s}, {0, 0, 0, alpha}, true);

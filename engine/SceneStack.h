@@ -1,6 +1,7 @@
 // The director: the scene stack, the fade transition and the frame loop switch.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,8 @@ public:
 
     // Engine side of the frame.
     RenderView* renderView() const { return view_.get(); }
+    // Counts the views set so far: what was made on one view is gone with the next.
+    std::uint64_t viewGeneration() const { return viewGeneration_; }
     bool inTransition() const { return transition_.outgoing != nullptr; }
     // Whether the running scene has asked to be replaced or popped; it takes no more
     // touches, timers or actions, and its further scene changes are dropped.
@@ -90,6 +93,7 @@ private:
     std::function<void()> onSceneChange_;
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
+    std::uint64_t viewGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,11 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Surface* surface) : surface_(surface) {}
+namespace {
+std::uint64_t g_textureSerial = 0;
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface) : surface_(surface), serial_(++g_textureSerial) {}
 
 Texture::~Texture() {
     if (uploaded_) SDL_DestroyTexture(uploaded_);

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,8 @@ public:
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     SDL_Surface* surface() const { return surface_; }
+    // Unique for the life of the process, so that a list compares images, not addresses.
+    std::uint64_t serial() const { return serial_; }
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
     void releaseUpload();
@@ -31,6 +34,7 @@ public:
 
 private:
     SDL_Surface* surface_;
+    std::uint64_t serial_;
     SDL_Texture* uploaded_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // and the one-by-one touch listener a node may carry.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ public:
     const std::string& name() const { return name_; }
     // Depth-first search of this node's subtree by name; null when absent.
     Node* findByName(const std::string& name);
+    // Unique for the life of the process: tells nodes apart where pointers may be reused.
+    std::uint64_t serial() const { return serial_; }
 
     // ---- placement ----------------------------------------------------------
     void setPosition(Vec2 p) { position_ = p; }
@@ -139,6 +142,7 @@ private:
     mutable bool orderDirty_ = false;
     std::string name_;
     long arrival_ = 0;
+    std::uint64_t serial_;
     int z_ = 0;
 
     Vec2 position_;

@@ -278,21 +278,26 @@ void MakeUp_View::drawTexture() {
 
 bool MakeUp_View::onTouchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
+    // A tap on an arrow only pages: the pages it sets moving slide under the arrows,
+    // where the same tap, or a quick second one, would open them or leave the stage.
     if (nextArrow->boundingBox().containsPoint(p)) {
         bounceRatios(nextArrow);
         pageForward();
-    } else if (previousArrow->boundingBox().containsPoint(p)) {
+        return true;
+    }
+    if (previousArrow->boundingBox().containsPoint(p)) {
         bounceRatios(previousArrow);
         pageBack();
+        return true;
     }
-    if (nextButton->boundingBox().containsPoint(p)) {
+    if (restsUnder(nextButton, p)) {
         bounceUniform(nextButton);
         bridge().showFullScreenAd();
         director().replaceScene(DressUp_View::createScene(), 0.5f);
     }
     for (Sprite* page : {blushPage, earringPage, eyeballPage, eyebrowPage, eyelashPage, eyelinerPage, eyeshadowPage,
                          hairPage, lipsPage}) {
-        if (page->boundingBox().containsPoint(p)) {
+        if (restsUnder(page, p)) {
             openCategory(page);
             break;
         }
@@ -327,9 +332,7 @@ void MakeUp_View::onTouchMoved(const Touch& touch) {
 void MakeUp_View::onTouchEnded(const Touch&) {
     const Painted category = heldCategory();
     if (category == Painted::None) return;
-    const PaintKit k = kit(category);
     putToolAway(category);
-    if (k.list) k.list->setTouchEnabled(true);
 }
 
 // ==== items =========================================================================
@@ -338,6 +341,8 @@ void MakeUp_View::putToolAway(Painted category) {
     const PaintKit k = kit(category);
     k.tool->setPosition(toScreen(kToolParkX, kToolParkY));
     *k.held = false;
+    // The list was locked while its tool waited beside it.
+    if (k.list) k.list->setTouchEnabled(true);
 }
 
 void MakeUp_View::putToolsAwayExcept(Painted keep) {
@@ -447,6 +452,10 @@ void MakeUp_View::shadeStep(Vec2 location) {
 }
 
 // ==== carousel ======================================================================
+
+bool MakeUp_View::restsUnder(const Node* page, Vec2 p) {
+    return page->numberOfRunningActions() == 0 && page->boundingBox().containsPoint(p);
+}
 
 Node* MakeUp_View::pageSprite(int index) const {
     Node* const pages[] = {blushPage,    earringPage, eyeballPage, eyebrowPage,   eyelashPage,

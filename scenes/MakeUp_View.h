@@ -104,6 +104,8 @@ private:
     void shadeStep(engine::Vec2 location);
 
     // ---- carousel
+    // Pages and the next button answer only at rest, not while they slide.
+    static bool restsUnder(const engine::Node* page, engine::Vec2 p);
     engine::Node* pageSprite(int index) const;
     void pageForward();
     void pageBack();

@@ -178,7 +178,7 @@ TEST_F(CanvasTest, RendererTargetClipAndScaleComeBackAfterCanvasWork) {
     ASSERT_EQ(engine_->director().renderView(), nullptr);
     canvas_->clear(kClear);
     ASSERT_NE(engine_->director().renderView(), nullptr);
-    SDL_Renderer* r = engine_->director().renderView()->renderer();
+    SDL_Renderer* r = engine_->director().renderView()->device()->sdlRenderer();
     SDL_RenderSetLogicalSize(r, kW / 2, kH / 2);
     const SDL_Rect clip{5, 6, 30, 40};
     SDL_RenderSetClipRect(r, &clip);

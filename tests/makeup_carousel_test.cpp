@@ -79,6 +79,48 @@ TEST_F(MakeupCarousel, TwoQuickTapsLeaveEachPageAtItsLastTarget) {
     EXPECT_EQ(pageXs(), layoutFor(0));
 }
 
+// A second arrow tap while the pages slide lands on the arrow, not on the page or the
+// next button passing under it: it only pages, and nothing opens or leaves the stage.
+TEST(MakeupCarouselTiming, ASecondArrowTapWhilePagesSlideOnlyPages) {
+    struct Case {
+        const char* arrow;
+        int from, to;
+    };
+    const Case cases[] = {{"nextArrow", 8, 9}, {"previousArrow", 3, 1}, {"nextArrow", 0, 2}};
+    for (const Case& c : cases) {
+        for (double gap : {0.2, 0.3, 0.4}) {
+            SCOPED_TRACE(std::string(c.arrow) + " from " + std::to_string(c.from) + ", second tap after " +
+                         std::to_string(gap) + " s");
+            GameHarness game;
+            MakeupDriver driver(game);
+            game.start(MakeUp_View::createScene());
+            driver.pageTo(c.from);
+            game.clearTrace();
+            game.tap(c.arrow);
+            game.wait(gap - 2.0 / 60);
+            game.tap(c.arrow);
+            game.wait(0.6);
+            EXPECT_TRUE(game.effects().empty());
+            EXPECT_FLOAT_EQ(game.designPosition("sidePanel").x, -200);
+            EXPECT_TRUE(game.scenes().empty());
+            EXPECT_EQ(driver.pageOnShow(), c.to);
+        }
+    }
+}
+
+// Ten brisk taps forward bring the next button on show and go no further.
+TEST_F(MakeupCarousel, TenBriskForwardTapsEndOnTheNextButtonWithoutLeaving) {
+    for (int i = 0; i < 10; ++i) {
+        game.tap("nextArrow");
+        game.wait(0.28 - 2.0 / 60);
+    }
+    game.wait(0.6);
+    EXPECT_EQ(stage.pageOnShow(), 9);
+    EXPECT_TRUE(game.effects().empty());
+    EXPECT_TRUE(game.scenes().empty());
+    EXPECT_EQ(game.sceneName(), "MakeUp_View");
+}
+
 TEST_F(MakeupCarousel, APageOpensItsListInTheSidePanelAndOnlyThatList) {
     struct Case {
         int page;

@@ -132,9 +132,12 @@ TEST_F(MakeupPainting, OpeningACategoryPutsAWaitingToolAwayWithoutPainting) {
     // Nothing painted, and the lipstick painted before stays out of the picture.
     EXPECT_EQ(stage.canvasAt(kLips).a, 255);
     EXPECT_TRUE(stage.onlyVisible("lipsLayers", 7, 2));
-    // Only a stroke with the lipstick gives its list the scrolling back.
-    EXPECT_FALSE(static_cast<const ScrollView&>(game.node("lipsList")).isTouchEnabled());
+    // The tool put away gives its list the scrolling back.
+    EXPECT_TRUE(static_cast<const ScrollView&>(game.node("lipsList")).isTouchEnabled());
     EXPECT_EQ(SELECTED_LIPS, 3);
+    // The list scrolls again: the last item comes into reach.
+    stage.tapItem("lipsList", "lipsButtons.7");
+    EXPECT_EQ(SELECTED_LIPS, 7);
 }
 
 TEST_F(MakeupPainting, AShadeTapAndDragPaintInOneGesture) {

@@ -1,4 +1,4 @@
-// Headless drawing surface: SDL's software renderer over an RGBA surface.
+// Headless drawing surfaces: an RGBA surface drawn by SDL's software renderer.
 #include "engine/RenderView.h"
 
 #include "platform/Log.h"
@@ -6,36 +6,37 @@
 namespace engine {
 namespace {
 
-class OffscreenView : public RenderView {
+class SdlOffscreenView : public RenderView {
 public:
-    explicit OffscreenView(Size size) : size_(size) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 32,
-                                                  SDL_PIXELFORMAT_ABGR8888);
+    explicit SdlOffscreenView(Size size) : size_(size) {
+        const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (!renderer_) logError("offscreen renderer could not be made: %s", SDL_GetError());
+        if (!renderer_) {
+            logError("offscreen renderer could not be made: %s", SDL_GetError());
+            return;
+        }
+        // The surface keeps its pixels from frame to frame: it is the screen itself.
+        device_ = makeSdlDevice(renderer_, w, h, false);
     }
-    ~OffscreenView() override {
+    ~SdlOffscreenView() override {
+        device_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
     }
     Size visibleSize() const override { return size_; }
-    SDL_Renderer* renderer() override { return renderer_; }
-    void present() override {
-        if (renderer_) SDL_RenderPresent(renderer_);
-    }
-    SDL_Surface* capture() override {
-        if (!surface_) return nullptr;
-        return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ABGR8888, 0);
-    }
+    RenderDevice* device() override { return device_.get(); }
 
 private:
     Size size_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RenderDevice> device_;
 };
 
 }  // namespace
 
-std::unique_ptr<RenderView> makeOffscreenView(Size size) { return std::make_unique<OffscreenView>(size); }
+std::unique_ptr<RenderView> makeSdlOffscreenView(Size size) { return std::make_unique<SdlOffscreenView>(size); }
+std::unique_ptr<RenderView> makeOffscreenView(Size size) { return makeSdlOffscreenView(size); }
 
 }  // namespace engine

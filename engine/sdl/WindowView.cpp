@@ -36,7 +36,8 @@ public:
             logError("window could not be made: %s", SDL_GetError());
             return;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             logEngine("no GPU renderer (%s); using the software renderer", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -48,31 +49,23 @@ public:
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) logEngine("renderer: %s", info.name);
         SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.width), static_cast<int>(size.height));
+        // The back buffer is undefined after a swap, so frames are drawn into a screen
+        // texture that keeps them, and only changed parts are drawn again.
+        device_ = makeSdlDevice(renderer_, static_cast<int>(size.width), static_cast<int>(size.height), true);
     }
     ~WindowView() override {
+        device_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
     Size visibleSize() const override { return size_; }
-    SDL_Renderer* renderer() override { return renderer_; }
-    void present() override {
-        if (renderer_) SDL_RenderPresent(renderer_);
-    }
-    SDL_Surface* capture() override {
-        if (!renderer_) return nullptr;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
-                                                        static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ABGR8888);
-        if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) != 0) {
-            SDL_FreeSurface(s);
-            return nullptr;
-        }
-        return s;
-    }
+    RenderDevice* device() override { return device_.get(); }
 
 private:
     Size size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RenderDevice> device_;
 };
 
 }  // namespace

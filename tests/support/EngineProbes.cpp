@@ -18,7 +18,7 @@ engine::Color4B Screen::at(int x, int y) const {
 
 Screen captureScreen(engine::Engine& engine) {
     engine.render();
-    SDL_Surface* shot = engine.director().renderView()->capture();
+    SDL_Surface* shot = engine.director().renderView()->device()->capture();
     Screen screen;
     if (!shot) return screen;
     screen.width = shot->w;

@@ -67,21 +67,39 @@ void draw_counter(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-// The side panel behind the item lists, at the left edge.
+// The side panel behind the item lists, at the left edge. It stands centred on design x
+// 61 and y 531, so its left part lies off screen. The lists show their items through
+// a window drawn where they clip: design y 320 to 729.6 (0.4 of the height from 320),
+// and on the right beyond the widest list, whose items are scaled by the mean of the
+// two ratios while the panel stretches by each: on a 720 x 1280 screen the items reach
+// about 17 % further right than on the design screen, to design x 165.
+constexpr int kSidePanelW = 240, kSidePanelH = 520;
+// Design units to the panel image's pixels (x right, y down).
+constexpr double side_panel_x(double design_x) { return design_x - (61 - kSidePanelW / 2.0); }
+constexpr double side_panel_y(double design_y) { return (531 + kSidePanelH / 2.0) - design_y; }
+
 void draw_side_panel(cairo_t* cr, double w, double h) {
     rounded_rect_path(cr, -30, 4, w + 26, h - 8, 30);
     fill_gradient_and_outline(cr, 4, hex(0xFFF6FA), h, hex(0xF7D6E6), palette::ink, 5);
-    rounded_rect_path(cr, -20, 18, w + 6, h - 36, 22);
-    cairo_set_line_width(cr, 3);
-    set_colour(cr, with_alpha(palette::pink, 0.6));
-    cairo_stroke(cr);
+    // The window the lists scroll in.
+    const double top = side_panel_y(729.6), bottom = side_panel_y(320), right = side_panel_x(168);
+    rounded_rect_path(cr, -20, top, right + 20, bottom - top, 18);
+    fill_gradient_and_outline(cr, top, hex(0xFFFFFF), bottom, hex(0xFDEFF5), with_alpha(palette::pink, 0.8), 3);
+    // Two rows of beads above and below it.
+    for (const double y : {top / 2, (bottom + h) / 2}) {
+        for (double x = side_panel_x(14); x < right - 6; x += 26) {
+            ellipse_path(cr, x, y, 5, 5);
+            set_colour(cr, with_alpha(palette::rose, 0.55));
+            cairo_fill(cr);
+        }
+    }
 }
 
 const AssetRegistrar makeup_salon_assets{
     image_asset("MakeUp_BG.png", 768, 1024, draw_salon),
     image_asset("MakeUp_Chair.png", 520, 560, draw_chair),
     image_asset("MakeUp_Panel.png", 768, 226, draw_counter),
-    image_asset("MakeUp_Side_Panel.png", 150, 520, draw_side_panel),
+    image_asset("MakeUp_Side_Panel.png", kSidePanelW, kSidePanelH, draw_side_panel),
 };
 
 }  // namespace

@@ -1,0 +1,95 @@
+// Drawing only what changed: every stage's replay drawn frame by frame from damage
+// matches full redraws, and a still stage draws nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Engine.h"
+#include "support/EngineProbes.h"
+#include "support/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+// Channel difference allowed where a clipped redraw rounds a blend differently.
+constexpr int kTolerance = 2;
+
+Screen screenNow(Engine& engine) {
+    SDL_Surface* shot = engine.director().renderView()->device()->capture();
+    Screen screen;
+    if (!shot) return screen;
+    screen.width = shot->w;
+    screen.height = shot->h;
+    for (int y = 0; y < shot->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch;
+        screen.rgba.insert(screen.rgba.end(), row, row + shot->w * 4);
+    }
+    SDL_FreeSurface(shot);
+    return screen;
+}
+
+// The first pixel (top-left first) that differs by more than the tolerance, as text;
+// empty when the pictures match.
+std::string firstDifference(const Screen& got, const Screen& want) {
+    if (got.width != want.width || got.height != want.height) return "sizes differ";
+    for (std::size_t i = 0; i < got.rgba.size(); ++i) {
+        if (std::abs(int(got.rgba[i]) - int(want.rgba[i])) > kTolerance) {
+            const std::size_t px = i / 4;
+            return "pixel (" + std::to_string(px % std::size_t(got.width)) + ", " +
+                   std::to_string(px / std::size_t(got.width)) + ") channel " + std::to_string(i % 4) + ": " +
+                   std::to_string(got.rgba[i]) + " drawn from damage, " + std::to_string(want.rgba[i]) + " redrawn";
+        }
+    }
+    return {};
+}
+
+class DamageRedraw : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
+    GameHarness game;
+    game.launch();
+    Engine& engine = game.engine();
+    engine.setDrawEveryFrame(true);
+    const Scene* lastScene = nullptr;
+    long sceneChangedAt = -100;
+    int compared = 0, partial = 0;
+    std::string failure;
+    engine.setFrameListener([&] {
+        if (!failure.empty()) return;
+        const long frame = engine.frameIndex();
+        SceneStack& director = engine.director();
+        if (director.runningScene() != lastScene) {
+            lastScene = director.runningScene();
+            sceneChangedAt = frame;
+        }
+        const bool aroundChange = director.inTransition() || frame - sceneChangedAt <= 3;
+        if (frame % 10 != 0 && !aroundChange && !engine.lastDraw().canvasWritten) return;
+        const long drawn = engine.lastDraw().pixels;
+        if (drawn > 0 && drawn < 768L * 1024L) ++partial;
+        const Screen fromDamage = screenNow(engine);
+        engine.redrawAll();
+        engine.render();
+        const std::string diff = firstDifference(fromDamage, screenNow(engine));
+        if (!diff.empty()) failure = "frame " + std::to_string(frame) + ": " + diff;
+        ++compared;
+    });
+    std::string err;
+    ASSERT_EQ(game.playScript(std::string(MAKEOVER_SOURCE_DIR "/replays/") + GetParam(), "damage_redraw", err), 0)
+        << err;
+    EXPECT_EQ(failure, "");
+    EXPECT_GE(compared, engine.frameIndex() / 10);
+    // The comparison means something only where frames were drawn in part.
+    EXPECT_GT(partial, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, DamageRedraw,
+                         ::testing::Values("menus.txt", "spa.txt", "surgery.txt", "makeup.txt", "dressup.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
