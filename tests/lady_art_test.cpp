@@ -11,7 +11,7 @@
 namespace {
 
 TEST(LadyArt, EveryStageGivesHerTheSameEyes) {
-    const char* const irises[] = {"Surgery_L_eyelance.png", "Surgery_R_eyelance.png", "Spa_L_eyelance.png",
+    const char* const irises[] = {"Surgery_L_eyelance.png", "Surgery_R_eyelance.png",   "Spa_L_eyelance.png",
                                   "Spa_R_eyelance.png",     "MakeUp_Use_Eyeball_1.png", "Dressup_Eyelance.png"};
     engine::TextureCache images(testAssetDir());
     const auto first = images.get(irises[0]);
