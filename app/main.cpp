@@ -10,6 +10,7 @@
 #include "app/EntryHook.h"
 #include "engine/AssetManifest.h"
 #include "engine/Engine.h"
+#include "engine/SharePicture.h"
 #include "engine/replay/Replay.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/MixerAudioDevice.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     options.visibleSize = size;
     options.assetDir = assets.empty() ? defaultAssetDir() : assets;
     options.echoLog = verbose;
+    options.shareFolder = engine::sharePictureFolder(!headless);
     options.showDamage = showDamage;
     if (!engine::hasAssetPack(options.assetDir)) {
         std::cerr << "no asset pack in " << options.assetDir << " (it has no " << engine::kAssetManifestFile

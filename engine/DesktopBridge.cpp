@@ -1,14 +1,22 @@
-// Ad and share requests, logged and traced instead of sent to a host app.
+// Ad and share requests, logged and traced instead of sent to a host app; a share's picture
+// is saved as a file.
 #include "engine/DesktopBridge.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/LogService.h"
+#include "engine/SharePicture.h"
 #include "engine/Trace.h"
+#include "platform/Log.h"
 
 namespace engine {
 
-DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink) : trace_(trace), storeLink_(std::move(storeLink)) {}
+DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink, std::string pictureFolder, ScreenCapture capture)
+    : trace_(trace),
+      storeLink_(std::move(storeLink)),
+      pictureFolder_(std::move(pictureFolder)),
+      capture_(std::move(capture)) {}
 
 std::string DesktopBridge::defaultStoreLink() {
     const char* fromEnv = std::getenv("MAKEOVER_STORE_LINK");
@@ -34,6 +42,23 @@ void DesktopBridge::socialShare(const std::string& title, const std::string& lin
                                 const std::string& extra, const std::string& image) {
     logEngine("share \"%s\" %s image %s", title.c_str(), link.c_str(), image.c_str());
     trace_.emit("share", {{"args", {title, link, text, extra, image}}});
+    if (!pictureFolder_.empty() && capture_) savePicture();
+}
+
+void DesktopBridge::savePicture() {
+    SDL_Surface* picture = capture_();
+    if (!picture) {
+        logError("share picture not saved: the screen could not be read");
+        return;
+    }
+    std::string error;
+    const std::string path = saveSharePicture(picture, pictureFolder_, std::time(nullptr), error);
+    SDL_FreeSurface(picture);
+    if (path.empty()) {
+        logError("share picture not saved: %s", error.c_str());
+    } else {
+        logNotice("share picture saved as %s", path.c_str());
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // The desktop stand-in for the host app's ads and sharing: each request is logged
-// and traced.
+// and traced, and a share keeps the picture on screen when given a folder.
 #pragma once
 
+#include <SDL.h>
+
+#include <functional>
 #include <string>
 
 #include "platform/Bridge.h"
@@ -10,10 +13,14 @@ namespace engine {
 
 class Trace;
 
+// Draws the screen as it is now and returns a copy the caller frees; null when there is none.
+using ScreenCapture = std::function<SDL_Surface*()>;
+
 class DesktopBridge : public Bridge {
 public:
-    // The link comes from MAKEOVER_STORE_LINK when set, else the built-in default.
-    DesktopBridge(Trace& trace, std::string storeLink);
+    // The link comes from MAKEOVER_STORE_LINK when set, else the built-in default. A share
+    // saves the captured screen into pictureFolder unless it is empty.
+    DesktopBridge(Trace& trace, std::string storeLink, std::string pictureFolder = {}, ScreenCapture capture = {});
     static std::string defaultStoreLink();
 
     void showBannerAd(int position) override;
@@ -24,8 +31,12 @@ public:
     std::string storePageLink() const override { return storeLink_; }
 
 private:
+    void savePicture();
+
     Trace& trace_;
     std::string storeLink_;
+    std::string pictureFolder_;
+    ScreenCapture capture_;
 };
 
 }  // namespace engine

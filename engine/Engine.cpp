@@ -25,7 +25,8 @@ Engine::Engine(EngineOptions options) : log_(trace_), textures_(options.assetDir
     audio_ = std::make_unique<AudioService>(
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
     bridge_ = options.bridge ? std::move(options.bridge)
-                             : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink());
+                             : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink(),
+                                                               options.shareFolder, [this] { return captureScreen(); });
     ViewFactory factory = options.viewFactory ? options.viewFactory
                                               : [](const std::string&, Size size) { return makeOffscreenView(size); };
     director_ = std::make_unique<SceneStack>(*this, std::move(factory), options.visibleSize);
@@ -138,14 +139,18 @@ void Engine::render() {
 }
 
 bool Engine::writeScreenshot(const std::string& path) {
-    RenderView* view = director_->renderView();
-    if (!drawInto(view)) return false;
-    view->device()->flush();
-    SDL_Surface* shot = view->device()->capture();
+    SDL_Surface* shot = captureScreen();
     if (!shot) return false;
     const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     return ok;
+}
+
+SDL_Surface* Engine::captureScreen() {
+    RenderView* view = director_->renderView();
+    if (!drawInto(view)) return nullptr;
+    view->device()->flush();
+    return view->device()->capture();
 }
 
 void Engine::enterBackground() {

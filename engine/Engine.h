@@ -29,6 +29,8 @@ struct EngineOptions {
     std::unique_ptr<AudioDevice> audioDevice;
     // Ads and sharing; the desktop stand-in when unset.
     std::unique_ptr<Bridge> bridge;
+    // Where the desktop stand-in saves the screen of each share; nothing is saved when empty.
+    std::string shareFolder;
     bool echoLog = false;
     // Outline the rectangles each frame redraws (a debugging aid).
     bool showDamage = false;
@@ -89,6 +91,8 @@ public:
     void setFrameListener(std::function<void()> fn) { frameListener_ = std::move(fn); }
     // Draws and writes the frame as a PNG file.
     bool writeScreenshot(const std::string& path);
+    // Draws and returns a copy of the frame (RGBA) that the caller frees; null without a view.
+    SDL_Surface* captureScreen();
 
     // Lifecycle events from the host, forwarded to the application. Entering the
     // background ends the touches in progress and drops input until the foreground.

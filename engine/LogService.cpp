@@ -41,6 +41,8 @@ void LogService::note(const std::string& message) {
     if (echo_) std::fprintf(stderr, "I/engine: %s\n", message.c_str());
 }
 
+void LogService::notice(const std::string& message) { std::fprintf(stderr, "I/engine: %s\n", message.c_str()); }
+
 void logDebug(const char* fmt, ...) {
     Engine* e = Engine::currentOrNull();
     if (!e || !e->log().wantsDebug()) return;
@@ -79,6 +81,14 @@ void logEngine(const char* fmt, ...) {
     const std::string line = format(fmt, args);
     va_end(args);
     if (Engine* e = Engine::currentOrNull()) e->log().note(line);
+}
+
+void logNotice(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const std::string line = format(fmt, args);
+    va_end(args);
+    if (Engine* e = Engine::currentOrNull()) e->log().notice(line);
 }
 
 }  // namespace engine

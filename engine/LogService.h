@@ -19,6 +19,8 @@ public:
     void error(const std::string& message);
     // The engine's own notes (bridge requests, backend choices): echoed only.
     void note(const std::string& message);
+    // What the player should hear of (where a share picture went): always printed, not traced.
+    void notice(const std::string& message);
 
 private:
     Trace& trace_;
@@ -27,5 +29,7 @@ private:
 
 // The engine's own notes, printf-style.
 void logEngine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A notice for the player, printf-style.
+void logNotice(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace engine

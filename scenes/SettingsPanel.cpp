@@ -1,6 +1,8 @@
 // Settings panel: open and close with their locks, the sound toggle and the menu.
 #include "scenes/SettingsPanel.h"
 
+#include <cmath>
+
 #include "app/Globals.h"
 #include "platform/Actions.h"
 #include "platform/Director.h"
@@ -46,8 +48,15 @@ void SettingsPanel::show() {
 void SettingsPanel::hide() {
     if (!open) return;
     const Vec2 p = owner_->toScreen(layout_.anchor);
-    soundButton->runAction(slideAndSpin(p));
-    menuButton->runAction(slideAndSpin(p));
+    // A close may come while the opening slide still runs (the dress-up wardrobe icons
+    // close the panel): that slide is stopped, and the spin back ends upright, on the
+    // whole turn nearest to one more turn, with a squash in progress eased back.
+    for (Sprite* b : {soundButton, menuButton}) {
+        b->stopAllActions();
+        const float upright = 360 * std::round((b->rotation() + 360) / 360);
+        b->runAction(act::spawn(act::moveTo(kSlideSeconds, p), act::rotateTo(kSlideSeconds, upright),
+                                act::scaleTo(kSlideSeconds, owner_->uniformScale())));
+    }
     toggleLocked = true;
     open = false;
     buttonsLive = false;

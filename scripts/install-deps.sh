@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
-  clang-format-14 desktop-file-utils
+  clang-format-14 desktop-file-utils xdg-user-dirs
   "$@"
 )
 

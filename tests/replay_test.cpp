@@ -1,6 +1,7 @@
 // The game binary's headless replay: the menu walk's trace, and bad script lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,12 +41,13 @@ ReplayRun runBinary(const fs::path& dir, const std::string& args) {
 
 // Runs the binary on a script written into a fresh folder, with the folder as cwd;
 // options go on the command line before the replay's own, env (NAME=value words) in
-// front of the program.
+// front of the program. A share folder set in the caller's environment is not passed on.
 ReplayRun replay(const std::string& name, const std::string& script, const std::string& options = "",
                  const std::string& env = "") {
     const fs::path dir = freshScratchDir("replay_" + name);
     std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() + "' && " + env + " '" MAKEOVER_BINARY "' --headless " + options +
+    const std::string cmd = "cd '" + dir.string() + "' && env -u MAKEOVER_SHARE_DIR " + env +
+                            " '" MAKEOVER_BINARY "' --headless " + options +
                             " --replay script.txt --trace trace.jsonl 2> err.txt";
     ReplayRun run;
     const int raw = std::system(cmd.c_str());
@@ -284,6 +286,36 @@ TEST(Replay, TheDressUpWalkDressesTheLadySharesAndReturnsToTheStageSelection) {
         EXPECT_EQ(e["args"][4], "poster.png");
     }
     EXPECT_EQ(shares, 1);
+}
+
+// Headless, a share saves its picture only into a folder given by MAKEOVER_SHARE_DIR.
+TEST(Replay, AShareSavesItsPictureOnlyIntoTheFolderGiven) {
+    // The dress-up walk without its shots and dumps, so that the share is the only file it makes.
+    std::ifstream in(MAKEOVER_SOURCE_DIR "/replays/dressup.txt");
+    std::string dressup;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("shot ", 0) != 0 && line.rfind("dump ", 0) != 0) dressup += line + "\n";
+    }
+    const ReplayRun given = replay("share_given", dressup, "", "MAKEOVER_SHARE_DIR=pictures");
+    ASSERT_EQ(given.status, 0) << given.err;
+    const fs::path dir = scratchPath("replay_share_given");
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::directory_iterator(dir / "pictures")) pictures.push_back(entry.path());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].extension(), ".png");
+    EXPECT_NE(given.err.find("I/engine: share picture saved as pictures/" + pictures[0].filename().string()),
+              std::string::npos)
+        << given.err;
+    for (const auto& e : given.trace) EXPECT_NE(e["ev"], "error") << e;
+
+    const ReplayRun notGiven = replay("share_not_given", dressup);
+    ASSERT_EQ(notGiven.status, 0) << notGiven.err;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(scratchPath("replay_share_not_given"))) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"err.txt", "script.txt", "trace.jsonl"}));
 }
 
 }  // namespace

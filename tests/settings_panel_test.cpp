@@ -3,9 +3,12 @@
 // that cancels a pending go-live, the sound toggle and the menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/Globals.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
+#include "scenes/DressUp_View.h"
 #include "scenes/Surgery_View.h"
 #include "scenes/Zoom_View.h"
 #include "support/GameHarness.h"
@@ -157,6 +160,36 @@ TEST(SettingsPanelInCloseUp, MenuAlsoReleasesTheSurgeryStageBeneath) {
     game.wait(0.6);
     EXPECT_EQ(game.sceneName(), "Level_Screen");
     EXPECT_EQ(game.engine().director().stack().size(), 1u);
+}
+
+// A wardrobe icon closes the dress-up panel at any moment of its opening: the buttons
+// fold back under the gear upright, and a later open and close keeps them upright.
+TEST(SettingsPanelInDressUp, AWardrobeIconDuringTheOpeningFoldsTheButtonsBackUpright) {
+    for (double after : {0.1, 0.25, 0.4, 0.8}) {
+        SCOPED_TRACE("icon tapped " + std::to_string(after) + " s after the gear");
+        GameHarness game;
+        game.start(DressUp_View::createScene());
+        game.frames(1);
+        game.tap(60, kGearY);
+        game.wait(after - 2.0 / 60);
+        game.tap("dressIcon");
+        game.wait(0.6);
+        const auto expectFolded = [&] {
+            for (const char* b : {"soundButton", "menuButton"}) {
+                EXPECT_NEAR(std::remainder(game.node(b).rotation(), 360.0f), 0, 1e-3) << b;
+                EXPECT_NEAR(game.designPosition(b).x, 60, 1e-3) << b;
+                EXPECT_NEAR(game.designPosition(b).y, kGearY, 1e-3) << b;
+                EXPECT_FLOAT_EQ(game.node(b).scaleX(), game.node("gearButton").scaleX()) << b;
+            }
+        };
+        expectFolded();
+        game.tap(60, kGearY);
+        game.wait(0.8);
+        EXPECT_NEAR(game.designPosition("soundButton").y, kSoundOpenY, 1e-3);
+        game.tap(60, kGearY);
+        game.wait(0.6);
+        expectFolded();
+    }
 }
 
 }  // namespace

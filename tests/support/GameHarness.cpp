@@ -19,11 +19,12 @@ using namespace engine;
 
 std::string testAssetDir() { return MAKEOVER_TEST_ASSET_DIR; }
 
-GameHarness::GameHarness(Size visibleSize) {
+GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder) {
     resetGlobals();
     EngineOptions options;
     options.visibleSize = visibleSize;
     options.assetDir = testAssetDir();
+    options.shareFolder = shareFolder;
     options.recordTrace = true;
     engine_ = std::make_unique<Engine>(std::move(options));
     rx_ = visibleSize.width / engine::kDesignSize.width;

@@ -12,8 +12,9 @@
 
 class GameHarness {
 public:
-    // A fresh engine of the given visible size with the process-wide variables reset.
-    explicit GameHarness(engine::Size visibleSize = engine::kDesignSize);
+    // A fresh engine of the given visible size with the process-wide variables reset; shares
+    // save their picture into shareFolder when one is given.
+    explicit GameHarness(engine::Size visibleSize = engine::kDesignSize, const std::string& shareFolder = "");
     ~GameHarness();
 
     engine::Engine& engine() { return *engine_; }

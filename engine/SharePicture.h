@@ -1,0 +1,22 @@
+// The desktop's stand-in for a phone's share sheet: the screen at the moment of a share is
+// kept as a PNG in the player's pictures folder.
+#pragma once
+
+#include <SDL.h>
+
+#include <ctime>
+#include <string>
+
+namespace engine {
+
+// The folder share pictures go to, empty for none. MAKEOVER_SHARE_DIR chooses it when set
+// (an empty value turns saving off); otherwise a window saves into the pictures folder
+// (`xdg-user-dir PICTURES`, else the home folder) and a headless run saves nothing.
+std::string sharePictureFolder(bool window);
+
+// Writes the picture as a new PNG in the folder (made when missing), named by the local date
+// and time `when`; a name already taken, by a file or a link, gets a number instead of being
+// written over. Returns the file's path, or empty with the reason in `error`.
+std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, std::time_t when, std::string& error);
+
+}  // namespace engine
