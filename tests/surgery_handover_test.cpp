@@ -150,4 +150,31 @@ TEST_F(SurgeryHandOver, TheEyeToolAnswersOnlyOnceItRestsOnTheTray) {
     EXPECT_EQ(game.sceneName(), "Zoom_View");
 }
 
+// The settings menu tapped while the eye tool's one-second wait runs, up to the very
+// frame the close-up would be pushed: the stage fades to the stage selection and the
+// close-up never opens over it.
+TEST(SurgeryLeftBeforeTheCloseUp, TheMenuTappedDuringTheEyeToolsWaitLeavesForTheStageSelectionOnly) {
+    // Frames from the move that lays the eye tool on the eyes to the menu tap; the
+    // close-up would be pushed in frame 59.
+    for (int frames : {30, 45, 58, 59}) {
+        SCOPED_TRACE("menu tapped " + std::to_string(frames) + " frames after the eye tool");
+        GameHarness game;
+        SurgeryPlay play(game);
+        play.start();
+        play.upTo(&SurgeryPlay::pencilEyes);
+        game.tap(701, 866);
+        game.wait(0.8);
+        game.clearTrace();
+        game.down(386, 128);
+        game.move(381, 559);
+        game.up(381, 559);
+        game.frames(frames - 2);
+        game.tap(701, 673);
+        game.wait(2.0);
+        EXPECT_EQ(game.sceneChanges(), std::vector<std::string>{"replace Level_Screen 0.5"});
+        EXPECT_EQ(game.sceneName(), "Level_Screen");
+        EXPECT_EQ(game.engine().director().stack().size(), 1u);
+    }
+}
+
 }  // namespace
