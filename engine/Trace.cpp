@@ -17,15 +17,17 @@ bool Trace::openFile(const std::string& path) {
 void Trace::emit(const std::string& ev, const nlohmann::json& fields) {
     if (!active()) return;
     const double t = static_cast<double>(frame_) * kFrameSeconds;
-    if (file_) {
+    if (file_ || sink_) {
         nlohmann::ordered_json line;
         line["frame"] = frame_;
         line["t"] = t;
         line["ev"] = ev;
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (sink_) sink_(text);
         // Flushed line by line: the file holds every event even when the process dies.
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
+        if (file_ && (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+                      std::fputc('\n', file_) == EOF || std::fflush(file_) != 0)) {
             writeFailed_ = true;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,13 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     bool openFile(const std::string& path);
+    // Also hands each event, as the JSON line a file gets (without its newline), to this
+    // function: the browser page prints them to its console.
+    void setLineSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
     void setRecording(bool on) { recording_ = on; }
     void setFrame(long frame) { frame_ = frame; }
     // Whether events go anywhere: kept in memory or written to a file.
-    bool active() const { return recording_ || file_; }
+    bool active() const { return recording_ || file_ || sink_; }
     // Whether a line could not be written to the file (a full disk, say). Lines are
     // written whole as they come, so a crash or an exit keeps every line before it.
     bool writeFailed() const { return writeFailed_; }
@@ -38,6 +42,7 @@ public:
 private:
     bool recording_ = false;
     std::FILE* file_ = nullptr;
+    std::function<void(const std::string&)> sink_;
     bool writeFailed_ = false;
     long frame_ = 0;
     std::vector<nlohmann::json> events_;

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test, the browser build's in headless
+# Chromium among them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 "$root/scripts/format-check.sh"
+"$root/scripts/web.sh"
+"$root/tests/web/setup.sh"
+cmake -S "$root" -B "$build" -DMAKEOVER_WEB_SITE="${MAKEOVER_WEB_BUILD_DIR:-$root/build-web}/site" >/dev/null
 # Each test sets its own dummy SDL drivers (tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,5 +1,5 @@
-// Mouse buttons and motion become touches; minimising and restoring the window are
-// the background and foreground events.
+// The window's events go through WindowInput; the loop sleeps between steps, waits for
+// events while the frame loop is stopped, and reports its frame pacing now and then.
 #include "engine/sdl/DesktopLoop.h"
 
 #include <SDL.h>
@@ -8,16 +8,12 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/FrameStepper.h"
 #include "engine/LogService.h"
+#include "engine/sdl/WindowInput.h"
 
 namespace engine {
 namespace {
-
-// Screen points, y up, from SDL's logical coordinates (y down).
-Vec2 toScene(Engine& engine, int x, int y) {
-    const Size size = engine.director().visibleSize();
-    return {static_cast<float>(x), size.height - static_cast<float>(y)};
-}
 
 // Wall-clock time between the starts of successive frames, reported every few seconds:
 // the mean, its standard deviation (the jitter) and the longest.
@@ -57,72 +53,35 @@ private:
 
 int runDesktopLoop(Engine& engine) {
     engine.setDrawEveryFrame(true);
-    bool pressed = false;
-    bool minimised = false;
-    Uint64 last = SDL_GetPerformanceCounter();
-    double lag = 0;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    WindowInput input(engine);
+    FrameStepper stepper;
     FrameTimes times;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    return 0;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        pressed = true;
-                        engine.queueTouch(TouchPhase::Began, toScene(engine, e.button.x, e.button.y));
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (pressed) engine.queueTouch(TouchPhase::Moved, toScene(engine, e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT && pressed) {
-                        pressed = false;
-                        engine.queueTouch(TouchPhase::Ended, toScene(engine, e.button.x, e.button.y));
-                    }
-                    break;
-                case SDL_WINDOWEVENT:
-                    // The window system may have lost what was shown: show it all again.
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        engine.redrawAll();
-                    }
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
-                        minimised = true;
-                        engine.enterBackground();
-                    } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                               minimised) {
-                        minimised = false;
-                        engine.enterForeground();
-                    }
-                    break;
-                default:
-                    break;
-            }
+            if (!input.handle(e)) return 0;
         }
-        const double interval = engine.director().animationInterval();
         const Uint64 now = SDL_GetPerformanceCounter();
-        lag += static_cast<double>(now - last) / freq;
+        const double elapsed = static_cast<double>(now - last) / freq;
         last = now;
         if (!engine.director().animating()) {
-            lag = 0;
+            stepper.reset();
             times.pause();
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        // Fixed steps; after a long stall, drop the backlog rather than race through it.
-        if (lag > 0.25) lag = interval;
-        if (lag >= interval) {
+        // One step between event polls, so that input lands in the frame after it arrives.
+        const double interval = engine.director().animationInterval();
+        const int steps = stepper.advance(elapsed, interval, 1, [&](double dt) {
             times.frameStarted(static_cast<double>(now) / freq);
-            engine.frame(interval);
-            lag -= interval;
-        } else {
+            engine.frame(dt);
+        });
+        if (steps == 0) {
             // Sleep to the next frame, rounded up to whole milliseconds: rounding down
             // would wake early and spin through sub-millisecond waits.
-            SDL_Delay(static_cast<Uint32>(std::ceil((interval - lag) * 1000.0)));
+            SDL_Delay(static_cast<Uint32>(std::ceil(stepper.untilNext(interval) * 1000.0)));
         }
     }
 }

@@ -1,0 +1,250 @@
+// Plays a replay script in the browser build with real touch events in headless Chromium,
+// and checks it against the same script played by the desktop program headlessly: the same
+// scene changes and sounds in the trace, and screenshots that show the same pictures.
+//   node tests/web/browser_test.mjs SITE_DIR MAKEOVER_BINARY SCRIPT OUT_DIR
+// It waits on the game's frames and trace events, never on the wall clock: a loaded
+// machine slows the game down, it does not change what the game does.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { promises as fs, accessSync, constants } from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { serveFolder } from '../../scripts/web-serve.mjs';
+
+const [siteDir, makeoverArg, scriptPath, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node tests/web/browser_test.mjs SITE_DIR MAKEOVER_BINARY SCRIPT OUT_DIR');
+  process.exit(2);
+}
+const makeover = makeoverArg && path.resolve(makeoverArg);
+const kDesign = { width: 768, height: 1024 };
+const kFps = 60;
+// Only for a page that stopped altogether; a slow page is waited for.
+const kStuckMs = 10 * 60 * 1000;
+// Mean difference per colour channel (0 to 255) over a coarse grid, under which two
+// pictures show the same screen. Software and WebGL drawing differ slightly, and the
+// browser's touches may land a frame or two apart from the replay's.
+const kSameScreen = 14;
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+function findChromium() {
+  if (process.env.MAKEOVER_CHROMIUM) return process.env.MAKEOVER_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      try {
+        accessSync(candidate, constants.X_OK);
+        return candidate;
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error('no chromium on PATH (MAKEOVER_CHROMIUM names another)');
+}
+
+function parseScript(text) {
+  return text.split('\n').flatMap((raw, i) => {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) return [];
+    const [op, ...args] = line.split(/\s+/);
+    if (!['wait', 'frames', 'down', 'move', 'up', 'shot'].includes(op)) {
+      throw new Error(`${scriptPath}:${i + 1}: the browser test does not play "${op}"`);
+    }
+    return [{ op, args }];
+  });
+}
+
+// Scene changes and sounds, in order, without frame numbers: what both runs must share.
+function storyOf(events) {
+  return events
+    .filter((e) => ['scene', 'effect', 'effects_stop'].includes(e.ev) || (e.ev === 'music' && e.op === 'play'))
+    .map((e) => [e.ev, e.op, e.scene, e.file].filter((x) => x !== undefined).join(' '));
+}
+
+async function referenceRun(script) {
+  const dir = path.join(outDir, 'reference');
+  await fs.rm(dir, { recursive: true, force: true });
+  await fs.mkdir(dir, { recursive: true });
+  const run = spawnSync(makeover, ['--headless', '--replay', script, '--trace', 'trace.jsonl'], {
+    cwd: dir,
+    env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
+    encoding: 'utf8',
+  });
+  if (run.status !== 0) throw new Error(`the reference replay failed (${run.status}): ${run.stderr}`);
+  const lines = (await fs.readFile(path.join(dir, 'trace.jsonl'), 'utf8')).split('\n').filter(Boolean);
+  return { dir, events: lines.map((l) => JSON.parse(l)) };
+}
+
+async function browserRun(steps, site) {
+  const dir = path.join(outDir, 'browser');
+  await fs.rm(dir, { recursive: true, force: true });
+  await fs.mkdir(dir, { recursive: true });
+  const asRoot = process.getuid?.() === 0;
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
+    chromiumSandbox: !asRoot,
+    args: [
+      '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-quic',
+    ],
+  });
+  const events = [];
+  const pageErrors = [];
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 480, height: 720 },
+      deviceScaleFactor: 2,
+      hasTouch: true,
+      isMobile: true,
+    });
+    const page = await context.newPage();
+    page.on('console', (msg) => {
+      const text = msg.text();
+      if (text.startsWith('{')) {
+        try {
+          events.push(JSON.parse(text));
+        } catch {
+          // not a trace line
+        }
+      }
+    });
+    page.on('pageerror', (e) => pageErrors.push(String(e)));
+    const cdp = await context.newCDPSession(page);
+    const started = Date.now();
+    await page.goto(`${site}index.html?trace=1`);
+
+    const frame = () => page.evaluate(() => window.makeoverStats.lastFrame);
+    const untilFrame = (n) =>
+      page.waitForFunction((target) => window.makeoverStats.lastFrame >= target, n, { timeout: kStuckMs, polling: 5 });
+    await untilFrame(1);
+    const firstFrameMs = await page.evaluate(() => window.makeoverStats.firstFrameMs);
+    const box = await page.locator('#canvas').boundingBox();
+    const toPage = (x, y) => ({
+      x: box.x + (Number(x) / kDesign.width) * box.width,
+      y: box.y + (1 - Number(y) / kDesign.height) * box.height,
+    });
+    const touch = async (type, x, y) => {
+      const points = type === 'touchEnd' ? [] : [{ ...toPage(x, y), id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+      const before = await frame();
+      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      // As in a replay, one frame passes after each touch event.
+      await untilFrame(before + 1);
+    };
+
+    const fps = {};
+    for (const step of steps) {
+      if (step.op === 'wait' || step.op === 'frames') {
+        const n = step.op === 'wait' ? Math.ceil(Number(step.args[0]) * kFps - 1e-9) : Number(step.args[0]);
+        await untilFrame((await frame()) + n);
+      } else if (step.op === 'down') {
+        await touch('touchStart', ...step.args);
+      } else if (step.op === 'move') {
+        await touch('touchMove', ...step.args);
+      } else if (step.op === 'up') {
+        await touch('touchEnd', ...step.args);
+      } else if (step.op === 'shot') {
+        await page.locator('#canvas').screenshot({ path: path.join(dir, step.args[0]) });
+        fps[step.args[0]] = await page.evaluate(() => window.makeoverFps(1));
+      }
+    }
+    const sizes = await page.evaluate(() =>
+      performance.getEntriesByType('resource').map((r) => [r.name.split('/').pop(), r.encodedBodySize]),
+    );
+    console.log(`measured: first frame ${Math.round(firstFrameMs)} ms after navigation (wall ${Date.now() - started} ms for the whole run)`);
+    console.log(`measured: frames per second in the second before each shot: ${JSON.stringify(fps)}`);
+    console.log(`measured: downloads ${JSON.stringify(Object.fromEntries(sizes))}`);
+    // Pictures are compared inside the browser, which decodes PNG.
+    const shots = steps.filter((s) => s.op === 'shot').map((s) => s.args[0]);
+    const pictures = {};
+    for (const name of shots) {
+      pictures[name] = {
+        browser: (await fs.readFile(path.join(dir, name))).toString('base64'),
+        reference: (await fs.readFile(path.join(outDir, 'reference', name))).toString('base64'),
+      };
+    }
+    const grids = await page.evaluate(async (all) => {
+      const grid = async (b64) => {
+        const img = new Image();
+        img.src = `data:image/png;base64,${b64}`;
+        await img.decode();
+        const w = 48, h = 64, cell = 4;
+        const c = document.createElement('canvas');
+        c.width = w * cell;
+        c.height = h * cell;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0, c.width, c.height);
+        const px = g.getImageData(0, 0, c.width, c.height).data;
+        const out = new Array(w * h * 3).fill(0);
+        for (let y = 0; y < c.height; y++) {
+          for (let x = 0; x < c.width; x++) {
+            const i = (y * c.width + x) * 4, o = (Math.floor(y / cell) * w + Math.floor(x / cell)) * 3;
+            for (let k = 0; k < 3; k++) out[o + k] += px[i + k] / (cell * cell);
+          }
+        }
+        return out;
+      };
+      const result = {};
+      for (const [name, p] of Object.entries(all)) result[name] = { browser: await grid(p.browser), reference: await grid(p.reference) };
+      return result;
+    }, pictures);
+    return { events, pageErrors, grids };
+  } finally {
+    await browser.close();
+  }
+}
+
+function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
+  return sum / a.length;
+}
+
+function spread(a) {
+  const mean = a.reduce((s, v) => s + v, 0) / a.length;
+  return a.reduce((s, v) => s + Math.abs(v - mean), 0) / a.length;
+}
+
+const script = path.resolve(scriptPath);
+const steps = parseScript(await fs.readFile(script, 'utf8'));
+const reference = await referenceRun(script);
+const { server, url } = await serveFolder(siteDir);
+let played;
+try {
+  played = await browserRun(steps, url);
+} finally {
+  server.close();
+}
+
+check(played.pageErrors.length === 0, `no script errors on the page ${JSON.stringify(played.pageErrors)}`);
+check(!played.events.some((e) => e.ev === 'error'), 'no engine errors in the trace (a missing asset, say)');
+const want = storyOf(reference.events);
+const got = storyOf(played.events);
+check(JSON.stringify(got) === JSON.stringify(want), `the same scene changes and sounds as the replay:\n  replay:  ${want.join(' | ')}\n  browser: ${got.join(' | ')}`);
+check(played.events.length > 0 && played.events.every((e) => Number.isInteger(e.frame) && typeof e.t === 'number' && typeof e.ev === 'string'),
+  'every console trace line has frame, t and ev');
+
+const names = Object.keys(played.grids);
+for (const name of names) {
+  const mine = played.grids[name].browser;
+  const same = difference(mine, played.grids[name].reference);
+  const others = names.filter((n) => n !== name).map((n) => [n, difference(mine, played.grids[n].reference)]);
+  const nearestOther = Math.min(...others.map(([, d]) => d));
+  check(spread(mine) > 10, `${name}: not a blank screen (spread ${spread(mine).toFixed(1)})`);
+  check(same < kSameScreen && same < nearestOther,
+    `${name}: shows the replay's picture (difference ${same.toFixed(1)}; from the other shots at least ${nearestOther.toFixed(1)})`);
+}
+
+console.log(`${failures.length === 0 ? 1 : 0} passed, ${failures.length === 0 ? 0 : 1} failed`);
+process.exit(failures.length === 0 ? 0 : 1);
