@@ -50,7 +50,8 @@ void skin_tube(cairo_t* cr, std::initializer_list<Point> points, double width) {
 void draw_head(cairo_t* cr) {
     cairo_save(cr);
     enter_makeup_units(cr);
-    makeup::draw_bare_head(cr);
+    // Outlined as boldly as her body.
+    makeup::draw_bare_head(cr, kLine / kHeadScale);
     cairo_restore(cr);
 }
 
