@@ -1,5 +1,6 @@
-// The window's events go through WindowInput; the loop sleeps between steps, waits for
-// events while the frame loop is stopped, and reports its frame pacing now and then.
+// The window's events go through WindowInput, and Escape and F11 are the desktop's keys; the
+// loop sleeps between steps, waits for events while the frame loop is stopped, and reports
+// its frame pacing now and then.
 #include "engine/sdl/DesktopLoop.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "engine/FrameStepper.h"
 #include "engine/LogService.h"
 #include "engine/sdl/WindowInput.h"
+#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,25 @@ private:
     long count_ = 0;
 };
 
+// Fullscreen over the whole display, or back to the window; the picture keeps the visible
+// size's shape, with bars where the display's shape differs.
+void toggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logError("fullscreen could not be %s: %s", full ? "left" : "entered", SDL_GetError());
+    }
+}
+
+// The desktop's own keys: Escape quits, F11 toggles fullscreen. False when it is time to quit.
+bool handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return true;
+    if (key.keysym.sym == SDLK_ESCAPE) return false;
+    if (key.keysym.sym == SDLK_F11) toggleFullscreen(key.windowID);
+    return true;
+}
+
 }  // namespace
 
 int runDesktopLoop(Engine& engine) {
@@ -63,6 +84,7 @@ int runDesktopLoop(Engine& engine) {
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_KEYDOWN && !handleKey(e.key)) return 0;
             if (!input.handle(e)) return 0;
         }
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -30,6 +30,9 @@ public:
             w = static_cast<int>(size.width * fit);
             h = static_cast<int>(size.height * fit);
         }
+        // A fullscreen game that loses focus (another window, a notification) stays where it is:
+        // only minimising sends it to the background.
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
