@@ -80,26 +80,40 @@ async function referenceRun(script) {
   return { dir, events: lines.map((l) => JSON.parse(l)) };
 }
 
+// WebGL drawn in software, which a machine without a GPU needs.
+const kSoftwareWebGL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+function launch(args) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
+    chromiumSandbox: process.getuid?.() !== 0,
+    // A closed network: no background connections, updates or sync.
+    args: [...args, '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic'],
+  });
+}
+
+// The message the page shows in a browser started with these arguments, after this
+// script (if any) ran at the start of the page.
+async function messageWith(args, site, before) {
+  const browser = await launch(args);
+  try {
+    const page = await browser.newPage();
+    if (before) await page.addInitScript(before);
+    await page.goto(`${site}index.html`);
+    await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
+    return { text: await page.locator('#message').textContent(), canvasShown: await page.locator('#canvas').isVisible() };
+  } finally {
+    await browser.close();
+  }
+}
+
 async function browserRun(steps, site) {
   const dir = path.join(outDir, 'browser');
   await fs.rm(dir, { recursive: true, force: true });
   await fs.mkdir(dir, { recursive: true });
-  const asRoot = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
-    chromiumSandbox: !asRoot,
-    args: [
-      '--use-angle=swiftshader',
-      '--enable-unsafe-swiftshader',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-quic',
-    ],
-  });
+  const browser = await launch(kSoftwareWebGL);
   const events = [];
   const pageErrors = [];
   try {
@@ -221,8 +235,12 @@ const steps = parseScript(await fs.readFile(script, 'utf8'));
 const reference = await referenceRun(script);
 const { server, url } = await serveFolder(siteDir);
 let played;
+const missing = {};
 try {
   played = await browserRun(steps, url);
+  missing.WebGL = await messageWith(['--disable-webgl', '--disable-3d-apis'], url);
+  // A browser without WebAssembly, as far as the page can tell.
+  missing.WebAssembly = await messageWith(kSoftwareWebGL, url, () => delete window.WebAssembly);
 } finally {
   server.close();
 }
@@ -234,6 +252,10 @@ const got = storyOf(played.events);
 check(JSON.stringify(got) === JSON.stringify(want), `the same scene changes and sounds as the replay:\n  replay:  ${want.join(' | ')}\n  browser: ${got.join(' | ')}`);
 check(played.events.length > 0 && played.events.every((e) => Number.isInteger(e.frame) && typeof e.t === 'number' && typeof e.ev === 'string'),
   'every console trace line has frame, t and ev');
+
+for (const [what, shown] of Object.entries(missing)) {
+  check(shown.text.includes(`needs ${what}`) && !shown.canvasShown, `without ${what} the page says so: "${shown.text}"`);
+}
 
 const names = Object.keys(played.grids);
 for (const name of names) {
