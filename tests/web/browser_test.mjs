@@ -52,17 +52,19 @@ function parseScript(text) {
     const line = raw.replace(/#.*/, '').trim();
     if (!line) return [];
     const [op, ...args] = line.split(/\s+/);
-    if (!['wait', 'frames', 'down', 'move', 'up', 'shot'].includes(op)) {
+    if (!['wait', 'frames', 'down', 'move', 'up', 'background', 'foreground', 'shot'].includes(op)) {
       throw new Error(`${scriptPath}:${i + 1}: the browser test does not play "${op}"`);
     }
     return [{ op, args }];
   });
 }
 
-// Scene changes and sounds, in order, without frame numbers: what both runs must share.
+// Scene changes, sounds and the frame loop's stops and starts, in order, without frame
+// numbers: what both runs must share.
 function storyOf(events) {
+  const told = ['scene', 'effect', 'effects_stop', 'effects_pause', 'effects_resume', 'loop'];
   return events
-    .filter((e) => ['scene', 'effect', 'effects_stop'].includes(e.ev) || (e.ev === 'music' && e.op === 'play'))
+    .filter((e) => told.includes(e.ev) || (e.ev === 'music' && e.op !== 'volume'))
     .map((e) => [e.ev, e.op, e.scene, e.file].filter((x) => x !== undefined).join(' '));
 }
 
@@ -157,6 +159,14 @@ async function browserRun(steps, site) {
       await untilFrame(before + 1);
     };
 
+    // The tab hidden or shown, as the page sees it.
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+
     const fps = {};
     for (const step of steps) {
       if (step.op === 'wait' || step.op === 'frames') {
@@ -168,6 +178,8 @@ async function browserRun(steps, site) {
         await touch('touchMove', ...step.args);
       } else if (step.op === 'up') {
         await touch('touchEnd', ...step.args);
+      } else if (step.op === 'background' || step.op === 'foreground') {
+        await setHidden(step.op === 'background');
       } else if (step.op === 'shot') {
         await page.locator('#canvas').screenshot({ path: path.join(dir, step.args[0]) });
         fps[step.args[0]] = await page.evaluate(() => window.makeoverFps(1));
