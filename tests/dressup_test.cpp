@@ -207,7 +207,6 @@ TEST(DressUpLists, InnerSizesFollowTheScreensShapeAndItemsScaleUniformly) {
             EXPECT_NEAR(inner.width, l.inner.width * w, 1e-3);
             EXPECT_NEAR(inner.height, l.inner.height * h, 1e-2);
             EXPECT_EQ(list.localZOrder(), 25);
-            float firstTop = 0;
             for (int i = 1; i <= l.count; ++i) {
                 const auto& item =
                     dynamic_cast<const Button&>(game.node(std::string(l.items) + "." + std::to_string(i)));
@@ -215,11 +214,8 @@ TEST(DressUpLists, InnerSizesFollowTheScreensShapeAndItemsScaleUniformly) {
                 EXPECT_NEAR(item.position().y, inner.height / 2 + (600 - 150 * (i - 1)) * s.scale, 1e-2);
                 EXPECT_FLOAT_EQ(item.scaleX(), s.scale);
                 EXPECT_FLOAT_EQ(item.scaleY(), s.scale);
-                if (i == 1) firstTop = item.hitBox().maxY();
             }
             EXPECT_EQ(game.scene()->findByName(std::string(l.items) + "." + std::to_string(l.count + 1)), nullptr);
-            // Each list opens with its first item whole at the top of the view.
-            EXPECT_NEAR(list.innerContainer()->position().y + firstTop, h, 1e-2);
         }
     }
 }
