@@ -59,14 +59,14 @@ private:
 
 // A vertically scrolling list. Its position is the bottom-left corner of its view
 // rectangle; children added with addItem live in the inner container, which opens
-// scrolled to its top. Drawing and touches are clipped to the view rectangle. Items
-// placed partly outside the container still come into view by scrolling: the range
-// reaches as far as they do.
+// scrolled to its top (jumpToFirstItem moves it to the first item instead). Drawing
+// and touches are clipped to the view rectangle. Items placed partly outside the
+// container still come into view by scrolling: the range reaches as far as they do.
 //
 // Touches: the view carries its own listener, asked before the layer's. A touch that
 // begins inside the view rectangle is claimed and swallowed; it presses the topmost
 // button of the inner container whose tap area is under the finger (Began). A move
-// of more than 10 points scrolls the list (when touch is on) and cancels that button
+// past the scroll threshold scrolls the list (when touch is on) and cancels that button
 // (Canceled); otherwise the end of the touch taps it (Ended) if the finger is still on
 // its tap area, else cancels it. With touch off the view claims only touches that
 // begin on a button, and never scrolls.
