@@ -21,7 +21,8 @@ using ViewFactory = std::function<std::unique_ptr<RenderView>(const std::string&
 
 // An offscreen target drawn in software: needs no display and no SDL_Init.
 std::unique_ptr<RenderView> makeOffscreenView(Size size);
-// The same drawn by SDL's software renderer, as the SDL device draws on every backend.
-std::unique_ptr<RenderView> makeSdlOffscreenView(Size size);
+// The same drawn by SDL's software renderer, as the SDL device draws on every backend;
+// with screenTexture the screen is a target texture, as in the window.
+std::unique_ptr<RenderView> makeSdlOffscreenView(Size size, bool screenTexture = false);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Desktop window: drawing happens at the visible size; SDL scales it to the window
-// and maps mouse coordinates back.
+// Desktop window: drawing happens at the visible size, in software or with the renderer;
+// SDL scales it to the window and maps mouse coordinates back.
 #include "engine/sdl/WindowView.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace {
 
 class WindowView : public RenderView {
 public:
-    WindowView(const std::string& title, Size size) : size_(size) {
+    WindowView(const std::string& title, Size size, bool drawInSoftware) : size_(size) {
         const SurfaceAttributes a = Application::surfaceAttributes();
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -48,10 +48,29 @@ public:
         }
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) logEngine("renderer: %s", info.name);
-        SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.width), static_cast<int>(size.height));
+        const int vw = static_cast<int>(size.width), vh = static_cast<int>(size.height);
+        SDL_RenderSetLogicalSize(renderer_, vw, vh);
+#if MAKEOVER_SOFTWARE_DRAWING
+        if (drawInSoftware) {
+            // Frames are drawn in software; the renderer only shows them, from a texture
+            // that takes the changed parts.
+            shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
+            if (shown_) {
+                SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+                device_ = makePixmanDevice(
+                    vw, vh,
+                    [this](const ScreenPixels& screen, const std::vector<PixelRect>& areas) { show(screen, areas); });
+                logEngine("drawing in software");
+                return;
+            }
+            logEngine("no texture to show software frames (%s); drawing with the renderer", SDL_GetError());
+        }
+#else
+        (void)drawInSoftware;
+#endif
         // The back buffer is undefined after a swap, so frames are drawn into a screen
         // texture that keeps them, and only changed parts are drawn again.
-        device_ = makeSdlDevice(renderer_, static_cast<int>(size.width), static_cast<int>(size.height), true);
+        device_ = makeSdlDevice(renderer_, vw, vh, true);
     }
     ~WindowView() override {
         device_.reset();
@@ -62,16 +81,29 @@ public:
     RenderDevice* device() override { return device_.get(); }
 
 private:
+    void show(const ScreenPixels& screen, const std::vector<PixelRect>& areas) {
+        for (const PixelRect& r : areas) {
+            const SDL_Rect rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            const std::uint32_t* first = screen.pixels + static_cast<std::ptrdiff_t>(r.y0) * screen.stride + r.x0;
+            SDL_UpdateTexture(shown_, &rect, first, screen.stride * 4);
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
     Size size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* shown_ = nullptr;
     std::unique_ptr<RenderDevice> device_;
 };
 
 }  // namespace
 
-std::unique_ptr<RenderView> makeWindowView(const std::string& title, Size size) {
-    return std::make_unique<WindowView>(title, size);
+std::unique_ptr<RenderView> makeWindowView(const std::string& title, Size size, bool drawInSoftware) {
+    return std::make_unique<WindowView>(title, size, drawInSoftware);
 }
 
 }  // namespace engine
