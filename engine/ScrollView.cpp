@@ -95,19 +95,16 @@ std::optional<Extent> itemExtent(const Node& container) {
 
 void ScrollView::jumpToFirstItem() {
     layout();
-    const float height = inner_->contentSize().height;
-    const std::optional<Extent> items = itemExtent(*inner_);
-    const OffsetRange range = offsetRange();
-    impl_->offset = std::clamp(height - (items ? items->high : height), range.top, range.bottom);
+    impl_->offset = offsetRange().top;
     layout();
 }
 
 ScrollView::OffsetRange ScrollView::offsetRange() const {
-    // The container, widened to the items that stick out of it.
+    // What the items cover, not the container's empty parts (all of it when empty).
     const float height = inner_->contentSize().height;
     const std::optional<Extent> items = itemExtent(*inner_);
-    const float low = items ? std::min(0.f, items->low) : 0;
-    const float high = items ? std::max(height, items->high) : height;
+    const float low = items ? items->low : 0;
+    const float high = items ? items->high : height;
     const float top = -(high - height);
     return {top, std::max(top, height - contentSize().height - low)};
 }

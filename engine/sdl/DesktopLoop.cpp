@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 // Wall-clock time between the starts of successive frames, reported every few seconds:
-// the mean, its standard deviation (the jitter) and the longest.
+// the mean, its standard deviation (the jitter) and the longest; and the mean time a
+// frame keeps the loop busy (input, step, drawing and showing).
 class FrameTimes {
 public:
     void frameStarted(double now) {
@@ -33,6 +34,7 @@ public:
         last_ = now;
         if (count_ > 0 && now - reported_ >= kReportSeconds) report(now);
     }
+    void frameEnded(double now) { busy_ += now - last_; }
     // Forgets the last frame: a pause (minimised, stopped) is not a slow frame.
     void pause() { last_ = -1; }
 
@@ -41,13 +43,13 @@ private:
     void report(double now) {
         const double mean = sum_ / count_;
         const double jitter = std::sqrt(std::max(0.0, squares_ / count_ - mean * mean));
-        logEngine("frame pacing: %ld frames, interval %.2f ms, jitter %.2f ms, longest %.2f ms", count_, mean * 1e3,
-                  jitter * 1e3, worst_ * 1e3);
+        logEngine("frame pacing: %ld frames, interval %.2f ms, jitter %.2f ms, longest %.2f ms, busy %.2f ms a frame",
+                  count_, mean * 1e3, jitter * 1e3, worst_ * 1e3, busy_ / count_ * 1e3);
         count_ = 0;
-        sum_ = squares_ = worst_ = 0;
+        sum_ = squares_ = worst_ = busy_ = 0;
         reported_ = now;
     }
-    double last_ = -1, reported_ = -1, sum_ = 0, squares_ = 0, worst_ = 0;
+    double last_ = -1, reported_ = -1, sum_ = 0, squares_ = 0, worst_ = 0, busy_ = 0;
     long count_ = 0;
 };
 
@@ -99,6 +101,7 @@ int runDesktopLoop(Engine& engine) {
         const int steps = stepper.advance(elapsed, interval, 1, [&](double dt) {
             times.frameStarted(static_cast<double>(now) / freq);
             engine.frame(dt);
+            times.frameEnded(static_cast<double>(SDL_GetPerformanceCounter()) / freq);
         });
         if (steps == 0) {
             // Sleep to the next frame, rounded up to whole milliseconds: rounding down

@@ -40,8 +40,20 @@ public:
             logError("window could not be made: %s", SDL_GetError());
             return;
         }
-        renderer_ = SDL_CreateRenderer(
-            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+#if !MAKEOVER_SOFTWARE_DRAWING
+        drawInSoftware = false;
+#endif
+        if (drawInSoftware) {
+            // Frames drawn in software go straight into the window's own pixels through
+            // SDL's software renderer: a GPU renderer would only copy them once more (on
+            // Mesa's software GL, with a thread on every core), and so would SDL's own
+            // GPU-backed window surface, which the hint turns off.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            renderer_ = SDL_CreateRenderer(
+                window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        }
         if (!renderer_) {
             logEngine("no GPU renderer (%s); using the software renderer", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -65,8 +77,7 @@ public:
         const int vh = static_cast<int>(std::lround(size.height * pixelsPerPoint_));
 #if MAKEOVER_SOFTWARE_DRAWING
         if (drawInSoftware) {
-            // Frames are drawn in software; the renderer only shows them, from a texture
-            // that takes the changed parts.
+            // The renderer only shows the frames, from a texture that takes the changed parts.
             shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
             if (shown_) {
                 SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
@@ -78,8 +89,6 @@ public:
             }
             logEngine("no texture to show software frames (%s); drawing with the renderer", SDL_GetError());
         }
-#else
-        (void)drawInSoftware;
 #endif
         // The back buffer is undefined after a swap, so frames are drawn into a screen
         // texture that keeps them, and only changed parts are drawn again.
