@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool verbose = false;
     bool showDamage = false;
+    bool drawOnGpu = false;
     std::string replay, tracePath, sizeText = "768x1024", assets;
     cli.add_flag("--headless", headless, "run without a window (needs --replay)");
     cli.add_option("--replay", replay, "script of input to play headlessly");
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", assets, "folder of the asset pack");
     cli.add_flag("--verbose", verbose, "echo log lines to standard error");
     cli.add_flag("--show-damage", showDamage, "outline the parts of the screen each frame redraws");
+    cli.add_flag("--draw-on-gpu", drawOnGpu, "draw frames with the GPU renderer instead of in software");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Size size;
@@ -84,7 +86,9 @@ int main(int argc, char** argv) {
             std::cerr << "no display (" << SDL_GetError() << "); run headless with --replay SCRIPT\n";
             return 1;
         }
-        options.viewFactory = [](const std::string& title, engine::Size s) { return engine::makeWindowView(title, s); };
+        options.viewFactory = [drawOnGpu](const std::string& title, engine::Size s) {
+            return engine::makeWindowView(title, s, !drawOnGpu);
+        };
         options.audioDevice = engine::openMixerAudioDevice();
     }
 

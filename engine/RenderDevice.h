@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/DisplayList.h"
+#include "platform/Node.h"
 
 namespace engine {
 
@@ -29,6 +31,7 @@ public:
     // Notes a write to these pixels.
     void touched(const PixelRect& r) {
         ++version_;
+        noteDrawChange();
         dirty_ = dirty_.unite(r.intersect(bounds()));
     }
     // The pixels written since the last call.
@@ -66,6 +69,18 @@ public:
     // The SDL renderer behind the device, if it has one.
     virtual SDL_Renderer* sdlRenderer() { return nullptr; }
 };
+
+// The software screen's pixels as handed to whoever shows them: premultiplied
+// a8r8g8b8 words, stride in words.
+struct ScreenPixels {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+using PresentFn = std::function<void(const ScreenPixels& screen, const std::vector<PixelRect>& areas)>;
+
+// A device drawing in software with pixman into a screen of its own; present hands the
+// changed areas to show (nothing to do offscreen, where it may be empty).
+std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present);
 
 // A device on an SDL renderer; the screen is a target texture of the given size, or the
 // renderer's own target when that already keeps its pixels (a software surface).

@@ -8,9 +8,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/AssetPath.h"
 #include "platform/Geometry.h"
+
+union pixman_image;
 
 namespace engine {
 
@@ -30,6 +33,11 @@ public:
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
     void releaseUpload();
+    // The pixels premultiplied, as software drawing reads them; made on first use (only
+    // where software drawing is built).
+    union pixman_image* premultiplied();
+    // Whether every pixel is opaque (known once premultiplied was made).
+    bool opaque() const { return opaque_; }
     bool uploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && owner_ == renderer; }
 
 private:
@@ -37,6 +45,10 @@ private:
     std::uint64_t serial_;
     SDL_Texture* uploaded_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
+    // Software drawing's copy, released by the deleter software drawing gave it.
+    std::vector<std::uint32_t> premultipliedPixels_;
+    std::shared_ptr<union pixman_image> premultiplied_;
+    bool opaque_ = false;
 };
 
 // The size of a texture's image in points; empty when there is none.

@@ -42,7 +42,11 @@ public:
     // report calls the callback with this button as the sender.
     void report(WidgetTouch kind);
     bool pressed() const { return pressed_; }
-    void setPressed(bool p) { pressed_ = p; }
+    void setPressed(bool p) {
+        if (p == pressed_) return;
+        pressed_ = p;
+        noteDrawChange();
+    }
 
     void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "Button"; }
@@ -59,14 +63,15 @@ private:
 
 // A vertically scrolling list. Its position is the bottom-left corner of its view
 // rectangle; children added with addItem live in the inner container, which opens
-// scrolled to its top. Drawing and touches are clipped to the view rectangle. Items
-// placed partly outside the container still come into view by scrolling: the range
-// reaches as far as they do.
+// scrolled to its top (jumpToFirstItem moves it to the first item instead). Drawing
+// and touches are clipped to the view rectangle. The scroll range is what the items
+// cover: past the container's edges where they stick out of it, short of them where
+// the container is empty (the whole container when it holds nothing).
 //
 // Touches: the view carries its own listener, asked before the layer's. A touch that
 // begins inside the view rectangle is claimed and swallowed; it presses the topmost
 // button of the inner container whose tap area is under the finger (Began). A move
-// of more than 10 points scrolls the list (when touch is on) and cancels that button
+// past the scroll threshold scrolls the list (when touch is on) and cancels that button
 // (Canceled); otherwise the end of the touch taps it (Ended) if the finger is still on
 // its tap area, else cancels it. With touch off the view claims only touches that
 // begin on a button, and never scrolls.
@@ -92,8 +97,8 @@ public:
     // How far, in points, a finger must move before the touch scrolls (10 at first);
     // lists drawn larger than the design take a larger one.
     void setScrollThreshold(float points) { threshold_ = points; }
-    // Scrolls so that the highest item's top meets the view's top, as far as the
-    // scroll range allows (the container's top when it holds nothing).
+    // Scrolls to the top end of the range: the highest item's top on the view's top
+    // (the container's top when it holds nothing).
     void jumpToFirstItem();
     // Adds a child to the inner container.
     template <class T>
@@ -119,8 +124,8 @@ public:
 private:
     ScrollView();
     void layout();
-    // The scroll range: from the container's top to its bottom, widened so that items
-    // sticking out of the container can still be scrolled into view.
+    // The scroll range, as offsets from the container's top: from where the highest
+    // item's top meets the view's top to where the lowest item's bottom meets its bottom.
     struct OffsetRange {
         float top, bottom;
     };

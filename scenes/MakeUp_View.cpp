@@ -175,6 +175,9 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     for (int i = 1; i <= count; ++i) {
         placeListItem(plan.buttons[i], kItemX, plan.offsets[static_cast<std::size_t>(i - 1)], inner);
     }
+    // The first items stand above the container's top (the hair list's below it): open
+    // where the first one shows whole at the top.
+    list->jumpToFirstItem();
     return list;
 }
 

@@ -8,8 +8,8 @@ build="${MAKEOVER_PACKAGE_BUILD_DIR:-$root/build-package}"
 out="$(realpath -m "${1:-$build}")"
 # dpkg-shlibdeps (dpkg-dev) and file find the library packages the binary links.
 "$root/scripts/install-deps.sh" dpkg-dev file
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DMAKEOVER_BUILD_TESTS=OFF -DMAKEOVER_BUILD_BENCH=OFF >/dev/null
+# The "package" configure preset: a release of the game alone, under /usr.
+cmake -S "$root" --preset package -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 mkdir -p "$out"
 (cd "$build" && cpack -B "$out" >/dev/null)

@@ -13,4 +13,5 @@ shots="$(realpath -m "${2:-$build/window-shots}")"
 "$root/scripts/build.sh"
 mkdir -p "$shots"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" MAKEOVER_EXE="$build/makeover" MAKEOVER_SCRIPT="$script" MAKEOVER_SHOTS="$shots"
-exec xvfb-run -a -s "-screen 0 1024x1280x24" python3 "$root/scripts/window_replay.py"
+# MAKEOVER_XVFB_SCREEN=WxH plays on another display size (the window is scaled to fit).
+exec xvfb-run -a -s "-screen 0 ${MAKEOVER_XVFB_SCREEN:-1024x1280}x24" python3 "$root/scripts/window_replay.py"

@@ -1,7 +1,9 @@
 """Feeds a replay script to the game's window through xdotool (run inside an X display).
 
 Waits become sleeps, touches become mouse presses, moves and releases at the window's
-pixels (design units at the default 768 x 1024 window), shots become screenshots.
+pixels, shots become screenshots. The game draws its 768 x 1024 picture scaled into the
+window (smaller on a small display, letterboxed in fullscreen), so design points are
+mapped through the window's size as it is when the script starts.
 """
 import os
 import subprocess
@@ -12,6 +14,13 @@ game = subprocess.Popen([exe, "--verbose"], stderr=open(os.path.join(shots, "gam
 try:
     window = subprocess.check_output(["xdotool", "search", "--sync", "--name", "My Game"]).split()[0].decode()
     time.sleep(1)
+    geometry = dict(
+        line.split("=", 1)
+        for line in subprocess.check_output(["xdotool", "getwindowgeometry", "--shell", window], text=True).split()
+    )
+    width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    scale = min(width / 768, height / 1024)
+    left, top = (width - 768 * scale) / 2, (height - 1024 * scale) / 2
     wiggle = 0
     commands = []
 
@@ -20,7 +29,9 @@ try:
         # on one spot wiggles by one pixel instead.
         global wiggle
         wiggle = 1 - wiggle
-        return f"mousemove --window {window} {round(float(x)) + wiggle} {1024 - round(float(y))}"
+        px = round(left + float(x) * scale) + wiggle
+        py = round(top + (1024 - float(y)) * scale)
+        return f"mousemove --window {window} {px} {py}"
 
     for line in open(script):
         words = line.split("#")[0].split()

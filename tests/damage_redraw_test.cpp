@@ -46,12 +46,19 @@ std::string firstDifference(const Screen& got, const Screen& want) {
     return {};
 }
 
-class DamageRedraw : public ::testing::TestWithParam<const char*> {};
+struct Run {
+    const char* replay;
+    // Drawn by the SDL device into a screen texture, as the window's GPU renderer draws.
+    bool sdl;
+};
+
+class DamageRedraw : public ::testing::TestWithParam<Run> {};
 
 TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
     GameHarness game;
-    game.launch();
     Engine& engine = game.engine();
+    if (GetParam().sdl) engine.director().setView(makeSdlOffscreenView(kDesignSize, true));
+    game.launch();
     engine.setDrawEveryFrame(true);
     const Scene* lastScene = nullptr;
     long sceneChangedAt = -100;
@@ -77,7 +84,8 @@ TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
         ++compared;
     });
     std::string err;
-    ASSERT_EQ(game.playScript(std::string(MAKEOVER_SOURCE_DIR "/replays/") + GetParam(), "damage_redraw", err), 0)
+    ASSERT_EQ(game.playScript(std::string(MAKEOVER_SOURCE_DIR "/replays/") + GetParam().replay, "damage_redraw", err),
+              0)
         << err;
     EXPECT_EQ(failure, "");
     EXPECT_GE(compared, engine.frameIndex() / 10);
@@ -86,10 +94,12 @@ TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DamageRedraw,
-                         ::testing::Values("menus.txt", "spa.txt", "surgery.txt", "makeup.txt", "dressup.txt"),
-                         [](const ::testing::TestParamInfo<const char*>& param) {
-                             std::string name = param.param;
-                             return name.substr(0, name.find('.'));
+                         ::testing::Values(Run{"menus.txt", false}, Run{"spa.txt", false}, Run{"surgery.txt", false},
+                                           Run{"makeup.txt", false}, Run{"dressup.txt", false}, Run{"menus.txt", true},
+                                           Run{"spa.txt", true}),
+                         [](const ::testing::TestParamInfo<Run>& param) {
+                             std::string name = param.param.replay;
+                             return name.substr(0, name.find('.')) + (param.param.sdl ? "_sdl" : "");
                          });
 
 }  // namespace

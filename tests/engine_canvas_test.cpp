@@ -178,7 +178,10 @@ TEST_F(CanvasTest, RendererTargetClipAndScaleComeBackAfterCanvasWork) {
     ASSERT_EQ(engine_->director().renderView(), nullptr);
     canvas_->clear(kClear);
     ASSERT_NE(engine_->director().renderView(), nullptr);
+    // The rest is about an SDL renderer's state, as the window's GPU renderer has it.
+    engine_->director().setView(makeSdlOffscreenView({kW, kH}));
     SDL_Renderer* r = engine_->director().renderView()->device()->sdlRenderer();
+    ASSERT_NE(r, nullptr);
     SDL_RenderSetLogicalSize(r, kW / 2, kH / 2);
     const SDL_Rect clip{5, 6, 30, 40};
     SDL_RenderSetClipRect(r, &clip);

@@ -126,6 +126,8 @@ struct Change {
     long extra = 0;
 };
 
+void PrintTo(const Change& c, std::ostream* out) { *out << c.what; }
+
 class Changes : public DamageTest, public ::testing::WithParamInterface<Change> {};
 
 TEST_P(Changes, RedrawTheOldAndNewBoxesOfWhatChangedOnly) {

@@ -19,6 +19,7 @@ TEST(RendererCopies, AreForgottenWhenTheViewIsReplacedAndWhenTheEngineEnds) {
     EngineOptions options;
     options.visibleSize = {80, 80};
     options.assetDir = assets.dir();
+    options.viewFactory = [](const std::string&, Size size) { return makeSdlOffscreenView(size); };
     auto engine = std::make_unique<Engine>(std::move(options));
     SceneStack& director = engine->director();
     director.setView(director.createView("first"));

@@ -31,10 +31,11 @@ const char* kindName(WidgetTouch k) {
     return "?";
 }
 
-// A makeup-style list: a 150 x 400 view at (20, 300) over a 300 x 1000 container,
-// eight 100 x 80 item images 100 points apart with 150 x 500 layout sizes. Opened at
-// the top, item i is centred at scene y 600 - 100 i (item 1 at 500, item 3 on the
-// view's lower edge at 300, item 4 below the view). Image x runs 70 to 170.
+// A makeup-style list: a 150 x 340 view at (20, 360) over a 300 x 840 container,
+// eight 100 x 80 item images 100 points apart with 150 x 500 layout sizes, from the
+// container's top (840) down to 60 above its bottom. Opened at the top, item i is
+// centred at scene y 760 - 100 i (item 1 at 660, item 4 on the view's lower edge at
+// 360, item 5 below the view). Image x runs 70 to 170. The list scrolls 440 points.
 class ListTest : public ::testing::Test {
 public:
     ListTest() {
@@ -53,9 +54,9 @@ public:
         };
         layer_->setTouchListener(l);
         auto view = ScrollView::create();
-        view->setViewSize({150, 400});
-        view->setPosition(20, 300);
-        view->setInnerContainerSize({300, 1000});
+        view->setViewSize({150, 340});
+        view->setPosition(20, 360);
+        view->setInnerContainerSize({300, 840});
         list_ = layer_->addChild(std::move(view), 25);
         for (int i = 1; i <= 8; ++i) {
             Button* b = list_->addItem(Button::create("item.png"), 20);
@@ -65,7 +66,7 @@ public:
                 [this](Node* sender, WidgetTouch kind) { log_.push_back(sender->name() + ":" + kindName(kind)); });
             items_.push_back(b);
         }
-        for (int i = 1; i <= 8; ++i) items_[i - 1]->setPosition(100, 1000 / 2.f + 300 - 100.f * (i - 1));
+        for (int i = 1; i <= 8; ++i) items_[i - 1]->setPosition(100, 800 - 100.f * (i - 1));
         Director& d = engine_->director();
         d.setView(d.createView("test"));
         d.runWithScene(std::move(scene));
@@ -110,75 +111,75 @@ TEST_F(ListTest, TapSelectsTheItemDrawnUnderTheFingerAndNeverReachesTheLayer) {
         Log expected;
     };
     const Case cases[] = {
-        {120, 500, {"item.1:began", "item.1:ended"}},
-        {165, 535, {"item.1:began", "item.1:ended"}},
-        {120, 405, {"item.2:began", "item.2:ended"}},
-        {120, 365, {"item.2:began", "item.2:ended"}},
-        {120, 450, {}},             // between two images: inside both layout sizes, on neither image
-        {40, 500, {}},              // beside the image, inside the view
-        {300, 500, {"layer:500"}},  // outside the view
+        {120, 660, {"item.1:began", "item.1:ended"}},
+        {165, 695, {"item.1:began", "item.1:ended"}},
+        {120, 565, {"item.2:began", "item.2:ended"}},
+        {120, 525, {"item.2:began", "item.2:ended"}},
+        {120, 610, {}},             // between two images: inside both layout sizes, on neither image
+        {40, 660, {}},              // beside the image, inside the view
+        {300, 660, {"layer:660"}},  // outside the view
     };
     for (const Case& c : cases) {
         tap(c.x, c.y);
         EXPECT_EQ(take(), c.expected) << "tap at " << c.x << "," << c.y;
     }
     EXPECT_FLOAT_EQ(list_->touchEndPosition().x, 40);
-    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 500);
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 660);
 }
 
 TEST_F(ListTest, DragPastTheThresholdScrollsAndCancelsTheTap) {
-    touch(TouchPhase::Began, 120, 500);
-    touch(TouchPhase::Moved, 120, 506);  // under the threshold: still a tap
+    touch(TouchPhase::Began, 120, 660);
+    touch(TouchPhase::Moved, 120, 666);  // under the threshold: still a tap
     EXPECT_EQ(take(), (Log{"item.1:began", "item.1:moved"}));
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
-    touch(TouchPhase::Moved, 120, 560);
-    touch(TouchPhase::Moved, 120, 600);
-    touch(TouchPhase::Ended, 120, 600);
+    touch(TouchPhase::Moved, 120, 720);
+    touch(TouchPhase::Moved, 120, 760);
+    touch(TouchPhase::Ended, 120, 760);
     EXPECT_EQ(take(), (Log{"item.1:canceled"}));
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 100);
-    EXPECT_FLOAT_EQ(list_->innerContainer()->position().y, -500);
-    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 600);
+    EXPECT_FLOAT_EQ(list_->innerContainer()->position().y, 340 - 840 + 100);
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 760);
 
     // The list moved up by 100: item 2 is now where item 1 was.
-    tap(120, 500);
+    tap(120, 660);
     EXPECT_EQ(take(), (Log{"item.2:began", "item.2:ended"}));
     // A finger that wanders off its item before lifting taps nothing.
-    touch(TouchPhase::Began, 120, 500);
-    touch(TouchPhase::Moved, 60, 500);
-    touch(TouchPhase::Ended, 60, 500);
+    touch(TouchPhase::Began, 120, 660);
+    touch(TouchPhase::Moved, 60, 660);
+    touch(TouchPhase::Ended, 60, 660);
     EXPECT_EQ(take(), (Log{"item.2:began", "item.2:canceled"}));
 }
 
 TEST_F(ListTest, ItemsStickingOutOfTheContainerCanStillBeScrolledIntoView) {
-    // Item 1 stands 200 points above the container's top (scene y 900 when opened, far
+    // Item 1 stands 200 points above the container's top (scene y 860 when opened,
     // above the view); item 8 200 points below its bottom.
-    items_[0]->setPosition(100, 1000 + 200);
+    items_[0]->setPosition(100, 800 + 200);
     items_[7]->setPosition(100, -200);
     // Pulling the list down by more than the overhang settles where item 1 shows whole.
-    drag(120, 690, 350);
+    drag(120, 690, 370);
     frames(60);
-    EXPECT_FLOAT_EQ(list_->scrollOffset(), -(1200 + 40 - 1000));
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), -(1000 + 40 - 840));
     take();
     tap(120, 700 - 40 - 1);
     EXPECT_EQ(take(), (Log{"item.1:began", "item.1:ended"}));
     // And far up, the bottom end reaches item 8's lower edge.
-    for (int i = 0; i < 4; ++i) drag(120, 310, 690);
+    for (int i = 0; i < 4; ++i) drag(120, 370, 690);
     frames(60);
-    EXPECT_FLOAT_EQ(list_->scrollOffset(), 600 + 200 + 40);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 840 - 340 + 200 + 40);
     take();
-    tap(120, 300 + 1 + 40);
+    tap(120, 360 + 1 + 40);
     EXPECT_EQ(take(), (Log{"item.8:began", "item.8:ended"}));
 }
 
 TEST_F(ListTest, JumpingToTheFirstItemBringsItsTopToTheViewsTop) {
     struct Case {
         const char* what;
-        float firstItemY;  // in the container, 1000 high
+        float firstItemY;  // in the container, 840 high
         float offset;
     };
     const Case cases[] = {
-        {"empty space above it", 800, 1000 - 840},
-        {"sticking out above the container", 1200, 1000 - 1240},
+        {"empty space above it", 790, 840 - 830},
+        {"sticking out above the container", 1000, 840 - 1040},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,21 +192,21 @@ TEST_F(ListTest, JumpingToTheFirstItemBringsItsTopToTheViewsTop) {
         tap(120, 700 - 80 + 2);
         EXPECT_EQ(take(), (Log{"item.1:began", "item.1:ended"}));
     }
-    // Where the items are too few to fill the view, the list stays at the end it can reach.
+    // Items too few to fill the view stand at its top.
     for (int i = 2; i <= 8; ++i) items_[static_cast<std::size_t>(i - 1)]->setPosition(100, 100);
     items_[0]->setPosition(100, 200);
     list_->jumpToFirstItem();
-    EXPECT_FLOAT_EQ(list_->scrollOffset(), 1000 - 400);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 840 - 240);
 }
 
 TEST_F(ListTest, AListDrawnLargerScrollsOnlyPastItsOwnThreshold) {
     list_->setScrollThreshold(20);
-    touch(TouchPhase::Began, 120, 500);
-    touch(TouchPhase::Moved, 120, 515);  // past the usual 10, under this list's 20
+    touch(TouchPhase::Began, 120, 660);
+    touch(TouchPhase::Moved, 120, 675);  // past the usual 10, under this list's 20
     EXPECT_EQ(take(), (Log{"item.1:began", "item.1:moved"}));
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
-    touch(TouchPhase::Moved, 120, 525);
-    touch(TouchPhase::Ended, 120, 525);
+    touch(TouchPhase::Moved, 120, 685);
+    touch(TouchPhase::Ended, 120, 685);
     EXPECT_EQ(take(), (Log{"item.1:canceled"}));
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 25);
 }
@@ -216,15 +217,15 @@ TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
         float from, to;  // finger y; moving up scrolls towards the container's bottom
         float held, settled;
     };
-    // The container is 600 points taller than the view.
+    // The items reach 440 points further than the view.
     const Case cases[] = {
         {false, 600, 400, 0, 0},  // pulled down at the top
-        {false, 310, 690, 380, 380},
+        {false, 370, 690, 320, 320},
         {true, 600, 400, -100, 0},  // half the pull, springing back to the top
-        {true, 690, 90, -200, 0},   // at most half the view
+        {true, 690, 90, -170, 0},   // at most half the view
     };
     for (const Case& c : cases) {
-        list_->setInnerContainerSize({300, 1000});
+        list_->setInnerContainerSize({300, 840});
         list_->setBounceEnabled(c.bounce);
         drag(120, c.from, c.to, false);
         frames(30);
@@ -233,54 +234,55 @@ TEST_F(ListTest, ScrollingStopsAtTheEndsOrBouncesBackWithinThem) {
         frames(60);
         EXPECT_FLOAT_EQ(list_->scrollOffset(), c.settled) << c.from << "->" << c.to;
     }
-    // Past the bottom end: 380 + 380 points up where there are 600 to scroll.
-    list_->setInnerContainerSize({300, 1000});
-    drag(120, 310, 690);
-    drag(120, 310, 690, false);
-    EXPECT_FLOAT_EQ(list_->scrollOffset(), 600 + 160 * 0.5f);
+    // Past the bottom end: 320 + 320 points up where there are 440 to scroll. It rests
+    // with item 8's lower edge, 60 above the container's bottom, on the view's.
+    list_->setInnerContainerSize({300, 840});
+    drag(120, 370, 690);
+    drag(120, 370, 690, false);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 440 + 200 * 0.5f);
     touch(TouchPhase::Ended, 120, 690);
     frames(60);
-    EXPECT_FLOAT_EQ(list_->scrollOffset(), 600);
-    EXPECT_FLOAT_EQ(list_->innerContainer()->position().y, 0);
+    EXPECT_FLOAT_EQ(list_->scrollOffset(), 440);
+    EXPECT_FLOAT_EQ(list_->innerContainer()->position().y, -60);
     // Every one of these drags scrolled, so none ended as a tap.
     for (const std::string& e : take()) EXPECT_EQ(e.find(":ended"), std::string::npos) << e;
 }
 
 TEST_F(ListTest, ATouchCutOffByACoveringSceneIsCancelledAndTheBounceSettles) {
     list_->setBounceEnabled(true);
-    touch(TouchPhase::Began, 120, 500);
+    touch(TouchPhase::Began, 120, 660);
     engine_->director().pushScene(Scene::create("Cover"));
     frames(1);
-    touch(TouchPhase::Ended, 120, 500);  // lands on the cover
+    touch(TouchPhase::Ended, 120, 660);  // lands on the cover
     engine_->director().popScene();
     frames(1);
     EXPECT_EQ(take(), (Log{"item.1:began", "item.1:canceled"}));
     EXPECT_FALSE(items_[0]->pressed());
 
-    drag(120, 600, 400, false);
+    drag(120, 610, 410, false);
     EXPECT_FLOAT_EQ(list_->scrollOffset(), -100);
     engine_->director().pushScene(Scene::create("Cover"));
     frames(1);
     engine_->director().popScene();
     frames(60);
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
-    tap(120, 405);
+    tap(120, 565);
     EXPECT_EQ(take(), (Log{"item.2:began", "item.2:ended"}));
 }
 
 TEST_F(ListTest, WithTouchOffTheListDoesNotScrollButItsButtonsStillTap) {
     list_->setTouchEnabled(false);
-    drag(120, 500, 520);
+    drag(120, 660, 680);
     EXPECT_EQ(take(), (Log{"item.1:began", "item.1:moved", "item.1:moved", "item.1:ended"}));
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
-    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 520);
+    EXPECT_FLOAT_EQ(list_->touchEndPosition().y, 680);
     // Off its image by the lift, the press is cancelled.
-    drag(120, 400, 600);
+    drag(120, 560, 760);
     EXPECT_EQ(take().back(), "item.2:canceled");
     EXPECT_FLOAT_EQ(list_->scrollOffset(), 0);
     // Between the buttons the touch goes on to the layer, as the painting tools need.
-    tap(120, 450);
-    EXPECT_EQ(take(), (Log{"layer:450"}));
+    tap(120, 610);
+    EXPECT_EQ(take(), (Log{"layer:610"}));
 }
 
 TEST_F(ListTest, ButtonsThatCannotBeTappedAreSkipped) {
@@ -291,14 +293,14 @@ TEST_F(ListTest, ButtonsThatCannotBeTappedAreSkipped) {
         Log expected;
     };
     const Case cases[] = {
-        {"touch off", [](ListTest& t) { t.items_[0]->setTouchEnabled(false); }, 120, 500, {}},
-        {"hidden", [](ListTest& t) { t.items_[0]->setVisible(false); }, 120, 500, {}},
-        {"scale 0", [](ListTest& t) { t.items_[0]->setScale(0); }, 120, 500, {}},
-        {"half out of the view, tapped inside", [](ListTest&) {}, 120, 320, {"item.3:began", "item.3:ended"}},
-        {"half out of the view, tapped outside", [](ListTest&) {}, 120, 290, {"layer:290"}},
-        {"scrolled out of the view", [](ListTest&) {}, 120, 200, {"layer:200"}},
-        {"list parked off screen", [](ListTest& t) { t.list_->setPosition(-100000, 300); }, 120, 500, {"layer:500"}},
-        {"list hidden", [](ListTest& t) { t.list_->setVisible(false); }, 120, 500, {"layer:500"}},
+        {"touch off", [](ListTest& t) { t.items_[0]->setTouchEnabled(false); }, 120, 660, {}},
+        {"hidden", [](ListTest& t) { t.items_[0]->setVisible(false); }, 120, 660, {}},
+        {"scale 0", [](ListTest& t) { t.items_[0]->setScale(0); }, 120, 660, {}},
+        {"half out of the view, tapped inside", [](ListTest&) {}, 120, 380, {"item.4:began", "item.4:ended"}},
+        {"half out of the view, tapped outside", [](ListTest&) {}, 120, 340, {"layer:340"}},
+        {"scrolled out of the view", [](ListTest&) {}, 120, 260, {"layer:260"}},
+        {"list parked off screen", [](ListTest& t) { t.list_->setPosition(-100000, 360); }, 120, 660, {"layer:660"}},
+        {"list hidden", [](ListTest& t) { t.list_->setVisible(false); }, 120, 660, {"layer:660"}},
     };
     for (const Case& c : cases) {
         ListTest& t = *this;
@@ -308,8 +310,10 @@ TEST_F(ListTest, ButtonsThatCannotBeTappedAreSkipped) {
         items_[0]->setTouchEnabled(true);
         items_[0]->setVisible(true);
         items_[0]->setScale(1);
-        list_->setPosition(20, 300);
+        list_->setPosition(20, 360);
         list_->setVisible(true);
+        // An item at scale 0 took its part of the range away while it lasted.
+        list_->jumpToFirstItem();
     }
 }
 
@@ -320,11 +324,11 @@ TEST_F(ListTest, DrawsItsItemsClippedToTheViewRectangle) {
         const Color4B p = shot.at(x, y);
         return p.r == kGreen.r && p.g == kGreen.g && p.b == kGreen.b;
     };
-    EXPECT_TRUE(green(120, 500));   // item 1
-    EXPECT_TRUE(green(120, 320));   // item 3, inside the view
-    EXPECT_FALSE(green(120, 290));  // item 3, below the view's edge
-    EXPECT_FALSE(green(120, 200));  // item 4, entirely below
-    EXPECT_FALSE(green(120, 450));  // the gap between items
+    EXPECT_TRUE(green(120, 660));   // item 1
+    EXPECT_TRUE(green(120, 380));   // item 4, inside the view
+    EXPECT_FALSE(green(120, 340));  // item 4, below the view's edge
+    EXPECT_FALSE(green(120, 260));  // item 5, entirely below
+    EXPECT_FALSE(green(120, 610));  // the gap between items
 }
 
 TEST(Button, MissingImageGivesAnEmptyButtonAndOneErrorLine) {

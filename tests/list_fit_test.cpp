@@ -1,6 +1,6 @@
 // The item lists on every screen: each item lies wholly on screen and inside the side
-// panel behind its list, clear of the panel's border, and the list's view lies inside
-// the panel's height.
+// panel behind its list, clear of the panel's border, the list's view lies inside the
+// panel's height, and a list opens with its first item whole at the top.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,12 +42,15 @@ void expectListFits(GameHarness& game, const ListCase& l) {
         EXPECT_GE(item.minX(), 0) << name;
         EXPECT_LE(item.maxX(), panel.maxX() - kBorder * rx) << name;
         EXPECT_LT(item.size.height, shown.size.height) << name;
+        if (i == 1) {
+            EXPECT_NEAR(item.maxY(), shown.maxY(), 0.01) << name;
+        }
     }
 }
 
 class ListFit : public ::testing::TestWithParam<Size> {};
 
-TEST_P(ListFit, MakeupItemsLieInsideTheSidePanel) {
+TEST_P(ListFit, MakeupListsOpenAtTheirFirstItemInsideTheSidePanel) {
     const ListCase lists[] = {{"blushList", "blushButtons", 8},     {"earringList", "earringButtons", 8},
                               {"eyeballList", "eyeballButtons", 8}, {"eyebrowList", "eyebrowButtons", 8},
                               {"eyelashList", "eyelashButtons", 8}, {"eyelinerList", "eyelinerButtons", 8},
@@ -62,7 +65,7 @@ TEST_P(ListFit, MakeupItemsLieInsideTheSidePanel) {
     }
 }
 
-TEST_P(ListFit, DressUpItemsLieInsideTheSidePanel) {
+TEST_P(ListFit, DressUpListsOpenAtTheirFirstItemInsideTheSidePanel) {
     const std::pair<const char*, ListCase> lists[] = {{"dressIcon", {"dressScroll", "dressItems", 7}},
                                                       {"necklaceIcon", {"necklaceScroll", "necklaceItems", 8}},
                                                       {"shoesIcon", {"shoesScroll", "shoesItems", 10}},

@@ -28,6 +28,8 @@ struct BounceCase {
     bool opensScene = false;
 };
 
+void PrintTo(const BounceCase& c, std::ostream* out) { *out << c.scene << " " << c.button; }
+
 class MenuBounce : public ::testing::TestWithParam<BounceCase> {};
 
 // The bounce peaks at 1.1 x the resting scale (in double precision) and comes back to
@@ -73,6 +75,8 @@ struct MoveCase {
     float downX, downY, moveX, moveY;  // design units, on no button
     const char* line;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.scene; }
 
 class MenuTouchMoved : public ::testing::TestWithParam<MoveCase> {};
 

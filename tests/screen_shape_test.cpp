@@ -72,6 +72,8 @@ struct Stage {
     const char* dump;
 };
 
+void PrintTo(const Stage& s, std::ostream* out) { *out << s.script; }
+
 class ScreenShape : public ::testing::TestWithParam<Stage> {};
 
 TEST_P(ScreenShape, TheDoubleSizedScreenPlaysTheStageAsTheDesignScreenDoes) {

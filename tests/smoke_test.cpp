@@ -18,6 +18,8 @@ struct SceneCase {
     std::unique_ptr<engine::Scene> (*create)();
 };
 
+void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.name; }
+
 class Smoke : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(Smoke, BuildsRunsAndDrawsWithoutErrors) {

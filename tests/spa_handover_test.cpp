@@ -16,6 +16,8 @@ struct PaintingToolCase {
     const char* layer;  // what the painting reveals
 };
 
+void PrintTo(const PaintingToolCase& c, std::ostream* out) { *out << c.tool; }
+
 class FinishedPaintingTool : public ::testing::TestWithParam<PaintingToolCase> {};
 
 // Touched on its way out, the brush or the soap is not taken up again: the holes it made

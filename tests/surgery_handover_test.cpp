@@ -25,6 +25,8 @@ struct FinishedToolCase {
     Vec2 nextRest;
 };
 
+void PrintTo(const FinishedToolCase& c, std::ostream* out) { *out << c.name; }
+
 class FinishedToolTapped : public ::testing::TestWithParam<FinishedToolCase> {};
 
 // Tapped on the frame after its completion and three more times as it slides away, a

@@ -134,6 +134,8 @@ struct SizeCase {
     float ratioX, ratioY, uniform;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) { PrintTo(c.visible, out); }
+
 class TitleOnScreenSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(TitleOnScreenSize, SpritesFollowTheRatiosAndButtonsKeepTheirShape) {

@@ -1,4 +1,5 @@
-// Headless drawing surfaces: an RGBA surface drawn by SDL's software renderer.
+// Headless drawing surfaces: the software screen, or an RGBA surface drawn by SDL's
+// software renderer.
 #include "engine/RenderView.h"
 
 #include "platform/Log.h"
@@ -8,7 +9,7 @@ namespace {
 
 class SdlOffscreenView : public RenderView {
 public:
-    explicit SdlOffscreenView(Size size) : size_(size) {
+    SdlOffscreenView(Size size, bool screenTexture) : size_(size) {
         const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -16,8 +17,8 @@ public:
             logError("offscreen renderer could not be made: %s", SDL_GetError());
             return;
         }
-        // The surface keeps its pixels from frame to frame: it is the screen itself.
-        device_ = makeSdlDevice(renderer_, w, h, false);
+        // The surface keeps its pixels from frame to frame: it can be the screen itself.
+        device_ = makeSdlDevice(renderer_, w, h, screenTexture);
     }
     ~SdlOffscreenView() override {
         device_.reset();
@@ -34,9 +35,32 @@ private:
     std::unique_ptr<RenderDevice> device_;
 };
 
+#if MAKEOVER_SOFTWARE_DRAWING
+// The software screen on its own: nothing to show it on.
+class PixmanOffscreenView : public RenderView {
+public:
+    explicit PixmanOffscreenView(Size size)
+        : size_(size), device_(makePixmanDevice(static_cast<int>(size.width), static_cast<int>(size.height), {})) {}
+    Size visibleSize() const override { return size_; }
+    RenderDevice* device() override { return device_.get(); }
+
+private:
+    Size size_;
+    std::unique_ptr<RenderDevice> device_;
+};
+#endif
+
 }  // namespace
 
-std::unique_ptr<RenderView> makeSdlOffscreenView(Size size) { return std::make_unique<SdlOffscreenView>(size); }
-std::unique_ptr<RenderView> makeOffscreenView(Size size) { return makeSdlOffscreenView(size); }
+std::unique_ptr<RenderView> makeSdlOffscreenView(Size size, bool screenTexture) {
+    return std::make_unique<SdlOffscreenView>(size, screenTexture);
+}
+std::unique_ptr<RenderView> makeOffscreenView(Size size) {
+#if MAKEOVER_SOFTWARE_DRAWING
+    return std::make_unique<PixmanOffscreenView>(size);
+#else
+    return makeSdlOffscreenView(size);
+#endif
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 class Engine;
 
-// Runs until the window is closed; returns the process exit status.
+// Runs until the window is closed or Escape is pressed; returns the process exit status.
 int runDesktopLoop(Engine& engine);
 
 }  // namespace engine

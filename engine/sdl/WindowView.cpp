@@ -1,8 +1,9 @@
-// Desktop window: drawing happens at the visible size; SDL scales it to the window
-// and maps mouse coordinates back.
+// Desktop window: drawing happens at the visible size, in software or with the renderer;
+// SDL scales it to the window and maps mouse coordinates back.
 #include "engine/sdl/WindowView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/LogService.h"
 #include "platform/Application.h"
@@ -13,7 +14,7 @@ namespace {
 
 class WindowView : public RenderView {
 public:
-    WindowView(const std::string& title, Size size) : size_(size) {
+    WindowView(const std::string& title, Size size, bool drawInSoftware) : size_(size) {
         const SurfaceAttributes a = Application::surfaceAttributes();
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -30,14 +31,29 @@ public:
             w = static_cast<int>(size.width * fit);
             h = static_cast<int>(size.height * fit);
         }
+        // A fullscreen game that loses focus (another window, a notification) stays where it is:
+        // only minimising sends it to the background.
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             logError("window could not be made: %s", SDL_GetError());
             return;
         }
-        renderer_ = SDL_CreateRenderer(
-            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+#if !MAKEOVER_SOFTWARE_DRAWING
+        drawInSoftware = false;
+#endif
+        if (drawInSoftware) {
+            // Frames drawn in software go straight into the window's own pixels through
+            // SDL's software renderer: a GPU renderer would only copy them once more (on
+            // Mesa's software GL, with a thread on every core), and so would SDL's own
+            // GPU-backed window surface, which the hint turns off.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            renderer_ = SDL_CreateRenderer(
+                window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        }
         if (!renderer_) {
             logEngine("no GPU renderer (%s); using the software renderer", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -49,9 +65,34 @@ public:
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) logEngine("renderer: %s", info.name);
         SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.width), static_cast<int>(size.height));
+        // Where the display is dense, the window's size is in points and its drawable in more
+        // pixels: the screen is drawn at that density, while the layout stays in points.
+        int pixelsW = 0, pointsW = 0, pointsH = 0;
+        SDL_GetRendererOutputSize(renderer_, &pixelsW, nullptr);
+        SDL_GetWindowSize(window_, &pointsW, &pointsH);
+        if (pointsW > 0 && pixelsW > pointsW)
+            pixelsPerPoint_ = static_cast<float>(pixelsW) / static_cast<float>(pointsW);
+        logEngine("window of %dx%d points, %.2f pixels a point", pointsW, pointsH, pixelsPerPoint_);
+        const int vw = static_cast<int>(std::lround(size.width * pixelsPerPoint_));
+        const int vh = static_cast<int>(std::lround(size.height * pixelsPerPoint_));
+#if MAKEOVER_SOFTWARE_DRAWING
+        if (drawInSoftware) {
+            // The renderer only shows the frames, from a texture that takes the changed parts.
+            shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
+            if (shown_) {
+                SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+                device_ = makePixmanDevice(
+                    vw, vh,
+                    [this](const ScreenPixels& screen, const std::vector<PixelRect>& areas) { show(screen, areas); });
+                logEngine("drawing in software");
+                return;
+            }
+            logEngine("no texture to show software frames (%s); drawing with the renderer", SDL_GetError());
+        }
+#endif
         // The back buffer is undefined after a swap, so frames are drawn into a screen
         // texture that keeps them, and only changed parts are drawn again.
-        device_ = makeSdlDevice(renderer_, static_cast<int>(size.width), static_cast<int>(size.height), true);
+        device_ = makeSdlDevice(renderer_, vw, vh, true);
     }
     ~WindowView() override {
         device_.reset();
@@ -60,18 +101,33 @@ public:
     }
     Size visibleSize() const override { return size_; }
     RenderDevice* device() override { return device_.get(); }
+    float pixelsPerPoint() const override { return pixelsPerPoint_; }
 
 private:
+    void show(const ScreenPixels& screen, const std::vector<PixelRect>& areas) {
+        for (const PixelRect& r : areas) {
+            const SDL_Rect rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            const std::uint32_t* first = screen.pixels + static_cast<std::ptrdiff_t>(r.y0) * screen.stride + r.x0;
+            SDL_UpdateTexture(shown_, &rect, first, screen.stride * 4);
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
     Size size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* shown_ = nullptr;
+    float pixelsPerPoint_ = 1;
     std::unique_ptr<RenderDevice> device_;
 };
 
 }  // namespace
 
-std::unique_ptr<RenderView> makeWindowView(const std::string& title, Size size) {
-    return std::make_unique<WindowView>(title, size);
+std::unique_ptr<RenderView> makeWindowView(const std::string& title, Size size, bool drawInSoftware) {
+    return std::make_unique<WindowView>(title, size, drawInSoftware);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "support/Printers.h"
 
 class GameHarness {
 public:

@@ -52,17 +52,19 @@ function parseScript(text) {
     const line = raw.replace(/#.*/, '').trim();
     if (!line) return [];
     const [op, ...args] = line.split(/\s+/);
-    if (!['wait', 'frames', 'down', 'move', 'up', 'shot'].includes(op)) {
+    if (!['wait', 'frames', 'down', 'move', 'up', 'background', 'foreground', 'shot'].includes(op)) {
       throw new Error(`${scriptPath}:${i + 1}: the browser test does not play "${op}"`);
     }
     return [{ op, args }];
   });
 }
 
-// Scene changes and sounds, in order, without frame numbers: what both runs must share.
+// Scene changes, sounds and the frame loop's stops and starts, in order, without frame
+// numbers: what both runs must share.
 function storyOf(events) {
+  const told = ['scene', 'effect', 'effects_stop', 'effects_pause', 'effects_resume', 'loop'];
   return events
-    .filter((e) => ['scene', 'effect', 'effects_stop'].includes(e.ev) || (e.ev === 'music' && e.op === 'play'))
+    .filter((e) => told.includes(e.ev) || (e.ev === 'music' && e.op !== 'volume'))
     .map((e) => [e.ev, e.op, e.scene, e.file].filter((x) => x !== undefined).join(' '));
 }
 
@@ -80,26 +82,40 @@ async function referenceRun(script) {
   return { dir, events: lines.map((l) => JSON.parse(l)) };
 }
 
+// WebGL drawn in software, which a machine without a GPU needs.
+const kSoftwareWebGL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+function launch(args) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
+    chromiumSandbox: process.getuid?.() !== 0,
+    // A closed network: no background connections, updates or sync.
+    args: [...args, '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic'],
+  });
+}
+
+// The message the page shows in a browser started with these arguments, after this
+// script (if any) ran at the start of the page.
+async function messageWith(args, site, before) {
+  const browser = await launch(args);
+  try {
+    const page = await browser.newPage();
+    if (before) await page.addInitScript(before);
+    await page.goto(`${site}index.html`);
+    await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
+    return { text: await page.locator('#message').textContent(), canvasShown: await page.locator('#canvas').isVisible() };
+  } finally {
+    await browser.close();
+  }
+}
+
 async function browserRun(steps, site) {
   const dir = path.join(outDir, 'browser');
   await fs.rm(dir, { recursive: true, force: true });
   await fs.mkdir(dir, { recursive: true });
-  const asRoot = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
-    chromiumSandbox: !asRoot,
-    args: [
-      '--use-angle=swiftshader',
-      '--enable-unsafe-swiftshader',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-quic',
-    ],
-  });
+  const browser = await launch(kSoftwareWebGL);
   const events = [];
   const pageErrors = [];
   try {
@@ -143,6 +159,14 @@ async function browserRun(steps, site) {
       await untilFrame(before + 1);
     };
 
+    // The tab hidden or shown, as the page sees it.
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+
     const fps = {};
     for (const step of steps) {
       if (step.op === 'wait' || step.op === 'frames') {
@@ -154,6 +178,8 @@ async function browserRun(steps, site) {
         await touch('touchMove', ...step.args);
       } else if (step.op === 'up') {
         await touch('touchEnd', ...step.args);
+      } else if (step.op === 'background' || step.op === 'foreground') {
+        await setHidden(step.op === 'background');
       } else if (step.op === 'shot') {
         await page.locator('#canvas').screenshot({ path: path.join(dir, step.args[0]) });
         fps[step.args[0]] = await page.evaluate(() => window.makeoverFps(1));
@@ -221,8 +247,12 @@ const steps = parseScript(await fs.readFile(script, 'utf8'));
 const reference = await referenceRun(script);
 const { server, url } = await serveFolder(siteDir);
 let played;
+const missing = {};
 try {
   played = await browserRun(steps, url);
+  missing.WebGL = await messageWith(['--disable-webgl', '--disable-3d-apis'], url);
+  // A browser without WebAssembly, as far as the page can tell.
+  missing.WebAssembly = await messageWith(kSoftwareWebGL, url, () => delete window.WebAssembly);
 } finally {
   server.close();
 }
@@ -234,6 +264,10 @@ const got = storyOf(played.events);
 check(JSON.stringify(got) === JSON.stringify(want), `the same scene changes and sounds as the replay:\n  replay:  ${want.join(' | ')}\n  browser: ${got.join(' | ')}`);
 check(played.events.length > 0 && played.events.every((e) => Number.isInteger(e.frame) && typeof e.t === 'number' && typeof e.ev === 'string'),
   'every console trace line has frame, t and ev');
+
+for (const [what, shown] of Object.entries(missing)) {
+  check(shown.text.includes(`needs ${what}`) && !shown.canvasShown, `without ${what} the page says so: "${shown.text}"`);
+}
 
 const names = Object.keys(played.grids);
 for (const name of names) {

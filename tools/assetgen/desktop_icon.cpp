@@ -16,8 +16,8 @@ void draw_icon(cairo_t* cr, double w, double h) {
     draw_sparkle(cr, 212, 196, 18, palette::white);
     draw_star(cr, 210, 52, 16, palette::sunny);
 
-    // Her head spans about 220 x 221 units of a 156-unit face, the bun reaching 133 above the centre
-    // and the chin 88 below, so this size and centre leave a margin inside the tile.
+    // Her head spans about 220 x 212 units of a 156-unit face, the bun reaching 121 above the centre
+    // and the chin 91 below, so this size and centre leave a margin inside the tile.
     LadyLook look;
     look.mouth_open = true;
     const double face_width = 156 * 0.84;

@@ -1,5 +1,6 @@
 // The two characters of the pack: the elderly lady and the little girl.
 #include "draw_kit.h"
+#include "lady_model.h"
 
 #include <cmath>
 
@@ -7,7 +8,7 @@ namespace assetgen {
 namespace {
 
 constexpr double kLine = 4.5;  // outline width in the characters' reference units
-const Colour kSkinLine = darker(palette::skin, 0.25);
+const Colour kSkinLine = lady::kSkinLine;
 const Colour kMouth = hex(0x9E2A4F);
 
 // Draws in a box as if it were ref_w x ref_h units.
@@ -50,15 +51,7 @@ void lady_eyes(cairo_t* cr, const LadyLook& look) {
         } else {
             ellipse_path(cr, x, y, 12, 14);
             fill_and_outline(cr, palette::white, palette::ink, 3);
-            cairo_arc(cr, x + side * 1.5, y + 2, 8, 0, 2 * kPi);
-            set_colour(cr, hex(0x5B3A29));
-            cairo_fill(cr);
-            cairo_arc(cr, x + side * 1.5, y + 2, 4, 0, 2 * kPi);
-            set_colour(cr, palette::ink);
-            cairo_fill(cr);
-            cairo_arc(cr, x + side * 1.5 - 3, y - 2, 2.6, 0, 2 * kPi);
-            set_colour(cr, palette::white);
-            cairo_fill(cr);
+            lady::draw_iris(cr, x + side * 1.5, y + 2, 8, true);
         }
         // Crow's feet at the outer corner.
         for (int k = -1; k <= 1; ++k) {
@@ -68,7 +61,7 @@ void lady_eyes(cairo_t* cr, const LadyLook& look) {
         stroke_round(cr, kSkinLine, 2);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y - 14, 17, kPi * 1.2, kPi * 1.8);
-        stroke_round(cr, darker(palette::silver_hair, 0.35), 5);
+        stroke_round(cr, lady::kBrows, 5);
     }
     // Round glasses with a bridge and arms back to the ears.
     const Colour frame = darker(palette::purple, 0.2);
@@ -121,33 +114,24 @@ void draw_lady_head(cairo_t* cr, double cx, double cy, double face_width, const 
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, face_width / 156, face_width / 156);
 
-    std::vector<Circle> hair = {{0, -106, 27}};  // the bun
-    for (int deg = 165; deg <= 375; deg += 15) {
-        const double a = deg * kPi / 180;
-        hair.push_back({80 * std::cos(a), -70 * std::sin(a), 30});
-    }
-    draw_blob(cr, hair, palette::silver_hair, palette::ink, kLine);
-    cairo_arc(cr, 4, -104, 14, kPi * 0.9, kPi * 1.7);  // a curl line on the bun
-    stroke_round(cr, darker(palette::silver_hair, 0.3), 3);
-
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, side * 78, 8, 13, 18);
-        fill_and_outline(cr, palette::skin, palette::ink, kLine);
-        cairo_arc(cr, side * 80, 30, 6, 0, 2 * kPi);
-        fill_and_outline(cr, palette::white, palette::ink, 2.5);
-    }
-    ellipse_path(cr, 0, 0, 78, 88);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    // Her model head: the face 78 units across each way from the middle, a little above the
+    // centre of this drawing, so that the title's smile and glasses sit on it.
+    const lady::Placement head{{0, -4}, 78 / lady::kHeadRx, true};
+    cairo_save(cr);
+    lady::enter_head_units(cr, head);
+    lady::draw_ears(cr, true, kLine / head.scale);
+    lady::draw_face(cr, kLine / head.scale);
+    cairo_restore(cr);
     for (double side : {-1.0, 1.0}) fill_glow(cr, side * 48, 30, 22, with_alpha(palette::pink, 0.55));
-
-    // Fringe curls over the forehead.
-    draw_blob(cr, {{-52, -60, 20}, {-26, -72, 22}, {2, -76, 22}, {30, -72, 21}, {54, -58, 19}}, palette::silver_hair,
-              palette::ink, kLine);
-    for (double y : {-42.0, -34.0}) {
+    for (double y : {-44.0, -36.0}) {
         cairo_move_to(cr, -20, y);
         cairo_curve_to(cr, -8, y - 3, 8, y - 3, 20, y);
     }
     stroke_round(cr, kSkinLine, 2);
+    cairo_save(cr);
+    lady::enter_head_units(cr, head);
+    lady::draw_hair(cr);
+    cairo_restore(cr);
 
     lady_eyes(cr, look);
     cairo_move_to(cr, -3, 8);

@@ -40,17 +40,64 @@ void draw_background(cairo_t* cr, double w, double h) {
     }
 }
 
-void skin_tube(cairo_t* cr, std::initializer_list<Point> points, double width) {
-    std::vector<Circle> line;
-    for (const Point& p : points) line.push_back({p.x, p.y, 0});
-    draw_tube(cr, line, width, palette::skin, palette::ink, kLine);
+// A point along a limb and the limb's half width there.
+struct LimbPoint {
+    Point at;
+    double half;
+};
+
+// An arm as one smooth tapering shape through two or three points (shoulder, elbow, wrist),
+// its ends rounded: it narrows towards the wrist and bends softly at the elbow. A forearm that
+// carries on from an upper arm drawn elsewhere leaves its first end without outline, so the
+// two read as one bent arm.
+void limb(cairo_t* cr, const std::vector<LimbPoint>& pts, bool outline_start = true) {
+    const std::size_t n = pts.size();
+    std::vector<Point> left(n), right(n);
+    std::vector<double> angle(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = pts[i == 0 ? 0 : i - 1].at, b = pts[i + 1 < n ? i + 1 : i].at;
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+        angle[i] = std::atan2(ny, nx);
+        left[i] = {pts[i].at.x + nx * pts[i].half, pts[i].at.y + ny * pts[i].half};
+        right[i] = {pts[i].at.x - nx * pts[i].half, pts[i].at.y - ny * pts[i].half};
+    }
+    // One side from end to end: straight for two points, else a curve through the middle one.
+    const auto side = [cr, n](const std::vector<Point>& s, bool forward) {
+        const Point from = forward ? s[0] : s[n - 1], to = forward ? s[n - 1] : s[0];
+        if (n == 2) {
+            cairo_line_to(cr, to.x, to.y);
+            return;
+        }
+        const Point mid = s[1];
+        const Point q{2 * mid.x - (from.x + to.x) / 2, 2 * mid.y - (from.y + to.y) / 2};
+        cairo_curve_to(cr, from.x + (q.x - from.x) * 2 / 3, from.y + (q.y - from.y) * 2 / 3,
+                       to.x + (q.x - to.x) * 2 / 3, to.y + (q.y - to.y) * 2 / 3, to.x, to.y);
+    };
+    const auto outline = [&](bool with_start) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, left[0].x, left[0].y);
+        side(left, true);
+        cairo_arc_negative(cr, pts[n - 1].at.x, pts[n - 1].at.y, pts[n - 1].half, angle[n - 1], angle[n - 1] - kPi);
+        side(right, false);
+        if (with_start) {
+            cairo_arc_negative(cr, pts[0].at.x, pts[0].at.y, pts[0].half, angle[0] + kPi, angle[0]);
+            cairo_close_path(cr);
+        }
+    };
+    outline(true);
+    set_colour(cr, palette::skin);
+    cairo_fill(cr);
+    outline(outline_start);
+    stroke_round(cr, palette::ink, kLine);
 }
 
 // Her head as the makeup stage draws it, shrunk onto the figure.
 void draw_head(cairo_t* cr) {
     cairo_save(cr);
     enter_makeup_units(cr);
-    makeup::draw_bare_head(cr);
+    // Outlined as boldly as her body.
+    makeup::draw_bare_head(cr, kLine / kHeadScale);
     cairo_restore(cr);
 }
 
@@ -162,8 +209,8 @@ void draw_character(cairo_t* cr) {
     foot(cr, kLeftFoot, -1);
     foot(cr, kRightFoot, 1);
     // Upper arms under round shoulders; the hand sprite carries the left forearm from the elbow.
-    skin_tube(cr, {kLeftShoulder, kLeftElbow}, 34);
-    skin_tube(cr, {kRightShoulder, kRightElbow, {kRightHand.x - 2, kRightHand.y + 14}}, 33);
+    limb(cr, {{kLeftShoulder, 18}, {kLeftElbow, 14.5}});
+    limb(cr, {{kRightShoulder, 18}, {kRightElbow, 14}, {{kRightHand.x - 1, kRightHand.y + 16}, 10.5}});
     hanging_hand(cr, kRightHand);
     shoulders(cr);
     slip(cr);
@@ -172,7 +219,7 @@ void draw_character(cairo_t* cr) {
 
 // The left forearm from the elbow and her fist, closed round whatever hangs from it.
 void draw_hand(cairo_t* cr) {
-    skin_tube(cr, {kLeftElbow, {kLeftFist.x - 3, kLeftFist.y + 12}}, 30);
+    limb(cr, {{kLeftElbow, 14.5}, {{kLeftFist.x - 3, kLeftFist.y + 12}, 11}}, false);
     cairo_arc(cr, kLeftFist.x, kLeftFist.y, 16, 0, 2 * kPi);
     fill_and_outline(cr, palette::skin, palette::ink, kLine);
     for (int k = 0; k < 3; ++k) {

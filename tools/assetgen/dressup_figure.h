@@ -22,10 +22,10 @@ constexpr double kHipY = 448, kHipHalf = 86;
 constexpr double kHemY = 338, kHemHalf = 100;
 // Arms: the viewer's left one holds the bag, its forearm and fist in the hand sprite; the
 // other hangs relaxed at her side.
-constexpr Point kLeftShoulder{300, 640};
+constexpr Point kLeftShoulder{301, 630};
 constexpr Point kLeftElbow{279, 558};
 constexpr Point kLeftFist{303, 478};
-constexpr Point kRightShoulder{464, 640};
+constexpr Point kRightShoulder{463, 630};
 constexpr Point kRightElbow{490, 558};
 constexpr Point kRightHand{496, 474};
 // Legs: hip joints, knees, ankles; the feet stand where the shoes are drawn.

@@ -1,6 +1,8 @@
 // Face features and item looks of the makeup stage, in design units.
 #include "makeup_art.h"
 
+#include "lady_model.h"
+
 #include <cmath>
 #include <vector>
 
@@ -8,7 +10,7 @@ namespace assetgen {
 namespace makeup {
 namespace {
 
-const Colour kSkinLine = darker(palette::skin, 0.28);
+using lady::kSkinLine;
 
 template <class T, int N>
 const T& pick(const T (&table)[N], int item) {
@@ -39,11 +41,13 @@ void face_window_path(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The crown every style starts from: close over the head, so that her own hair and its bun stay
+// within lady::kHairTop of the middle of her face.
 std::vector<Circle> hair_cap() {
-    std::vector<Circle> circles = {{392, 665, 175}};
+    std::vector<Circle> circles = {{392, 640, 166}};
     for (int k = 0; k <= 10; ++k) {
         const double a = kPi * (0.02 + 0.96 * k / 10.0);
-        circles.push_back({392 + 198 * std::cos(a), 640 + 180 * std::sin(a), 52});
+        circles.push_back({392 + 198 * std::cos(a), 640 + 126 * std::sin(a), 46});
     }
     return circles;
 }
@@ -56,8 +60,7 @@ std::vector<Circle> hair_shape(HairShape shape) {
     };
     switch (shape) {
         case HairShape::Bun:
-            circles.push_back({392, 850, 72});
-            circles.push_back({392, 800, 60});
+            circles.push_back({392, face::kHeadCentre.y + lady::kHairTop - 42, 40});
             break;
         case HairShape::Curls:
             for (int k = 0; k <= 14; ++k) {
@@ -98,13 +101,14 @@ Colour eyeshadow_colour(int item) {
 
 Colour lips_colour(int item) {
     // Item 1 is her own lip colour: the stage shows it from the start.
-    static const Colour colours[] = {hex(0xD98C8C), hex(0xD3122F), hex(0xFF5FA2), hex(0xFF7A5A),
+    static const Colour colours[] = {lady::kLips,   hex(0xD3122F), hex(0xFF5FA2), hex(0xFF7A5A),
                                      hex(0x9C1E5B), hex(0x6E2A6E), hex(0xC9826B)};
     return pick(colours, item);
 }
 
 Colour iris_colour(int item) {
-    static const Colour colours[] = {hex(0x6B4226), hex(0x3C8DDE), hex(0x3FA34D), hex(0x9A7B3A),
+    // Item 1 is her own eye colour.
+    static const Colour colours[] = {lady::kEyes,   hex(0x3C8DDE), hex(0x3FA34D), hex(0x9A7B3A),
                                      hex(0x8B98A8), hex(0x8A4FD0), hex(0xD08A1E), hex(0x1FA59B)};
     return pick(colours, item);
 }
@@ -117,7 +121,7 @@ BrowLook eyebrow_look(int item) {
     return pick(looks, item);
 }
 
-BrowLook natural_brows() { return {hex(0xB8B2BF), 5, 10}; }
+BrowLook natural_brows() { return {lady::kBrows, 5, 10}; }
 
 LashLook eyelash_look(int item) {
     static const LashLook looks[] = {
@@ -149,9 +153,9 @@ EarringLook earring_look(int item) {
 
 HairLook hair_look(int item) {
     static const HairLook looks[] = {
-        {HairShape::Bun, palette::silver_hair}, {HairShape::Curls, hex(0xD7D3E0)}, {HairShape::Bob, hex(0x8B5A3C)},
-        {HairShape::Long, hex(0xE9C46A)},       {HairShape::Pixie, hex(0x3A3038)}, {HairShape::Curls, hex(0xB5522E)},
-        {HairShape::Bob, hex(0xB9A2E8)},        {HairShape::Bun, hex(0xF29BC0)},   {HairShape::Long, hex(0x9E9AA6)},
+        {HairShape::Bun, lady::kHair},     {HairShape::Curls, hex(0xD7D3E0)}, {HairShape::Bob, hex(0x8B5A3C)},
+        {HairShape::Long, hex(0xE9C46A)},  {HairShape::Pixie, hex(0x3A3038)}, {HairShape::Curls, hex(0xB5522E)},
+        {HairShape::Bob, hex(0xB9A2E8)},   {HairShape::Bun, hex(0xF29BC0)},   {HairShape::Long, hex(0x9E9AA6)},
         {HairShape::Pixie, hex(0x6A3F2A)},
     };
     return pick(looks, item);
@@ -196,15 +200,7 @@ void draw_iris(cairo_t* cr, Point c, Colour colour) {
     cairo_save(cr);
     eye_path(cr, c, -1);
     cairo_clip(cr);
-    ellipse_path(cr, c.x, c.y - 1, face::kIrisRadius, face::kIrisRadius);
-    fill_gradient_and_outline(cr, c.y + face::kIrisRadius, darker(colour, 0.25), c.y - face::kIrisRadius,
-                              lighter(colour, 0.25), darker(colour, 0.5), 2);
-    ellipse_path(cr, c.x, c.y - 1, face::kPupilRadius, face::kPupilRadius);
-    set_colour(cr, hex(0x1A1218));
-    cairo_fill(cr);
-    ellipse_path(cr, c.x - 6, c.y + 6, 4.5, 4.5);
-    set_colour(cr, palette::white);
-    cairo_fill(cr);
+    lady::draw_iris(cr, c.x, c.y - 1, face::kIrisRadius, false, colour);
     cairo_restore(cr);
 }
 
@@ -352,16 +348,24 @@ void draw_earring(cairo_t* cr, Point lobe, const EarringLook& look) {
 }
 
 void draw_hair(cairo_t* cr, const HairLook& look) {
-    const Colour line = darker(look.colour, 0.45);
+    // Outlined in ink like her face; strands and curls in a darker shade of the hair.
+    const Colour line = lady::kOutline;
+    const Colour strand = with_alpha(darker(look.colour, 0.22), 0.75);
     cairo_push_group(cr);
-    draw_blob(cr, hair_shape(look.shape), look.colour, line, 4);
+    draw_blob(cr, hair_shape(look.shape), look.colour, line, 5);
     // Strands over the crown.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     for (int k = -3; k <= 3; ++k) {
-        cairo_move_to(cr, 392 + k * 12, 820);
-        cairo_curve_to(cr, 392 + k * 40, 800, 392 + k * 60, 760, 392 + k * 62, 700);
+        cairo_move_to(cr, 392 + k * 12, 805);
+        cairo_curve_to(cr, 392 + k * 40, 790, 392 + k * 60, 760, 392 + k * 62, 700);
     }
-    stroke_round(cr, with_alpha(darker(look.colour, 0.2), 0.7), 3);
+    stroke_round(cr, strand, 3);
+    if (look.shape == HairShape::Bun) {
+        const double y = face::kHeadCentre.y + lady::kHairTop - 42;
+        cairo_new_path(cr);
+        cairo_arc(cr, 396, y, 18, kPi * 0.9, kPi * 2.3);
+        stroke_round(cr, strand, 3.5);
+    }
     // Clear the face, then outline the hairline on the hair's side.
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     face_window_path(cr);
@@ -374,7 +378,7 @@ void draw_hair(cairo_t* cr, const HairLook& look) {
     cairo_paint(cr);
 }
 
-void draw_bare_lady(cairo_t* cr) {
+void draw_bare_lady(cairo_t* cr, double outline) {
     const Point head = face::kHeadCentre;
     // The salon cape over her shoulders.
     cairo_new_path(cr);
@@ -386,7 +390,7 @@ void draw_bare_lady(cairo_t* cr) {
                               4.5);
     // Neck and the cape's collar.
     cairo_rectangle(cr, head.x - face::kNeckHalfWidth, face::kShoulderY + 20, 2 * face::kNeckHalfWidth, 150);
-    fill_and_outline(cr, darker(palette::skin, 0.05), kSkinLine, 3);
+    fill_and_outline(cr, darker(palette::skin, 0.05), lady::kOutline, outline * 0.7);
     cairo_new_path(cr);
     cairo_move_to(cr, head.x - 110, face::kShoulderY + 38);
     cairo_curve_to(cr, head.x - 60, face::kShoulderY - 10, head.x + 60, face::kShoulderY - 10, head.x + 110,
@@ -394,22 +398,17 @@ void draw_bare_lady(cairo_t* cr) {
     cairo_curve_to(cr, head.x + 60, face::kShoulderY + 20, head.x - 60, face::kShoulderY + 20, head.x - 110,
                    face::kShoulderY + 38);
     fill_and_outline(cr, palette::white, palette::ink, 3);
-    draw_bare_head(cr);
+    draw_bare_head(cr, outline);
 }
 
-void draw_bare_head(cairo_t* cr) {
+void draw_bare_head(cairo_t* cr, double outline) {
     const Point head = face::kHeadCentre;
-    // Ears, then the head.
-    for (const Point ear : {face::kLeftEar, face::kRightEar}) {
-        ellipse_path(cr, ear.x, ear.y, face::kEarRadiusX, face::kEarRadiusY);
-        fill_and_outline(cr, palette::skin, kSkinLine, 3.5);
-        const double side = ear.x < head.x ? -1 : 1;
-        cairo_new_path(cr);
-        cairo_arc(cr, ear.x + side * 2, ear.y + 4, face::kEarRadiusX * 0.5, 0, 2 * kPi);
-        stroke_round(cr, kSkinLine, 2.5);
-    }
-    ellipse_path(cr, head.x, head.y, face::kHeadRadiusX, face::kHeadRadiusY);
-    fill_and_outline(cr, palette::skin, kSkinLine, 4.5);
+    // Ears, then the head, as every stage draws her.
+    cairo_save(cr);
+    cairo_translate(cr, head.x, head.y);
+    lady::draw_ears(cr, false, outline);
+    lady::draw_face(cr, outline);
+    cairo_restore(cr);
     // The eye openings: the eye whites beneath show through.
     for (const Point eye : {face::kLeftEye, face::kRightEye}) {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);

@@ -93,9 +93,10 @@ void draw_earring(cairo_t* cr, Point lobe, const EarringLook& look);
 void draw_hair(cairo_t* cr, const HairLook& look);
 // Her bare head and shoulders (skin, ears, nose, lines, the salon cape), with the eye
 // openings cut out so the eye whites beneath show through.
-void draw_bare_lady(cairo_t* cr);
+// Her outlines are `outline` wide in design units.
+void draw_bare_lady(cairo_t* cr, double outline = 5);
 // Her bare head alone (ears, skin, eye openings, lines, nose, chin), as draw_bare_lady draws it.
-void draw_bare_head(cairo_t* cr);
+void draw_bare_head(cairo_t* cr, double outline = 5);
 
 // Zooms the context so that design point `focus` lands at the image centre, `scale`
 // image pixels per design unit (y up).

@@ -23,7 +23,7 @@ void both_liners(cairo_t* cr, const LinerLook& look) {
 
 std::vector<Asset> face_assets() {
     std::vector<Asset> all = {
-        placed_image("MakeUp_Character.png", {397, 432}, 560, 864, draw_bare_lady),
+        placed_image("MakeUp_Character.png", {397, 432}, 560, 864, [](cairo_t* cr) { draw_bare_lady(cr); }),
         placed_image("MakeUp_L_back_White_eye_part.png", face::kLeftEye, 110, 76,
                      [](cairo_t* cr) { draw_eye_white(cr, face::kLeftEye); }),
         placed_image("MakeUp_R_back_White_eye_part.png", face::kRightEye, 110, 76,

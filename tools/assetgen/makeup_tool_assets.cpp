@@ -85,7 +85,7 @@ void tile(cairo_t* cr, double w, double h, Colour base) {
 }
 
 void brow_page(cairo_t* cr, double w, double h) {
-    tile(cr, w, h, hex(0xD9A27A));
+    tile(cr, w, h, palette::sunny);
     ellipse_path(cr, w / 2, h * 0.62, w * 0.3, h * 0.2);
     set_colour(cr, with_alpha(palette::white, 0.45));
     cairo_fill(cr);

@@ -2,6 +2,7 @@
 // whites and irises under the face's eye openings, lids, liner, brows and stray hairs, lips,
 // the towel cap. Everything is drawn in design units around the face of spa_layout.h.
 #include "draw_kit.h"
+#include "lady_model.h"
 #include "spa_layout.h"
 
 #include <cmath>
@@ -9,8 +10,8 @@
 namespace assetgen {
 namespace {
 
-const Colour kSkinLine = darker(palette::skin, 0.28);
-const Colour kBrow = hex(0x8E8496);
+const Colour kSkinLine = lady::kSkinLine;
+const Colour kBrow = lady::kBrows;
 const Colour kStrayHair = hex(0x3B3040);
 const Colour kRobe = hex(0xF6F3FB);
 const Colour kTowel = hex(0xFCE4EE);
@@ -67,24 +68,29 @@ void robe_and_neck(cairo_t* cr) {
     stroke_round(cr, with_alpha(palette::mint, 0.8), 10);
 }
 
-void hair_and_ears(cairo_t* cr) {
-    std::vector<Circle> hair;
-    for (int deg = -40; deg <= 220; deg += 18) {
-        const double a = deg * kPi / 180;
-        hair.push_back({spa::kFaceCentre.x + 188 * std::cos(a), spa::kFaceCentre.y + 22 + 214 * std::sin(a), 50});
-    }
-    draw_blob(cr, hair, palette::silver_hair, palette::ink, 4.5);
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, spa::kFaceCentre.x + side * 170, 560, 22, 36);
-        fill_and_outline(cr, palette::skin, palette::ink, 4.5);
-        cairo_arc(cr, spa::kFaceCentre.x + side * 174, 526, 7, 0, 2 * kPi);
-        fill_and_outline(cr, palette::white, palette::ink, 2.5);
-    }
+// Her head in the spa chair: the middle of her face, at the size the mask and foam cover.
+lady::Placement head_at() { return {spa::kFaceCentre, spa::kFaceRy / lady::kHeadRy, false}; }
+
+void ears(cairo_t* cr) {
+    cairo_save(cr);
+    lady::enter_head_units(cr, head_at());
+    lady::draw_ears(cr, true);
+    cairo_restore(cr);
+}
+
+// Her own hair, its bun and crown under the towel cap.
+void hair(cairo_t* cr) {
+    cairo_save(cr);
+    lady::enter_head_units(cr, head_at());
+    lady::draw_hair(cr);
+    cairo_restore(cr);
 }
 
 void face(cairo_t* cr) {
-    ellipse_path(cr, spa::kFaceCentre.x, spa::kFaceCentre.y, spa::kFaceRx, spa::kFaceRy);
-    fill_and_outline(cr, palette::skin, palette::ink, 5);
+    cairo_save(cr);
+    lady::enter_head_units(cr, head_at());
+    lady::draw_face(cr);
+    cairo_restore(cr);
     for (double x : {spa::kLeftEye.x - 10, spa::kRightEye.x + 10}) {
         fill_glow(cr, x, 478, 50, with_alpha(palette::pink, 0.45));
     }
@@ -126,8 +132,9 @@ void face(cairo_t* cr) {
 
 void draw_character(cairo_t* cr) {
     robe_and_neck(cr);
-    hair_and_ears(cr);
+    ears(cr);
     face(cr);
+    hair(cr);
 }
 
 // ---- eyes ---------------------------------------------------------------------------------
@@ -139,16 +146,7 @@ void draw_eye_white(cairo_t* cr, Point eye) {
     fill_glow(cr, eye.x, eye.y + 14, 30, with_alpha(hex(0xB9B3C9), 0.6));
 }
 
-void draw_iris(cairo_t* cr, Point eye) {
-    cairo_arc(cr, eye.x, eye.y, 19, 0, 2 * kPi);
-    fill_and_outline(cr, hex(0x5B8FD1), darker(hex(0x5B8FD1), 0.45), 3);
-    cairo_arc(cr, eye.x, eye.y, 9, 0, 2 * kPi);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    cairo_arc(cr, eye.x - 6, eye.y + 6, 4, 0, 2 * kPi);
-    set_colour(cr, palette::white);
-    cairo_fill(cr);
-}
+void draw_iris(cairo_t* cr, Point eye) { lady::draw_iris(cr, eye.x, eye.y, 19, false); }
 
 void draw_eyeliner(cairo_t* cr) {
     for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {

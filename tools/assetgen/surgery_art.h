@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "draw_kit.h"
+#include "lady_model.h"
 
 namespace assetgen::surgery {
 
@@ -16,8 +17,8 @@ constexpr double kFaceRx = 205, kFaceRy = 250;
 // The eye openings cut into the face, through which the eye whites and lenses show.
 constexpr double kEyeRx = 44, kEyeRy = 26;
 
-constexpr Colour kSkin = palette::skin;
-const Colour kSkinShade = darker(palette::skin, 0.12);
+constexpr Colour kSkin = lady::kSkin;
+const Colour kSkinShade = lady::kSkinShade;
 const Colour kWrinkle = darker(palette::skin, 0.42);
 const Colour kPencil = hex(0x5A4FD6);
 const Colour kSteel = hex(0xC9D3DC);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "image_asset.h"
+#include "lady_model.h"
 #include "seeded_random.h"
 #include "surgery_art.h"
 
@@ -74,15 +75,9 @@ void draw_chair(cairo_t* cr, double w, double h) {
     }
 }
 
-void hair_back(cairo_t* cr, const Frame& f) {
-    std::vector<Circle> hair = {{f.px(380), f.py(852), 38}};  // the bun on top
-    for (int deg = 0; deg <= 180; deg += 15) {
-        const double a = deg * kPi / 180;
-        hair.push_back({f.px(kFaceCentre.x + 215 * std::cos(a)), f.py(kFaceCentre.y + 30 + 220 * std::sin(a)), 52});
-    }
-    hair.push_back({f.px(168), f.py(560), 44});
-    hair.push_back({f.px(592), f.py(560), 44});
-    draw_blob(cr, hair, palette::silver_hair, palette::ink, 5);
+// Her head on the clinic chair: the middle of her face, at the size the eye holes fit.
+lady::Placement head_at(const Frame& f) {
+    return {{f.px(kFaceCentre.x), f.py(kFaceCentre.y)}, kFaceRy / lady::kHeadRy, true};
 }
 
 void body(cairo_t* cr, const Frame& f) {
@@ -107,14 +102,11 @@ void body(cairo_t* cr, const Frame& f) {
 }
 
 void face(cairo_t* cr, const Frame& f) {
-    for (double side : {-1.0, 1.0}) {
-        ellipse_path(cr, f.px(kFaceCentre.x + side * 200), f.py(575), 28, 44);
-        fill_and_outline(cr, kSkin, palette::ink, 5);
-        cairo_arc(cr, f.px(kFaceCentre.x + side * 204), f.py(528), 9, 0, 2 * kPi);
-        fill_and_outline(cr, palette::white, palette::ink, 2.5);  // pearl earrings
-    }
-    ellipse_path(cr, f.px(kFaceCentre.x), f.py(kFaceCentre.y), kFaceRx, kFaceRy);
-    fill_and_outline(cr, kSkin, palette::ink, 5);
+    cairo_save(cr);
+    lady::enter_head_units(cr, head_at(f));
+    lady::draw_ears(cr, true);
+    lady::draw_face(cr);
+    cairo_restore(cr);
     for (double side : {-1.0, 1.0}) {
         fill_glow(cr, f.px(kFaceCentre.x + side * 130), f.py(470), 46, with_alpha(palette::pink, 0.35));
     }
@@ -125,15 +117,14 @@ void face(cairo_t* cr, const Frame& f) {
     cairo_move_to(cr, f.px(350), f.py(480));
     cairo_curve_to(cr, f.px(360), f.py(470), f.px(398), f.py(470), f.px(408), f.py(482));
     stroke_round(cr, darker(kSkin, 0.25), 4);
-    // Fringe curls over the top of the forehead, clear of the forehead's wrinkles and spots.
-    draw_blob(cr,
-              {{f.px(230), f.py(790), 40},
-               {f.px(290), f.py(812), 44},
-               {f.px(350), f.py(822), 44},
-               {f.px(412), f.py(822), 44},
-               {f.px(472), f.py(812), 42},
-               {f.px(530), f.py(790), 38}},
-              palette::silver_hair, palette::ink, 5);
+}
+
+// Her own hair over the face, from a hairline above the forehead's wrinkles and spots.
+void hair(cairo_t* cr, const Frame& f) {
+    cairo_save(cr);
+    lady::enter_head_units(cr, head_at(f));
+    lady::draw_hair(cr);
+    cairo_restore(cr);
 }
 
 void eye_holes(cairo_t* cr, const Frame& f) {
@@ -150,9 +141,9 @@ void eye_holes(cairo_t* cr, const Frame& f) {
 
 void draw_character(cairo_t* cr, double w, double h) {
     const Frame f{{383, 437}, w, h};
-    hair_back(cr, f);
     body(cr, f);
     face(cr, f);
+    hair(cr, f);
     eye_holes(cr, f);
 }
 
@@ -165,23 +156,7 @@ ImageDrawer eye_white(bool left) {
     };
 }
 
-void draw_lens(cairo_t* cr, double w, double h) {
-    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_pattern_t* iris = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(iris, 0, 0.55, 0.72, 0.45);
-    cairo_pattern_add_color_stop_rgb(iris, 1, 0.30, 0.45, 0.25);
-    cairo_set_source(cr, iris);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(iris);
-    stroke_round(cr, palette::ink, 2.5);
-    cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * kPi);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.2, 0, 2 * kPi);
-    set_colour(cr, palette::white);
-    cairo_fill(cr);
-}
+void draw_lens(cairo_t* cr, double w, double h) { lady::draw_iris(cr, w / 2, h / 2, std::min(w, h) / 2 - 2, true); }
 
 // Both eyes of an image centred at design (cx, cy), in its pixels.
 template <class Fn>
@@ -252,7 +227,7 @@ void draw_eyebrows(cairo_t* cr, double w, double h) {
         const double x = f.px(eye.x), y = f.py(647) + 4;
         cairo_move_to(cr, x - side * 50, y + 8);
         cairo_curve_to(cr, x - side * 20, y - 14, x + side * 20, y - 16, x + side * 58, y + 4);
-        stroke_round(cr, darker(palette::silver_hair, 0.45), 12);
+        stroke_round(cr, lady::kBrows, 12);
     }
 }
 

@@ -37,7 +37,7 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
     // its tip clear in both pictures.
     cairo_move_to(cr, kEyeX - 230, 252);
     cairo_curve_to(cr, kEyeX - 120, 150, kEyeX + 90, 138, kEyeX + 200, 212);
-    stroke_round(cr, darker(palette::silver_hair, 0.4), 40);
+    stroke_round(cr, lady::kBrows, 40);
     // Lid crease.
     cairo_move_to(cr, kEyeX - 230, 330);
     cairo_curve_to(cr, kEyeX - 100, 220, kEyeX + 110, 220, kEyeX + 220, 320);
@@ -48,19 +48,7 @@ void eye_close_up(cairo_t* cr, double w, double h, bool left, bool wrinkled) {
     cairo_save(cr);
     eye_path(cr);
     cairo_clip(cr);
-    cairo_arc(cr, kEyeX, kEyeY - 10, 95, 0, 2 * kPi);
-    cairo_pattern_t* iris = cairo_pattern_create_radial(kEyeX, kEyeY - 10, 20, kEyeX, kEyeY - 10, 95);
-    cairo_pattern_add_color_stop_rgb(iris, 0, 0.55, 0.72, 0.45);
-    cairo_pattern_add_color_stop_rgb(iris, 1, 0.25, 0.40, 0.22);
-    cairo_set_source(cr, iris);
-    cairo_fill(cr);
-    cairo_pattern_destroy(iris);
-    cairo_arc(cr, kEyeX, kEyeY - 10, 42, 0, 2 * kPi);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    cairo_arc(cr, kEyeX - 36, kEyeY - 48, 20, 0, 2 * kPi);
-    set_colour(cr, palette::white);
-    cairo_fill(cr);
+    lady::draw_iris(cr, kEyeX, kEyeY - 10, 95, true);
     cairo_restore(cr);
     for (int k = 0; k < 9; ++k) {
         const double t = 0.1 + k * 0.1;

@@ -1,0 +1,147 @@
+// The desktop window's keys, on SDL's dummy video driver: Escape quits the loop, F11 fills the
+// display with the picture letterboxed at the visible size's shape, and F11 again leaves it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/EntryHook.h"
+#include "app/Globals.h"
+#include "engine/Engine.h"
+#include "engine/sdl/DesktopLoop.h"
+#include "engine/sdl/WindowView.h"
+#include "platform/Application.h"
+#include "support/EngineProbes.h"
+
+using namespace engine;
+
+namespace {
+
+// Pushes one event after a delay, from SDL's timer thread.
+struct TimedEvent {
+    SDL_Event event;
+    bool* fired = nullptr;
+};
+
+Uint32 pushLater(Uint32, void* param) {
+    auto* timed = static_cast<TimedEvent*>(param);
+    if (timed->fired) *timed->fired = true;
+    SDL_PushEvent(&timed->event);
+    return 0;
+}
+
+SDL_Event keyDown(SDL_Keycode key, Uint32 windowId) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = windowId;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
+        resetGlobals();
+        EngineOptions options;
+        options.assetDir = MAKEOVER_TEST_ASSET_DIR;
+        options.viewFactory = [](const std::string& title, Size s) { return makeWindowView(title, s); };
+        engine_ = std::make_unique<Engine>(std::move(options));
+        ASSERT_TRUE(gameEntryHook());
+        window_ = SDL_RenderGetWindow(engine_->renderViewOrNull()->device()->sdlRenderer());
+        ASSERT_NE(window_, nullptr);
+        // Should a key be missed, the loop still ends, and the test says so.
+        safety_.event.type = SDL_QUIT;
+        safety_.fired = &safetyFired_;
+        safetyTimer_ = SDL_AddTimer(20000, pushLater, &safety_);
+    }
+    void TearDown() override {
+        SDL_RemoveTimer(safetyTimer_);
+        Application::install(nullptr);
+        engine_.reset();
+        SDL_Quit();
+    }
+
+    // Runs the loop with the keys pressed one after another, a second apart, so that frames are
+    // drawn between them; the last key is Escape.
+    int runWithKeys(const std::vector<SDL_Keycode>& keys) {
+        timed_.clear();
+        timed_.reserve(keys.size());
+        Uint32 delay = 300;
+        std::vector<SDL_TimerID> timers;
+        for (SDL_Keycode key : keys) {
+            timed_.push_back(TimedEvent{keyDown(key, SDL_GetWindowID(window_)), nullptr});
+            timers.push_back(SDL_AddTimer(delay, pushLater, &timed_.back()));
+            delay += 1000;
+        }
+        const int status = runDesktopLoop(*engine_);
+        for (SDL_TimerID t : timers) SDL_RemoveTimer(t);
+        return status;
+    }
+
+    // The window's own pixels as last shown (the software renderer draws into its surface).
+    Screen shown() const {
+        Screen out;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return out;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        out.width = rgba->w;
+        out.height = rgba->h;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            out.rgba.insert(out.rgba.end(), row, row + rgba->w * 4);
+        }
+        SDL_FreeSurface(rgba);
+        return out;
+    }
+
+    std::unique_ptr<Engine> engine_;
+    SDL_Window* window_ = nullptr;
+    std::vector<TimedEvent> timed_;
+    TimedEvent safety_;
+    bool safetyFired_ = false;
+    SDL_TimerID safetyTimer_ = 0;
+};
+
+TEST_F(DesktopWindow, EscapeQuitsTheLoop) {
+    EXPECT_EQ(runWithKeys({SDLK_ESCAPE}), 0);
+    EXPECT_FALSE(safetyFired_);
+}
+
+TEST_F(DesktopWindow, F11FillsTheDisplayWithTheLetterboxedPicture) {
+    SDL_DisplayMode display;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+    EXPECT_EQ(runWithKeys({SDLK_F11, SDLK_ESCAPE}), 0);
+    EXPECT_FALSE(safetyFired_);
+    ASSERT_NE(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN, 0u);
+    const Screen screen = shown();
+    ASSERT_EQ(screen.width, display.w);
+    ASSERT_EQ(screen.height, display.h);
+    // The 3 : 4 picture at the display's height, centred; black bars beside it where the
+    // display is wider.
+    const double scale = std::min(display.w / 768.0, display.h / 1024.0);
+    const int pictureW = static_cast<int>(768 * scale), pictureH = static_cast<int>(1024 * scale);
+    const int left = (display.w - pictureW) / 2, bottom = (display.h - pictureH) / 2;
+    ASSERT_GT(left, 2) << "the dummy display is expected to be wider than 3 : 4";
+    const Color4B black{0, 0, 0, 255};
+    for (int y : {bottom + 2, display.h / 2, bottom + pictureH - 3}) {
+        EXPECT_TRUE(same(screen.at(1, y), black)) << y;
+        EXPECT_TRUE(same(screen.at(display.w - 2, y), black)) << y;
+        EXPECT_FALSE(same(screen.at(left + pictureW / 2, y), black)) << y;
+    }
+    // The title's background sky fills the picture's top-left corner.
+    EXPECT_FALSE(same(screen.at(left + 2, bottom + pictureH - 3), black));
+}
+
+// (The dummy driver keeps the display's size on the way back; the window's own size is
+// checked under a real X server by scripts/window-keys.sh.)
+TEST_F(DesktopWindow, F11AgainLeavesFullscreen) {
+    EXPECT_EQ(runWithKeys({SDLK_F11, SDLK_F11, SDLK_ESCAPE}), 0);
+    EXPECT_FALSE(safetyFired_);
+    EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+}  // namespace
