@@ -86,7 +86,7 @@ TEST(HighDensityScreen, TouchesStayInPoints) {
     title.engine->queueTouch(TouchPhase::Ended, {441, 561});
     title.engine->frame(1.0 / 60);
     bool opened = false;
-    for (const auto& e : title.engine->trace().events()) opened = opened || e["scene"] == "Level_Screen";
+    for (const auto& e : title.engine->trace().events()) opened = opened || e.value("scene", "") == "Level_Screen";
     EXPECT_TRUE(opened);
 }
 
