@@ -82,7 +82,7 @@ bool Engine::drawInto(RenderView* view) {
     const int next = 1 - shown_;
     DisplayList& list = lists_[next];
     list.clear();
-    RenderContext ctx(list, screen.width(), screen.height(), &screen);
+    RenderContext ctx(list, screen.width(), screen.height(), &screen, view->pixelsPerPoint());
     director_->draw(ctx);
 
     Damage damage;

@@ -23,8 +23,9 @@ Uint8 alphaOf(int opacity) { return static_cast<Uint8>(std::clamp(opacity, 0, 25
 
 }  // namespace
 
-RenderContext::RenderContext(DisplayList& list, int width, int height, const RenderTarget* destination)
-    : list_(list), width_(width), height_(height), destination_(destination) {}
+RenderContext::RenderContext(DisplayList& list, int width, int height, const RenderTarget* destination,
+                             float pixelsPerPoint)
+    : list_(list), width_(width), height_(height), destination_(destination), scale_(pixelsPerPoint) {}
 
 DrawOp* RenderContext::push(DrawKind kind, const Affine& world, Size size) {
     DrawOp op;
@@ -50,7 +51,7 @@ void RenderContext::clear(Color4B c) {
     }
     const std::vector<PixelRect> saved = std::move(clips_);
     clips_.clear();
-    fillRect(Rect{{0, 0}, {static_cast<float>(width_), static_cast<float>(height_)}}, c, false);
+    fillRect(Rect{{0, 0}, {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_}}, c, false);
     clips_ = saved;
 }
 
@@ -140,10 +141,10 @@ void RenderContext::fillRect(const Rect& r, Color4B c, bool blend) {
 }
 
 void RenderContext::pushClip(const Rect& worldRect) {
-    const int x0 = static_cast<int>(std::floor(worldRect.minX()));
-    const int y0 = static_cast<int>(std::floor(targetHeight() - worldRect.maxY()));
-    PixelRect r{x0, y0, x0 + static_cast<int>(std::ceil(worldRect.size.width)),
-                y0 + static_cast<int>(std::ceil(worldRect.size.height))};
+    const int x0 = static_cast<int>(std::floor(worldRect.minX() * scale_));
+    const int y0 = static_cast<int>(std::floor(targetHeight() - worldRect.maxY() * scale_));
+    PixelRect r{x0, y0, x0 + static_cast<int>(std::ceil(worldRect.size.width * scale_)),
+                y0 + static_cast<int>(std::ceil(worldRect.size.height * scale_))};
     r = r.intersect(clips_.empty() ? PixelRect{0, 0, width_, height_} : clips_.back());
     clips_.push_back(r);
 }

@@ -23,9 +23,11 @@ struct ColouredQuad {
 
 class RenderContext {
 public:
-    // Records into list for a target of width x height pixels (one pixel a point);
-    // destination is that target, when it is one a node may show (a canvas).
-    RenderContext(DisplayList& list, int width, int height, const RenderTarget* destination = nullptr);
+    // Records into list for a target of width x height pixels (one pixel a point unless
+    // pixelsPerPoint says more, as on a high-density screen); destination is that target,
+    // when it is one a node may show (a canvas).
+    RenderContext(DisplayList& list, int width, int height, const RenderTarget* destination = nullptr,
+                  float pixelsPerPoint = 1);
 
     // Which node the next operations belong to (lists are compared by node).
     void setNode(std::uint64_t serial) {
@@ -50,8 +52,8 @@ public:
     float targetHeight() const { return static_cast<float>(height_); }
 
 private:
-    Affine toPixels(const Affine& world) const { return Affine{1, 0, 0, -1, 0, targetHeight()}.then(world); }
-    Vec2 toPixels(Vec2 p) const { return {p.x, targetHeight() - p.y}; }
+    Affine toPixels(const Affine& world) const { return Affine{scale_, 0, 0, -scale_, 0, targetHeight()}.then(world); }
+    Vec2 toPixels(Vec2 p) const { return {p.x * scale_, targetHeight() - p.y * scale_}; }
     // A new operation of the current node, clipped; null when it would touch nothing.
     DrawOp* push(DrawKind kind, const Affine& world, Size size);
     bool quadOp(const Affine& world, Size size, int opacity, bool flipX, BlendFunc blend, DrawOp*& out);
@@ -59,6 +61,7 @@ private:
     DisplayList& list_;
     int width_, height_;
     const RenderTarget* destination_;
+    float scale_;
     std::vector<PixelRect> clips_;
     std::uint64_t node_ = 0;
     int part_ = 0;

@@ -15,6 +15,9 @@ class RenderView : public View {
 public:
     // Null when the view could not be made.
     virtual RenderDevice* device() = 0;
+    // Screen pixels a point: the layout is in points (the visible size), the screen target in
+    // pixels, more than one a point where the display is dense.
+    virtual float pixelsPerPoint() const { return 1; }
 };
 
 using ViewFactory = std::function<std::unique_ptr<RenderView>(const std::string& title, Size size)>;

@@ -137,9 +137,7 @@ void DressUp_View::createWardrobe() {
                            &DressUp_View::Bagscrollviewmethod);
     necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, kNecklaceCount,
                                 "Dressup_Side_Nack_%d.png", 100, kParkNear, &DressUp_View::Nackscrollviewmethod);
-    // A shoe list as high as 3.1 x h would open with its top third empty on the design
-    // screen; 2.5 x h, as for bags, brings the first pair to the top.
-    innerSize = designShape ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(3.1, h)};
+    innerSize = Size{w + w, timesDouble(3.1, h)};
     shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, kShoesCount, "Dressup_Side_Shoes_%d.png", 95,
                              kParkFar, &DressUp_View::Shoesscrollviewmethod);
 }

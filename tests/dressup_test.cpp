@@ -173,12 +173,11 @@ TEST(DressUpLists, InnerSizesFollowTheScreensShapeAndItemsScaleUniformly) {
         float scale;  // the mean of the two ratios
         std::vector<ListCase> lists;
     };
-    // The design's sizes, on every screen of its 3 : 4 shape. The shoe list is as high
-    // as the bag list there, so that it opens with its first pair at the top.
+    // The design's sizes, on every screen of its 3 : 4 shape.
     const std::vector<ListCase> designShape = {{"dressScroll", "dressItems", 7, 90, {2, 2.2f}},
                                                {"bagScroll", "bagItems", 8, 100, {2, 2.5f}},
                                                {"necklaceScroll", "necklaceItems", 8, 100, {2, 2.5f}},
-                                               {"shoesScroll", "shoesItems", 10, 95, {2, 2.5f}}};
+                                               {"shoesScroll", "shoesItems", 10, 95, {2, 3.1f}}};
     const ScreenCase screens[] = {
         {{768, 1024}, 1, designShape},
         {{1536, 2048}, 2, designShape},

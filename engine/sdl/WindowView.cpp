@@ -3,6 +3,7 @@
 #include "engine/sdl/WindowView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/LogService.h"
 #include "platform/Application.h"
@@ -63,8 +64,17 @@ public:
         }
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) logEngine("renderer: %s", info.name);
-        const int vw = static_cast<int>(size.width), vh = static_cast<int>(size.height);
-        SDL_RenderSetLogicalSize(renderer_, vw, vh);
+        SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.width), static_cast<int>(size.height));
+        // Where the display is dense, the window's size is in points and its drawable in more
+        // pixels: the screen is drawn at that density, while the layout stays in points.
+        int pixelsW = 0, pointsW = 0, pointsH = 0;
+        SDL_GetRendererOutputSize(renderer_, &pixelsW, nullptr);
+        SDL_GetWindowSize(window_, &pointsW, &pointsH);
+        if (pointsW > 0 && pixelsW > pointsW)
+            pixelsPerPoint_ = static_cast<float>(pixelsW) / static_cast<float>(pointsW);
+        logEngine("window of %dx%d points, %.2f pixels a point", pointsW, pointsH, pixelsPerPoint_);
+        const int vw = static_cast<int>(std::lround(size.width * pixelsPerPoint_));
+        const int vh = static_cast<int>(std::lround(size.height * pixelsPerPoint_));
 #if MAKEOVER_SOFTWARE_DRAWING
         if (drawInSoftware) {
             // The renderer only shows the frames, from a texture that takes the changed parts.
@@ -91,6 +101,7 @@ public:
     }
     Size visibleSize() const override { return size_; }
     RenderDevice* device() override { return device_.get(); }
+    float pixelsPerPoint() const override { return pixelsPerPoint_; }
 
 private:
     void show(const ScreenPixels& screen, const std::vector<PixelRect>& areas) {
@@ -109,6 +120,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;
+    float pixelsPerPoint_ = 1;
     std::unique_ptr<RenderDevice> device_;
 };
 
