@@ -232,20 +232,26 @@ void runningFrames(benchmark::State& state, Game& game, Step step) {
     reference.takeCanvases(game.engine->lastList(), game.device());
     Figures f;
     long drawn = 0;
+    double stepping = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         step();
         game.engine->frame(1.0 / 60);
+        const auto stepped = Clock::now();
         game.engine->render();
         const auto t1 = Clock::now();
         reference.draw(game.engine->lastList());
         const auto t2 = Clock::now();
         f.engine += seconds(t0, t1);
         f.reference += seconds(t1, t2);
+        stepping += seconds(t0, stepped);
         drawn += game.engine->lastDraw().pixels;
     }
     f.report(state);
-    state.counters["drawn_px"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["drawn_px"] = static_cast<double>(drawn) / n;
+    // Of the engine's time: input and stepping, the rest is drawing what changed.
+    state.counters["step_us"] = stepping / n * 1e6;
 }
 
 // Step 8 of the spa, the steamer over the face with its particles: the busiest frame.
@@ -288,6 +294,17 @@ void BM_MakeupStill(benchmark::State& state) {
     runningFrames(state, game, [] {});
 }
 BENCHMARK(BM_MakeupStill)->Unit(benchmark::kMicrosecond);
+
+// The same frames on their own, caches warm: what the still stage costs the window.
+void BM_MakeupStillAlone(benchmark::State& state) {
+    Game game("makeup.txt", 20);
+    for (int i = 0; i < 180; ++i) game.engine->frame(1.0 / 60);
+    for (auto _ : state) {
+        game.engine->frame(1.0 / 60);
+        game.engine->render();
+    }
+}
+BENCHMARK(BM_MakeupStillAlone)->Unit(benchmark::kMicrosecond);
 
 // One 55 x 55 alpha-only erase stamp into a full-screen canvas, against pixman clearing
 // the same box.

@@ -79,6 +79,12 @@ bool Engine::drawInto(RenderView* view) {
     RenderDevice* device = view ? view->device() : nullptr;
     if (!device) return false;
     RenderTarget& screen = device->screen();
+    const std::uint64_t generation = director_->viewGeneration();
+    const bool full = redrawAll_ || !damageTracking_ || listView_ != generation;
+    if (!full && outlined_.empty() && drawGeneration() == listGeneration_) {
+        stats_ = DrawStats{};
+        return true;
+    }
     const int next = 1 - shown_;
     DisplayList& list = lists_[next];
     list.clear();
@@ -86,8 +92,7 @@ bool Engine::drawInto(RenderView* view) {
     director_->draw(ctx);
 
     Damage damage;
-    const std::uint64_t generation = director_->viewGeneration();
-    if (redrawAll_ || !damageTracking_ || listView_ != generation) {
+    if (full) {
         damage.add(screen.bounds());
     } else {
         diffLists(lists_[shown_], list, damage);
@@ -108,10 +113,13 @@ bool Engine::drawInto(RenderView* view) {
             if (op.box.intersects(r)) ++stats_.ops;
         }
     }
-    if (damage.empty()) return true;
-    device->play(screen, list, damage.rects());
-    if (showDamage_) outline(*device, damage);
-    unpresented_.insert(unpresented_.end(), damage.rects().begin(), damage.rects().end());
+    if (!damage.empty()) {
+        device->play(screen, list, damage.rects());
+        if (showDamage_) outline(*device, damage);
+        unpresented_.insert(unpresented_.end(), damage.rects().begin(), damage.rects().end());
+    }
+    // Drawing into the screen counts as a change too; what the list shows is now drawn.
+    listGeneration_ = drawGeneration();
     return true;
 }
 

@@ -119,6 +119,8 @@ private:
     DisplayList lists_[2];
     int shown_ = 0;
     std::uint64_t listView_ = 0;
+    // The draw generation of the last list; unmoved, nothing can have changed.
+    std::uint64_t listGeneration_ = 0;
     bool redrawAll_ = true;
     bool damageTracking_ = true;
     bool showDamage_ = false;

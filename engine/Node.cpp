@@ -12,7 +12,11 @@ namespace engine {
 namespace {
 long g_arrival = 0;
 std::uint64_t g_serial = 0;
+std::uint64_t g_drawGeneration = 0;
 }  // namespace
+
+std::uint64_t drawGeneration() { return g_drawGeneration; }
+void noteDrawChange() { ++g_drawGeneration; }
 
 struct Node::Timer {
     std::string key;
@@ -24,7 +28,7 @@ struct Node::Timer {
 };
 
 Node::Node() : arrival_(++g_arrival), serial_(++g_serial) {}
-Node::~Node() = default;
+Node::~Node() { noteDrawChange(); }
 
 Layer::Layer() { setAnchorPoint({0, 0}); }
 
@@ -38,6 +42,7 @@ void Node::adoptChild(std::unique_ptr<Node> child, int z) {
     child->arrival_ = ++g_arrival;
     children_.push_back(std::move(child));
     orderDirty_ = true;
+    noteDrawChange();
 }
 
 const std::vector<Node*>& Node::orderedChildren() const {
@@ -56,6 +61,7 @@ void Node::setLocalZOrder(int z) {
     z_ = z;
     arrival_ = ++g_arrival;
     if (parent_) parent_->orderDirty_ = true;
+    noteDrawChange();
 }
 
 Node* Node::findByName(const std::string& name) {
@@ -66,12 +72,21 @@ Node* Node::findByName(const std::string& name) {
     return nullptr;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    const int clamped = std::clamp(opacity, 0, 255);
+    if (clamped == opacity_) return;
+    opacity_ = clamped;
+    noteDrawChange();
+}
 
 Affine Node::nodeToParentTransform() const {
-    const double rad = static_cast<double>(rotation_) * M_PI / 180.0;
-    const float cs = static_cast<float>(std::cos(rad));
-    const float sn = static_cast<float>(std::sin(rad));
+    // Most nodes are not turned: no trigonometry for them (every frame walks them all).
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        const double rad = static_cast<double>(rotation_) * M_PI / 180.0;
+        cs = static_cast<float>(std::cos(rad));
+        sn = static_cast<float>(std::sin(rad));
+    }
     const float ax = anchor_.x * contentSize_.width;
     const float ay = anchor_.y * contentSize_.height;
     // translate(position) * rotate(clockwise) * scale * translate(-anchor)

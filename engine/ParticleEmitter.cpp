@@ -134,7 +134,11 @@ bool ParticleEmitter::isActive() const { return impl_->active; }
 
 int ParticleEmitter::particleCount() const { return static_cast<int>(impl_->particles.size()); }
 
-void ParticleEmitter::tick(float dt) { impl_->step(dt); }
+void ParticleEmitter::tick(float dt) {
+    const bool hadParticles = !impl_->particles.empty();
+    impl_->step(dt);
+    if (hadParticles || !impl_->particles.empty()) noteDrawChange();
+}
 
 void ParticleEmitter::draw(RenderContext& ctx, const Affine& world) {
     if (impl_->particles.empty() || !impl_->texture) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/DisplayList.h"
+#include "platform/Node.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     // Notes a write to these pixels.
     void touched(const PixelRect& r) {
         ++version_;
+        noteDrawChange();
         dirty_ = dirty_.unite(r.intersect(bounds()));
     }
     // The pixels written since the last call.

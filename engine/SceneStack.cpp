@@ -124,6 +124,8 @@ void SceneStack::stepScenes(double dt, long stepIndex) {
         if (running && !runningSceneLeaving()) stepTree(*running, dt, stepIndex, timers);
     }
     if (inTransition()) {
+        // The fade darkens or lightens every frame it runs.
+        noteDrawChange();
         transition_.elapsed += dt;
         if (transition_.elapsed + kStepTimeEpsilon >= transition_.duration) finishTransition();
     }
@@ -139,6 +141,7 @@ void SceneStack::applyPendingChanges() {
 }
 
 void SceneStack::finishTransition() {
+    noteDrawChange();
     transition_.outgoing.reset();
     transition_.elapsed = transition_.duration = 0;
 }
@@ -183,6 +186,7 @@ void SceneStack::apply(Change change) {
             break;
         }
     }
+    noteDrawChange();
     if (onSceneChange_) onSceneChange_();
     stack_.back()->onEnter();
 }

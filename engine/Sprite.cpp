@@ -18,6 +18,7 @@ Sprite::~Sprite() = default;
 void Sprite::setImage(const std::string& image) {
     image_ = image;
     texture_ = Engine::current().textures().get(image);
+    noteDrawChange();
     setContentSize(imageSize(texture_));
 }
 

@@ -33,7 +33,11 @@ public:
 
     // How the canvas is blended onto the screen (source alpha / one minus source alpha
     // by default).
-    void setBlendFunc(BlendFunc f) { blend_ = f; }
+    void setBlendFunc(BlendFunc f) {
+        if (f == blend_) return;
+        blend_ = f;
+        noteDrawChange();
+    }
     BlendFunc blendFunc() const { return blend_; }
 
     // Size of the target in pixels (0 when the canvas could not be made).

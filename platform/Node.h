@@ -12,6 +12,11 @@
 
 namespace engine {
 
+// Counts the changes that may alter what is drawn (placement, looks, the tree, canvas
+// writes, particles, scene changes): a frame that finds it where it was draws nothing.
+std::uint64_t drawGeneration();
+void noteDrawChange();
+
 class Action;
 using ActionPtr = std::unique_ptr<Action>;
 class RenderContext;
@@ -64,29 +69,51 @@ public:
     std::uint64_t serial() const { return serial_; }
 
     // ---- placement ----------------------------------------------------------
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) {
+        if (p.x == position_.x && p.y == position_.y) return;
+        position_ = p;
+        noteDrawChange();
+    }
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     Vec2 position() const { return position_; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) {
+        if (a.x == anchor_.x && a.y == anchor_.y) return;
+        anchor_ = a;
+        noteDrawChange();
+    }
     Vec2 anchorPoint() const { return anchor_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
     void setScale(float sx, float sy) {
+        if (sx == scaleX_ && sy == scaleY_) return;
         scaleX_ = sx;
         scaleY_ = sy;
+        noteDrawChange();
     }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     // Degrees, clockwise.
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        if (degrees == rotation_) return;
+        rotation_ = degrees;
+        noteDrawChange();
+    }
     float rotation() const { return rotation_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        if (v == visible_) return;
+        visible_ = v;
+        noteDrawChange();
+    }
     bool isVisible() const { return visible_; }
     // 0 (transparent) to 255 (opaque).
     void setOpacity(int opacity);
     int opacity() const { return opacity_; }
-    void setContentSize(Size s) { contentSize_ = s; }
+    void setContentSize(Size s) {
+        if (s.width == contentSize_.width && s.height == contentSize_.height) return;
+        contentSize_ = s;
+        noteDrawChange();
+    }
     Size contentSize() const { return contentSize_; }
 
     Affine nodeToParentTransform() const;

@@ -27,9 +27,17 @@ public:
     // Swaps the image by file name; the content size follows the new image.
     void setImage(const std::string& image);
     const std::string& image() const { return image_; }
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedX(bool flipped) {
+        if (flipped == flippedX_) return;
+        flippedX_ = flipped;
+        noteDrawChange();
+    }
     bool isFlippedX() const { return flippedX_; }
-    void setBlendFunc(BlendFunc f) { blend_ = f; }
+    void setBlendFunc(BlendFunc f) {
+        if (f == blend_) return;
+        blend_ = f;
+        noteDrawChange();
+    }
     BlendFunc blendFunc() const { return blend_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 

@@ -42,7 +42,11 @@ public:
     // report calls the callback with this button as the sender.
     void report(WidgetTouch kind);
     bool pressed() const { return pressed_; }
-    void setPressed(bool p) { pressed_ = p; }
+    void setPressed(bool p) {
+        if (p == pressed_) return;
+        pressed_ = p;
+        noteDrawChange();
+    }
 
     void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "Button"; }
