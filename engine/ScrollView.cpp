@@ -33,6 +33,10 @@ struct ScrollView::Impl {
     Vec2 start;
     Vec2 last;
     Button* pending = nullptr;
+    // The draw generation when the view last came to rest at its end; while nothing has
+    // changed since, it is still there and its items need not be measured again.
+    std::uint64_t restingAt = 0;
+    bool resting = false;
 };
 
 std::unique_ptr<ScrollView> ScrollView::create() { return std::unique_ptr<ScrollView>(new ScrollView()); }
@@ -124,10 +128,19 @@ bool ScrollView::clipRect(const Affine& world, Rect& out) const {
 
 void ScrollView::tick(float dt) {
     layout();
-    if (impl_->touching) return;
+    if (impl_->touching) {
+        impl_->resting = false;
+        return;
+    }
+    if (impl_->resting && impl_->restingAt == drawGeneration()) return;
     const OffsetRange range = offsetRange();
     const float end = std::clamp(impl_->offset, range.top, range.bottom);
-    if (impl_->offset == end) return;
+    if (impl_->offset == end) {
+        impl_->resting = true;
+        impl_->restingAt = drawGeneration();
+        return;
+    }
+    impl_->resting = false;
     const float overshoot = (impl_->offset - end) * std::exp(-kSpringRate * dt);
     impl_->offset = std::fabs(overshoot) < kSpringSnap ? end : end + overshoot;
     layout();
