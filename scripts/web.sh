@@ -17,15 +17,15 @@ fi
 "$root/scripts/install-deps.sh" emscripten dpkg-dev
 # The asset pack is drawn by the desktop build's generator.
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" --preset default -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target assets
 
 prefix="$("$root/scripts/web-deps.sh")"
 web="${MAKEOVER_WEB_BUILD_DIR:-$root/build-web}"
 # Debian's emcc needs Node's shared modules, and its own fetch turned off.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" NODE_OPTIONS=--no-experimental-fetch
-emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAKEOVER_BUILD_TESTS=OFF \
-  -DMAKEOVER_BUILD_BENCH=OFF -DMAKEOVER_WEB_PREFIX="$prefix" -DMAKEOVER_WEB_ASSETS="$build/assets" >/dev/null
+# The "web" configure preset (CMakePresets.json), with the libraries' prefix and the pack.
+cmake -S "$root" --preset web -B "$web" -DMAKEOVER_WEB_PREFIX="$prefix" -DMAKEOVER_WEB_ASSETS="$build/assets" >/dev/null
 cmake --build "$web" -j "$(nproc)"
 echo "The browser version is in $web/site/"
 if $serve; then
