@@ -146,6 +146,7 @@ async function browserRun(steps, site) {
       page.waitForFunction((target) => window.makeoverStats.lastFrame >= target, n, { timeout: kStuckMs, polling: 5 });
     await untilFrame(1);
     const firstFrameMs = await page.evaluate(() => window.makeoverStats.firstFrameMs);
+    const title = await page.title();
     const box = await page.locator('#canvas').boundingBox();
     const toPage = (x, y) => ({
       x: box.x + (Number(x) / kDesign.width) * box.width,
@@ -225,7 +226,7 @@ async function browserRun(steps, site) {
       for (const [name, p] of Object.entries(all)) result[name] = { browser: await grid(p.browser), reference: await grid(p.reference) };
       return result;
     }, pictures);
-    return { events, pageErrors, grids };
+    return { events, pageErrors, grids, title };
   } finally {
     await browser.close();
   }
@@ -257,6 +258,7 @@ try {
   server.close();
 }
 
+check(played.title === "Rosabel's Makeover", `the page's title is the game's name ("${played.title}")`);
 check(played.pageErrors.length === 0, `no script errors on the page ${JSON.stringify(played.pageErrors)}`);
 check(!played.events.some((e) => e.ev === 'error'), 'no engine errors in the trace (a missing asset, say)');
 const want = storyOf(reference.events);
