@@ -80,7 +80,7 @@ bool Engine::drawInto(RenderView* view) {
     if (!device) return false;
     RenderTarget& screen = device->screen();
     const std::uint64_t generation = director_->viewGeneration();
-    const bool full = redrawAll_ || !damageTracking_ || listView_ != generation;
+    const bool full = redrawAll_ || listView_ != generation;
     if (!full && outlined_.empty() && drawGeneration() == listGeneration_) {
         stats_ = DrawStats{};
         return true;

@@ -81,9 +81,6 @@ public:
     void render();
     // The next draw redraws the whole screen.
     void redrawAll() { redrawAll_ = true; }
-    // With tracking off every draw redraws the whole screen.
-    void setDamageTracking(bool on) { damageTracking_ = on; }
-    void setShowDamage(bool on) { showDamage_ = on; }
     const DrawStats& lastDraw() const { return stats_; }
     // The operations of the last draw, in target pixels.
     const DisplayList& lastList() const { return lists_[shown_]; }
@@ -122,7 +119,6 @@ private:
     // The draw generation of the last list; unmoved, nothing can have changed.
     std::uint64_t listGeneration_ = 0;
     bool redrawAll_ = true;
-    bool damageTracking_ = true;
     bool showDamage_ = false;
     std::vector<PixelRect> outlined_;
     std::vector<PixelRect> unpresented_;

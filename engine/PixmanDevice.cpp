@@ -123,7 +123,12 @@ public:
         auto& t = static_cast<PixmanTarget&>(target);
         const std::vector<PixelRect> whole{target.bounds()};
         for (const PixelRect& area : areas.empty() ? whole : areas) {
-            for (const DrawOp& op : list.ops) {
+            // What lies under the last opaque copy that fills the area is never seen.
+            std::size_t first = list.ops.size();
+            while (first > 0 && !hides(list.ops[first - 1], area)) --first;
+            if (first > 0) --first;
+            for (std::size_t i = first; i < list.ops.size(); ++i) {
+                const DrawOp& op = list.ops[i];
                 const PixelRect clip = op.clip.intersect(area);
                 const PixelRect rect = op.box.intersect(clip);
                 if (rect.empty()) continue;
@@ -162,6 +167,19 @@ private:
     static constexpr pixman_color_t kOpaqueBlack{0, 0, 0, 0xffff};
 
     static pixman_box32_t boxOf(const PixelRect& r) { return {r.x0, r.y0, r.x1, r.y1}; }
+
+    // Whether op copies opaque pixels, one for one, over all of area.
+    static bool hides(const DrawOp& op, const PixelRect& area) {
+        if (op.kind != DrawKind::Image || !op.texture || op.blend == BlendMode::Add || op.colour.a != 255) return false;
+        if (!(op.clip.intersect(area) == area) || !op.texture->premultiplied() || !op.texture->opaque()) return false;
+        const Map m = textureToTarget(op, op.texture->width(), op.texture->height());
+        if (m.b != 0 || m.c != 0 || !near(m.a, 1) || !near(m.d, 1)) return false;
+        Vec2 c[4];
+        cornersOf(op, c);
+        const int ox = static_cast<int>(std::floor(m.tx + 0.5)), oy = static_cast<int>(std::floor(m.ty + 0.5));
+        const PixelRect drawn = pixelsOf(c).intersect({ox, oy, ox + op.texture->width(), oy + op.texture->height()});
+        return drawn.intersect(area) == area;
+    }
 
     pixman_image_t* opacityMask(std::uint8_t alpha) { return alpha == 255 ? nullptr : alphas_[alpha]; }
 

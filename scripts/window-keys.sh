@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the window's keys on a virtual X display and writes screenshots of each state:
 # F11 fills the display (letterboxed), a fullscreen game that loses focus keeps playing,
-# F11 gives the window back at its size, and Escape quits with status 0.
+# F11 gives the window back at its size, Escape quits with status 0, and so does closing
+# the window.
 #   scripts/window-keys.sh [SHOT_FOLDER]     (default: build/window-keys/)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -44,4 +45,13 @@ status=0
 wait "$game" || status=$?
 echo "exit status after Escape: $status"
 echo "background events: $(grep -c "\"op\":\"stop\"" "$MAKEOVER_SHOTS/keys.jsonl" || true)"
+# The close button: the window manager asks the window to close (its Alt+F4 does the same).
+"$MAKEOVER_EXE" 2>>"$MAKEOVER_SHOTS/game.log" &
+game=$!
+window="$(xdotool search --sync --name "My Game" | head -1)"
+sleep 2
+xdotool windowactivate --sync "$window" key alt+F4
+status=0
+wait "$game" || status=$?
+echo "exit status after closing the window: $status"
 '

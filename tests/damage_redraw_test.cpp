@@ -14,8 +14,9 @@ using namespace engine;
 
 namespace {
 
-// Channel difference allowed where a clipped redraw rounds a blend differently.
-constexpr int kTolerance = 2;
+// Channel difference allowed where SDL's renderer, clipped, may round a blend
+// differently; software drawing must match exactly.
+constexpr int kSdlTolerance = 2;
 
 Screen screenNow(Engine& engine) {
     SDL_Surface* shot = engine.director().renderView()->device()->capture();
@@ -31,12 +32,12 @@ Screen screenNow(Engine& engine) {
     return screen;
 }
 
-// The first pixel (top-left first) that differs by more than the tolerance, as text;
+// The first pixel (top-left first) that differs by more than tolerance, as text;
 // empty when the pictures match.
-std::string firstDifference(const Screen& got, const Screen& want) {
+std::string firstDifference(const Screen& got, const Screen& want, int tolerance) {
     if (got.width != want.width || got.height != want.height) return "sizes differ";
     for (std::size_t i = 0; i < got.rgba.size(); ++i) {
-        if (std::abs(int(got.rgba[i]) - int(want.rgba[i])) > kTolerance) {
+        if (std::abs(int(got.rgba[i]) - int(want.rgba[i])) > tolerance) {
             const std::size_t px = i / 4;
             return "pixel (" + std::to_string(px % std::size_t(got.width)) + ", " +
                    std::to_string(px / std::size_t(got.width)) + ") channel " + std::to_string(i % 4) + ": " +
@@ -79,7 +80,7 @@ TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
         const Screen fromDamage = screenNow(engine);
         engine.redrawAll();
         engine.render();
-        const std::string diff = firstDifference(fromDamage, screenNow(engine));
+        const std::string diff = firstDifference(fromDamage, screenNow(engine), GetParam().sdl ? kSdlTolerance : 0);
         if (!diff.empty()) failure = "frame " + std::to_string(frame) + ": " + diff;
         ++compared;
     });
