@@ -66,17 +66,11 @@ bool PixelQuad::operator==(const PixelQuad& o) const {
 }
 
 PixelRect coverOf(const Vec2 (&c)[4]) {
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    if (!(maxX > minX) || !(maxY > minY)) return PixelRect{};
+    const Bounds e = boundsOf(c);
+    if (!(e.max.x > e.min.x) || !(e.max.y > e.min.y)) return PixelRect{};
     auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
     auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 1; };
-    return {lo(minX), lo(minY), hi(maxX), hi(maxY)};
+    return {lo(e.min.x), lo(e.min.y), hi(e.max.x), hi(e.max.y)};
 }
 
 void cornersOf(const DrawOp& op, Vec2 (&out)[4]) {

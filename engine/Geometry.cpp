@@ -15,6 +15,17 @@ bool Rect::intersectsRect(const Rect& other) const {
     return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() || other.maxY() < minY());
 }
 
+Bounds boundsOf(const Vec2 (&points)[4]) {
+    Bounds e{points[0], points[0]};
+    for (const Vec2& p : points) {
+        e.min.x = std::min(e.min.x, p.x);
+        e.max.x = std::max(e.max.x, p.x);
+        e.min.y = std::min(e.min.y, p.y);
+        e.max.y = std::max(e.max.y, p.y);
+    }
+    return e;
+}
+
 Affine Affine::then(const Affine& in) const {
     Affine r;
     r.a = a * in.a + c * in.b;
@@ -29,14 +40,8 @@ Affine Affine::then(const Affine& in) const {
 Rect Affine::applyToRect(const Rect& r) const {
     const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.maxX(), r.maxY()}),
                              apply({r.minX(), r.maxY()})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect{{minX, minY}, {maxX - minX, maxY - minY}};
+    const Bounds e = boundsOf(corners);
+    return Rect{e.min, {e.max.x - e.min.x, e.max.y - e.min.y}};
 }
 
 Affine Affine::inverse() const {

@@ -87,14 +87,8 @@ int roundToPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 // The whole pixels a rectangle of corners covers, by their centres.
 PixelRect pixelsOf(const Vec2 (&c)[4]) {
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {roundToPixel(minX), roundToPixel(minY), roundToPixel(maxX), roundToPixel(maxY)};
+    const Bounds e = boundsOf(c);
+    return {roundToPixel(e.min.x), roundToPixel(e.min.y), roundToPixel(e.max.x), roundToPixel(e.max.y)};
 }
 
 class PixmanDevice : public RenderDevice {

@@ -34,6 +34,13 @@ struct Rect {
     bool intersectsRect(const Rect& other) const;
 };
 
+// The lowest and the highest x and y among four points.
+struct Bounds {
+    Vec2 min;
+    Vec2 max;
+};
+Bounds boundsOf(const Vec2 (&points)[4]);
+
 struct Color4B {
     std::uint8_t r = 0;
     std::uint8_t g = 0;

@@ -18,20 +18,6 @@ namespace {
 // differently; software drawing must match exactly.
 constexpr int kSdlTolerance = 2;
 
-Screen screenNow(Engine& engine) {
-    SDL_Surface* shot = engine.director().renderView()->device()->capture();
-    Screen screen;
-    if (!shot) return screen;
-    screen.width = shot->w;
-    screen.height = shot->h;
-    for (int y = 0; y < shot->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch;
-        screen.rgba.insert(screen.rgba.end(), row, row + shot->w * 4);
-    }
-    SDL_FreeSurface(shot);
-    return screen;
-}
-
 // The first pixel (top-left first) that differs by more than tolerance, as text;
 // empty when the pictures match.
 std::string firstDifference(const Screen& got, const Screen& want, int tolerance) {
@@ -77,10 +63,10 @@ TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
         if (frame % 10 != 0 && !aroundChange && !engine.lastDraw().canvasWritten) return;
         const long drawn = engine.lastDraw().pixels;
         if (drawn > 0 && drawn < 768L * 1024L) ++partial;
-        const Screen fromDamage = screenNow(engine);
+        const Screen fromDamage = readScreen(engine);
         engine.redrawAll();
         engine.render();
-        const std::string diff = firstDifference(fromDamage, screenNow(engine), GetParam().sdl ? kSdlTolerance : 0);
+        const std::string diff = firstDifference(fromDamage, readScreen(engine), GetParam().sdl ? kSdlTolerance : 0);
         if (!diff.empty()) failure = "frame " + std::to_string(frame) + ": " + diff;
         ++compared;
     });

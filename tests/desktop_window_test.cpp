@@ -83,20 +83,7 @@ protected:
     }
 
     // The window's own pixels as last shown (the software renderer draws into its surface).
-    Screen shown() const {
-        Screen out;
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface) return out;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-        out.width = rgba->w;
-        out.height = rgba->h;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            out.rgba.insert(out.rgba.end(), row, row + rgba->w * 4);
-        }
-        SDL_FreeSurface(rgba);
-        return out;
-    }
+    Screen shown() const { return screenOf(SDL_GetWindowSurface(window_)); }
 
     std::unique_ptr<Engine> engine_;
     SDL_Window* window_ = nullptr;

@@ -36,18 +36,9 @@ std::vector<fs::path> filesIn(const fs::path& dir) {
 
 // The PNG's pixels as a Screen, or an empty one when it does not load.
 Screen loadPicture(const fs::path& path) {
-    Screen picture;
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return picture;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    Screen picture = screenOf(loaded);
     SDL_FreeSurface(loaded);
-    picture.width = rgba->w;
-    picture.height = rgba->h;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        picture.rgba.insert(picture.rgba.end(), row, row + rgba->w * 4);
-    }
-    SDL_FreeSurface(rgba);
     return picture;
 }
 

@@ -50,6 +50,7 @@
     return stats.recent.filter((t) => t >= since).length / seconds;
   };
 
+  const pageTitle = document.title;
   const trace = new URLSearchParams(window.location.search).get('trace') === '1';
   window.Module = {
     canvas: canvas,
@@ -67,6 +68,9 @@
       if (stats.firstFrameMs === null) {
         stats.firstFrameMs = now;
         loading.hidden = true;
+        // The game names its window (here, the document) as the app does; the tab keeps the
+        // page's own title.
+        document.title = pageTitle;
       }
       stats.frames++;
       stats.lastFrame = frame;

@@ -16,19 +16,31 @@ engine::Color4B Screen::at(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-Screen captureScreen(engine::Engine& engine) {
-    engine.render();
-    SDL_Surface* shot = engine.director().renderView()->device()->capture();
+Screen screenOf(SDL_Surface* surface) {
     Screen screen;
-    if (!shot) return screen;
-    screen.width = shot->w;
-    screen.height = shot->h;
-    for (int y = 0; y < shot->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch;
-        screen.rgba.insert(screen.rgba.end(), row, row + shot->w * 4);
+    if (!surface) return screen;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!rgba) return screen;
+    screen.width = rgba->w;
+    screen.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        screen.rgba.insert(screen.rgba.end(), row, row + rgba->w * 4);
     }
+    SDL_FreeSurface(rgba);
+    return screen;
+}
+
+Screen readScreen(engine::Engine& engine) {
+    SDL_Surface* shot = engine.director().renderView()->device()->capture();
+    Screen screen = screenOf(shot);
     SDL_FreeSurface(shot);
     return screen;
+}
+
+Screen captureScreen(engine::Engine& engine) {
+    engine.render();
+    return readScreen(engine);
 }
 
 bool same(engine::Color4B a, engine::Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }

@@ -8,6 +8,8 @@
 
 #include "platform/Geometry.h"
 
+struct SDL_Surface;
+
 namespace engine {
 class Engine;
 class Trace;
@@ -23,6 +25,11 @@ struct Screen {
     // The pixel at a point in scene coordinates: x from the left, y up from the bottom row.
     engine::Color4B at(int x, int y) const;
 };
+// A surface's pixels as a Screen, in any pixel format; empty for a null surface. The surface
+// stays the caller's.
+Screen screenOf(SDL_Surface* surface);
+// Reads back the picture last drawn, without drawing; empty when the view gives none.
+Screen readScreen(engine::Engine& engine);
 // Draws the running scene now and reads the picture back; empty when the view gives none.
 Screen captureScreen(engine::Engine& engine);
 

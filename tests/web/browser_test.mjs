@@ -1,10 +1,10 @@
 // Plays a replay script in the browser build with real touch events in headless Chromium,
 // and checks it against the same script played by the desktop program headlessly: the same
-// scene changes and sounds in the trace, and screenshots that show the same pictures.
+// scene changes, sounds and lifecycle in the trace, and screenshots of the same pictures.
 //   node tests/web/browser_test.mjs SITE_DIR MAKEOVER_BINARY SCRIPT OUT_DIR
 // It waits on the game's frames and trace events, never on the wall clock: a loaded
 // machine slows the game down, it does not change what the game does.
-import { execFileSync, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { promises as fs, accessSync, constants } from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -52,7 +52,7 @@ function parseScript(text) {
     const line = raw.replace(/#.*/, '').trim();
     if (!line) return [];
     const [op, ...args] = line.split(/\s+/);
-    if (!['wait', 'frames', 'down', 'move', 'up', 'background', 'foreground', 'shot'].includes(op)) {
+    if (!['wait', 'frames', 'down', 'move', 'up', 'background', 'foreground', 'shot', 'dump'].includes(op)) {
       throw new Error(`${scriptPath}:${i + 1}: the browser test does not play "${op}"`);
     }
     return [{ op, args }];
@@ -146,13 +146,15 @@ async function browserRun(steps, site) {
       page.waitForFunction((target) => window.makeoverStats.lastFrame >= target, n, { timeout: kStuckMs, polling: 5 });
     await untilFrame(1);
     const firstFrameMs = await page.evaluate(() => window.makeoverStats.firstFrameMs);
+    const title = await page.title();
     const box = await page.locator('#canvas').boundingBox();
     const toPage = (x, y) => ({
       x: box.x + (Number(x) / kDesign.width) * box.width,
       y: box.y + (1 - Number(y) / kDesign.height) * box.height,
     });
-    const touch = async (type, x, y) => {
-      const points = type === 'touchEnd' ? [] : [{ ...toPage(x, y), id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    const touch = async (type, x, y, aside = 0) => {
+      const at = toPage(x, y);
+      const points = type === 'touchEnd' ? [] : [{ x: at.x + aside, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
       const before = await frame();
       await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
       // As in a replay, one frame passes after each touch event.
@@ -175,11 +177,15 @@ async function browserRun(steps, site) {
       } else if (step.op === 'down') {
         await touch('touchStart', ...step.args);
       } else if (step.op === 'move') {
-        await touch('touchMove', ...step.args);
+        // "move X Y N" is N moves to the same point: a finger rubbing on the spot. A browser
+        // sends no move for a finger that stays put, so every other one is a pixel aside.
+        for (let i = 0; i < Number(step.args[2] ?? 1); i++) await touch('touchMove', step.args[0], step.args[1], i % 2);
       } else if (step.op === 'up') {
         await touch('touchEnd', ...step.args);
       } else if (step.op === 'background' || step.op === 'foreground') {
         await setHidden(step.op === 'background');
+      } else if (step.op === 'dump') {
+        // The node tree is the desktop program's to write; the browser has nothing to add.
       } else if (step.op === 'shot') {
         await page.locator('#canvas').screenshot({ path: path.join(dir, step.args[0]) });
         fps[step.args[0]] = await page.evaluate(() => window.makeoverFps(1));
@@ -225,7 +231,7 @@ async function browserRun(steps, site) {
       for (const [name, p] of Object.entries(all)) result[name] = { browser: await grid(p.browser), reference: await grid(p.reference) };
       return result;
     }, pictures);
-    return { events, pageErrors, grids };
+    return { events, pageErrors, grids, title };
   } finally {
     await browser.close();
   }
@@ -257,6 +263,7 @@ try {
   server.close();
 }
 
+check(played.title === "Rosabel's Makeover", `the page's title is the game's name ("${played.title}")`);
 check(played.pageErrors.length === 0, `no script errors on the page ${JSON.stringify(played.pageErrors)}`);
 check(!played.events.some((e) => e.ev === 'error'), 'no engine errors in the trace (a missing asset, say)');
 const want = storyOf(reference.events);
@@ -273,8 +280,10 @@ const names = Object.keys(played.grids);
 for (const name of names) {
   const mine = played.grids[name].browser;
   const same = difference(mine, played.grids[name].reference);
-  const others = names.filter((n) => n !== name).map((n) => [n, difference(mine, played.grids[n].reference)]);
-  const nearestOther = Math.min(...others.map(([, d]) => d));
+  // Against the other shots that the replay itself tells apart from this one.
+  const own = played.grids[name].reference;
+  const others = names.filter((n) => n !== name && difference(own, played.grids[n].reference) >= kSameScreen);
+  const nearestOther = Math.min(...others.map((n) => difference(mine, played.grids[n].reference)));
   check(spread(mine) > 10, `${name}: not a blank screen (spread ${spread(mine).toFixed(1)})`);
   check(same < kSameScreen && same < nearestOther,
     `${name}: shows the replay's picture (difference ${same.toFixed(1)}; from the other shots at least ${nearestOther.toFixed(1)})`);
