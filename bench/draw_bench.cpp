@@ -198,6 +198,14 @@ struct Game {
 
 struct Figures {
     double engine = 0, reference = 0;
+    // Adds the engine's time from start until now, then the reference's time drawing the list.
+    void add(Clock::time_point start, Reference& drawing, const DisplayList& list) {
+        const auto drawn = Clock::now();
+        drawing.draw(list);
+        const auto done = Clock::now();
+        engine += seconds(start, drawn);
+        reference += seconds(drawn, done);
+    }
     void report(benchmark::State& state) {
         const double n = static_cast<double>(state.iterations());
         state.counters["engine_us"] = engine / n * 1e6;
@@ -215,11 +223,7 @@ void fullFrame(benchmark::State& state, Game& game, pixman_filter_t filter) {
         const auto t0 = Clock::now();
         game.engine->redrawAll();
         game.engine->render();
-        const auto t1 = Clock::now();
-        reference.draw(game.engine->lastList());
-        const auto t2 = Clock::now();
-        f.engine += seconds(t0, t1);
-        f.reference += seconds(t1, t2);
+        f.add(t0, reference, game.engine->lastList());
     }
     f.report(state);
 }
@@ -239,11 +243,7 @@ void runningFrames(benchmark::State& state, Game& game, Step step) {
         game.engine->frame(1.0 / 60);
         const auto stepped = Clock::now();
         game.engine->render();
-        const auto t1 = Clock::now();
-        reference.draw(game.engine->lastList());
-        const auto t2 = Clock::now();
-        f.engine += seconds(t0, t1);
-        f.reference += seconds(t1, t2);
+        f.add(t0, reference, game.engine->lastList());
         stepping += seconds(t0, stepped);
         drawn += game.engine->lastDraw().pixels;
     }

@@ -73,13 +73,7 @@ PixelRect coverOf(const Vec2 (&c)[4]) {
     return {lo(e.min.x), lo(e.min.y), hi(e.max.x), hi(e.max.y)};
 }
 
-void cornersOf(const DrawOp& op, Vec2 (&out)[4]) {
-    const float w = op.size.width, h = op.size.height;
-    out[0] = op.toPixels.apply({0, 0});
-    out[1] = op.toPixels.apply({w, 0});
-    out[2] = op.toPixels.apply({w, h});
-    out[3] = op.toPixels.apply({0, h});
-}
+void cornersOf(const DrawOp& op, Vec2 (&out)[4]) { op.toPixels.applyToCorners(Rect{{0, 0}, op.size}, out); }
 
 void Damage::add(const PixelRect& r) {
     if (!r.empty()) rects_.push_back(r);

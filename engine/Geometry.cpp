@@ -37,9 +37,16 @@ Affine Affine::then(const Affine& in) const {
     return r;
 }
 
+void Affine::applyToCorners(const Rect& r, Vec2 (&out)[4]) const {
+    out[0] = apply({r.minX(), r.minY()});
+    out[1] = apply({r.maxX(), r.minY()});
+    out[2] = apply({r.maxX(), r.maxY()});
+    out[3] = apply({r.minX(), r.maxY()});
+}
+
 Rect Affine::applyToRect(const Rect& r) const {
-    const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.maxX(), r.maxY()}),
-                             apply({r.minX(), r.maxY()})};
+    Vec2 corners[4];
+    applyToCorners(r, corners);
     const Bounds e = boundsOf(corners);
     return Rect{e.min, {e.max.x - e.min.x, e.max.y - e.min.y}};
 }

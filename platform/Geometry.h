@@ -53,6 +53,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // A rectangle's four corners mapped, counter-clockwise from its bottom left.
+    void applyToCorners(const Rect& r, Vec2 (&out)[4]) const;
     // The axis-aligned box around a rectangle's four mapped corners.
     Rect applyToRect(const Rect& r) const;
     // this ∘ inner: applies inner first.
