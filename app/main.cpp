@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/EntryHook.h"
-#include "engine/AssetManifest.h"
 #include "engine/Engine.h"
-#include "engine/SharePicture.h"
+#include "engine/assets/AssetManifest.h"
+#include "engine/bridge/SharePicture.h"
 #include "engine/replay/Replay.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/MixerAudioDevice.h"

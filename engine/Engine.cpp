@@ -5,9 +5,9 @@
 
 #include <cassert>
 
-#include "engine/DesktopBridge.h"
-#include "engine/RenderContext.h"
-#include "engine/StepClock.h"
+#include "engine/bridge/DesktopBridge.h"
+#include "engine/frame/StepClock.h"
+#include "engine/render/RenderContext.h"
 #include "platform/Application.h"
 
 namespace engine {

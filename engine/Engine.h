@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioService.h"
-#include "engine/DisplayList.h"
-#include "engine/LogService.h"
-#include "engine/RenderView.h"
-#include "engine/SceneStack.h"
-#include "engine/Texture.h"
-#include "engine/TouchDispatcher.h"
-#include "engine/Trace.h"
+#include "engine/audio/AudioService.h"
+#include "engine/diag/LogService.h"
+#include "engine/diag/Trace.h"
+#include "engine/frame/SceneStack.h"
+#include "engine/frame/TouchDispatcher.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Texture.h"
 #include "platform/Bridge.h"
 
 namespace engine {

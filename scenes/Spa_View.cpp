@@ -1,7 +1,7 @@
 // Spa stage.
 //
 // Sections:
-//   [set-up]    the 66 layout rows in creation order, the intro sweep of the shelf
+//   [set-up]    the sprites in creation order, the intro sweep of the shelf
 //               tools, the 2.6 s tool timer and the completion callbacks of the chain
 //   [canvas]    the face snapshot and the alpha-only erase under the eraser
 //   [touches]   the touch-began tests in their order, the per-move work of each held
@@ -66,7 +66,7 @@ bool Spa_View::init() {
     return true;
 }
 
-// Rows 1 to 25: the scene, the face parts and the stray brow hairs.
+// The scene, the face parts and the stray brow hairs.
 void Spa_View::createFace() {
     background = addSprite("background", "Spa_BG.png", Placement::Background);
     chair = addSprite("chair", "Spa_Chair.png", Placement::Ratios, 384, 304);
@@ -97,7 +97,7 @@ void Spa_View::createFace() {
     }
 }
 
-// Rows 26 to 46: the two revealed layers, the shelf tools off the left edge and the
+// The two revealed layers, the shelf tools off the left edge and the
 // hands parked off screen.
 void Spa_View::createTools() {
     maskLayer = addSprite("maskLayer", "Use_Mask_1.png", Placement::Ratios, 391, 552, 1, 1);
@@ -130,7 +130,7 @@ void Spa_View::createTools() {
     tweezerHand = hand("tweezerHand", "Use_Tweezer_1.png");
 }
 
-// Rows 47 to 60: invisible targets and probe, the drops, the hint, canvas and eraser.
+// Invisible targets and probe, the drops, the hint, canvas and eraser.
 void Spa_View::createOverlays() {
     leftEyeTarget = addSprite("leftEyeTarget", "CloseSelected.png", Placement::Ratios, 284, 586, 1, 100);
     leftEyeTarget->setOpacity(0);

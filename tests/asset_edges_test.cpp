@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 #include "support/GameHarness.h"
 
 namespace {

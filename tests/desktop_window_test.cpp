@@ -124,7 +124,7 @@ TEST_F(DesktopWindow, F11FillsTheDisplayWithTheLetterboxedPicture) {
 }
 
 // (The dummy driver keeps the display's size on the way back; the window's own size is
-// checked under a real X server by scripts/window-keys.sh.)
+// checked under a real X server by scripts/dev/window-keys.sh.)
 TEST_F(DesktopWindow, F11AgainLeavesFullscreen) {
     EXPECT_EQ(runWithKeys({SDLK_F11, SDLK_F11, SDLK_ESCAPE}), 0);
     EXPECT_FALSE(safetyFired_);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/StepClock.h"
+#include "engine/frame/StepClock.h"
 #include "platform/Actions.h"
 #include "platform/Node.h"
 

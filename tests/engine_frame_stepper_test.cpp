@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/FrameStepper.h"
+#include "engine/frame/FrameStepper.h"
 
 namespace {
 

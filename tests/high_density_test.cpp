@@ -8,7 +8,7 @@
 #include "app/EntryHook.h"
 #include "app/Globals.h"
 #include "engine/Engine.h"
-#include "engine/RenderView.h"
+#include "engine/render/RenderView.h"
 #include "platform/Application.h"
 #include "support/EngineProbes.h"
 

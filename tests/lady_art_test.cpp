@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 #include "support/GameHarness.h"
 #include "support/ImagePaint.h"
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 #include "support/Scratch.h"
 #include "support/TempAssets.h"
 

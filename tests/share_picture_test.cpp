@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SharePicture.h"
+#include "engine/bridge/SharePicture.h"
 #include "scenes/DressUp_View.h"
 #include "support/EngineProbes.h"
 #include "support/GameHarness.h"

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Headless drawing surfaces: the software screen, or an RGBA surface drawn by SDL's
 // software renderer.
-#include "engine/RenderView.h"
+#include "engine/render/RenderView.h"
 
 #include "platform/Log.h"
 

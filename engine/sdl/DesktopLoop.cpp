@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/FrameStepper.h"
-#include "engine/LogService.h"
+#include "engine/diag/LogService.h"
+#include "engine/frame/FrameStepper.h"
 #include "engine/sdl/WindowInput.h"
 #include "platform/Log.h"
 

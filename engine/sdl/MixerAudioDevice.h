@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/AudioService.h"
+#include "engine/audio/AudioService.h"
 
 namespace engine {
 

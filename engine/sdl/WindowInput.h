@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "engine/TouchDispatcher.h"
+#include "engine/frame/TouchDispatcher.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/LogService.h"
+#include "engine/diag/LogService.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 

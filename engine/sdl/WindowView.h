@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/RenderView.h"
+#include "engine/render/RenderView.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
-#include "engine/FrameStepper.h"
+#include "engine/frame/FrameStepper.h"
 #include "engine/sdl/WindowInput.h"
 #include "engine/web/PageGlue.h"
 

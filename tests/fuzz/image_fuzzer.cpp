@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/ImageDecode.h"
+#include "engine/render/ImageDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SDL_Surface* s = engine::decodeImage(SDL_RWFromConstMem(data, static_cast<int>(size)));

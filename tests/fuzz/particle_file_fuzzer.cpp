@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ParticleDefinition.h"
+#include "engine/nodes/ParticleDefinition.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/SoundDecodeCheck.h"
+#include "engine/audio/SoundDecodeCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::SoundDecodeCheck* check = [] {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 Paint paintOf(const engine::Texture& image) {
     SDL_Surface* s = image.surface();

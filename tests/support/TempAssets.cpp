@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // assetgen OUTDIR: writes every registered asset and the pack's manifest into OUTDIR and
 // reports how many assets it wrote.
 #include "asset_registry.h"
-#include "engine/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 
 #include <cstdio>
 #include <filesystem>

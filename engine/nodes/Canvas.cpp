@@ -1,0 +1,140 @@
+// Render-to-texture canvases: a target on the view's device that node subtrees are
+// drawn into, shown as a node with source-alpha blending.
+#include "platform/Canvas.h"
+
+#include "engine/Engine.h"
+#include "engine/render/RenderContext.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+struct Canvas::Impl {
+    int width = 0;
+    int height = 0;
+    RenderDevice* device = nullptr;
+    std::uint64_t viewGeneration = 0;
+    std::unique_ptr<RenderTarget> target;
+    bool alphaOnly = false;
+    bool drawing = false;
+    bool reportedMaskedDraw = false;
+    DisplayList list;
+
+    // The current view's device, making the view first when none exists yet.
+    static RenderDevice* viewDevice() {
+        SceneStack& director = Engine::current().director();
+        if (!director.renderView()) director.setView(director.createView("makeover"));
+        RenderView* view = director.renderView();
+        return view ? view->device() : nullptr;
+    }
+
+    // Whether the target lives on the view that is current now.
+    bool onCurrentView() const {
+        Engine* engine = Engine::currentOrNull();
+        return target && engine && engine->director().viewGeneration() == viewGeneration;
+    }
+
+    // The target on the current device, made on first use. A view that was replaced
+    // took its targets with it, so the canvas starts over, transparent.
+    bool ensureTarget() {
+        if (width <= 0 || height <= 0) return false;
+        RenderDevice* current = viewDevice();
+        if (!current) return false;
+        if (onCurrentView()) return true;
+        target = current->makeTarget(width, height);
+        device = current;
+        viewGeneration = Engine::current().director().viewGeneration();
+        if (!target) {
+            logError("canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
+            width = height = 0;
+            return false;
+        }
+        return true;
+    }
+
+    void play() {
+        device->play(*target, list, {});
+        list.clear();
+    }
+};
+
+std::unique_ptr<Canvas> Canvas::create(int width, int height) {
+    std::unique_ptr<Canvas> canvas(new Canvas());
+    if (width <= 0 || height <= 0) {
+        logError("canvas of %d x %d refused: both sides must be positive", width, height);
+        return canvas;
+    }
+    canvas->impl_->width = width;
+    canvas->impl_->height = height;
+    canvas->setContentSize({static_cast<float>(width), static_cast<float>(height)});
+    return canvas;
+}
+
+Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
+
+// A target knows when its device went first.
+Canvas::~Canvas() = default;
+
+int Canvas::pixelWidth() const { return impl_->width; }
+int Canvas::pixelHeight() const { return impl_->height; }
+
+void Canvas::clear(Color4B colour) {
+    if (!impl_->ensureTarget()) return;
+    RenderContext(impl_->list, impl_->width, impl_->height, impl_->target.get()).clear(colour);
+    impl_->play();
+}
+
+void Canvas::begin() {
+    if (impl_->drawing) {
+        logError("Canvas::begin: already drawing; call end first");
+        return;
+    }
+    if (!impl_->ensureTarget()) return;
+    impl_->drawing = true;
+}
+
+void Canvas::end() {
+    if (!impl_->drawing) return;
+    impl_->drawing = false;
+    impl_->device->flush();
+}
+
+void Canvas::draw(Node& node) {
+    if (!impl_->drawing) {
+        if (impl_->width > 0) logError("Canvas::draw outside begin/end: call begin first");
+        return;
+    }
+    if (!impl_->ensureTarget()) return;
+    const Affine parentWorld = node.parent() ? node.parent()->nodeToWorldTransform() : Affine{};
+    RenderContext ctx(impl_->list, impl_->width, impl_->height, impl_->target.get());
+    ctx.setAlphaOnly(impl_->alphaOnly);
+    renderTree(ctx, node, parentWorld);
+    if (ctx.skippedByAlphaOnly() > 0 && !impl_->reportedMaskedDraw) {
+        impl_->reportedMaskedDraw = true;
+        logError("canvas: with only alpha writes on, only zero/zero erasers draw; \"%s\" was skipped",
+                 node.name().c_str());
+    }
+    impl_->play();
+}
+
+void Canvas::setColorMask(bool red, bool green, bool blue, bool alpha) {
+    const bool all = red && green && blue && alpha;
+    const bool alphaOnly = !red && !green && !blue && alpha;
+    if (!all && !alphaOnly) {
+        logError("canvas: colour mask (%d,%d,%d,%d) refused; use all channels or alpha only", red, green, blue, alpha);
+        return;
+    }
+    impl_->alphaOnly = alphaOnly;
+}
+
+Color4B Canvas::pixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return {0, 0, 0, 0};
+    if (!impl_->ensureTarget()) return {0, 0, 0, 0};
+    return impl_->device->readPixel(*impl_->target, x, impl_->height - 1 - y);
+}
+
+void Canvas::draw(RenderContext& ctx, const Affine& world) {
+    if (!impl_->onCurrentView()) return;
+    ctx.drawTarget(*impl_->target, world, contentSize(), opacity(), false, blend_);
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// Particle definition files through libplist: the documented keys, type-checked and
+// clamped to their ranges; other keys are ignored.
+#include "engine/nodes/ParticleDefinition.h"
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// Particle files are a few kilobytes; anything far larger is not one.
+constexpr std::streamsize kMaxFileBytes = 1 << 20;
+
+struct PlistFree {
+    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+using PlistPtr = std::unique_ptr<void, PlistFree>;
+
+bool readNumber(plist_t node, double& out) {
+    switch (plist_get_node_type(node)) {
+        case PLIST_REAL:
+            plist_get_real_val(node, &out);
+            return std::isfinite(out);
+        case PLIST_UINT: {
+            uint64_t raw = 0;
+            plist_get_uint_val(node, &raw);
+            // Negative integers are stored as their two's complement.
+            out = static_cast<double>(static_cast<int64_t>(raw));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+class Reader {
+public:
+    Reader(plist_t root, std::string& error, std::vector<std::string>& clamped)
+        : root_(root), error_(error), clamped_(clamped) {}
+
+    // A number within lo to hi; one beyond is brought inside and noted.
+    bool number(const char* key, float& out, double lo, double hi) {
+        plist_t node = plist_dict_get_item(root_, key);
+        if (!node) return true;
+        double v = 0;
+        if (!readNumber(node, v)) return fail(key, "is not a finite number");
+        out = static_cast<float>(within(key, v, lo, hi));
+        return true;
+    }
+    bool colour(const char* key, ColourF& out, bool* present = nullptr) {
+        plist_t node = plist_dict_get_item(root_, key);
+        if (!node) return true;
+        if (plist_get_node_type(node) != PLIST_ARRAY || plist_array_get_size(node) != 4) {
+            return fail(key, "is not an array of 4 numbers");
+        }
+        double c[4];
+        for (uint32_t i = 0; i < 4; ++i) {
+            if (!readNumber(plist_array_get_item(node, i), c[i])) return fail(key, "is not an array of 4 numbers");
+        }
+        bool outside = false;
+        for (double& v : c) {
+            outside = outside || v < 0 || v > 1;
+            v = std::fmin(1.0, std::fmax(0.0, v));
+        }
+        if (outside) clamped_.push_back(std::string("key \"") + key + "\" has a part outside 0 to 1; clamped into it");
+        out = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
+        if (present) *present = true;
+        return true;
+    }
+    bool text(const char* key, std::string& out) {
+        plist_t node = plist_dict_get_item(root_, key);
+        if (!node) return true;
+        if (plist_get_node_type(node) != PLIST_STRING) return fail(key, "is not a string");
+        uint64_t length = 0;
+        const char* value = plist_get_string_ptr(node, &length);
+        out.assign(value ? value : "", value ? static_cast<std::size_t>(length) : 0);
+        return true;
+    }
+    bool fail(const char* key, const char* why) {
+        error_ = std::string("key \"") + key + "\" " + why;
+        return false;
+    }
+    double within(const char* key, double v, double lo, double hi) {
+        if (v >= lo && v <= hi) return v;
+        const double kept = v < lo ? lo : hi;
+        std::ostringstream note;
+        note << "key \"" << key << "\" is " << v << ", outside " << lo << " to " << hi << "; " << kept << " is used";
+        clamped_.push_back(note.str());
+        return kept;
+    }
+
+private:
+    plist_t root_;
+    std::string& error_;
+    std::vector<std::string>& clamped_;
+};
+
+bool readFile(const std::string& path, std::string& data, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return false;
+    }
+    // One byte past the limit is enough to tell a file too large (the parser refuses it).
+    data.resize(static_cast<std::size_t>(kMaxFileBytes) + 1);
+    in.read(data.data(), kMaxFileBytes + 1);
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+}  // namespace
+
+bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error,
+                            std::vector<std::string>& clamped) {
+    std::string data;
+    return readFile(path, data, error) && parseParticleDefinition(data, out, error, clamped);
+}
+
+bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, std::string& error,
+                             std::vector<std::string>& clamped) {
+    if (static_cast<std::streamsize>(data.size()) > kMaxFileBytes) {
+        error = "is too large for a particle definition";
+        return false;
+    }
+    plist_t parsed = nullptr;
+    if (!data.empty()) plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &parsed);
+    const PlistPtr root(parsed);
+    if (!root || plist_get_node_type(parsed) != PLIST_DICT) {
+        error = "is not a property list with a dictionary at its root";
+        return false;
+    }
+
+    using L = ParticleLimits;
+    ParticleDefinition d;
+    std::vector<std::string> notes;
+    Reader r(parsed, error, notes);
+    float maxParticles = static_cast<float>(d.maxParticles);
+    const bool typesOk =
+        r.text("texture", d.texture) && r.number("maxParticles", maxParticles, 0, L::kMaxParticles) &&
+        r.number("emissionRate", d.emissionRate, 0, L::kMaxEmissionRate) &&
+        r.number("duration", d.duration, -1e300, L::kMaxSeconds) && r.number("life", d.life, -1e300, L::kMaxSeconds) &&
+        r.number("lifeVariance", d.lifeVariance, 0, L::kMaxSeconds) &&
+        r.number("speed", d.speed, -L::kMaxSpeed, L::kMaxSpeed) &&
+        r.number("speedVariance", d.speedVariance, 0, L::kMaxSpeed) &&
+        r.number("angle", d.angle, -L::kMaxAngle, L::kMaxAngle) && r.number("angleVariance", d.angleVariance, 0, 360) &&
+        r.number("gravityX", d.gravity.x, -L::kMaxGravity, L::kMaxGravity) &&
+        r.number("gravityY", d.gravity.y, -L::kMaxGravity, L::kMaxGravity) &&
+        r.number("positionVarianceX", d.positionVariance.x, 0, L::kMaxSpread) &&
+        r.number("positionVarianceY", d.positionVariance.y, 0, L::kMaxSpread) &&
+        r.number("startSize", d.startSize, 0, L::kMaxSize) &&
+        r.number("startSizeVariance", d.startSizeVariance, 0, L::kMaxSize) &&
+        r.number("endSize", d.endSize, 0, L::kMaxSize) && r.colour("startColor", d.startColor) &&
+        r.colour("endColor", d.endColor, &d.hasEndColor) &&
+        r.number("rotationPerSecond", d.rotationPerSecond, -L::kMaxSpin, L::kMaxSpin);
+    if (!typesOk) return false;
+
+    if (maxParticles != std::floor(maxParticles)) return r.fail("maxParticles", "is not a whole number");
+    d.maxParticles = static_cast<int>(maxParticles);
+    if (!(d.life > 0)) return r.fail("life", "is not positive");
+    if (!plist_dict_get_item(parsed, "endSize")) d.endSize = d.startSize;
+    if (!d.hasEndColor) d.endColor = d.startColor;
+    out = d;
+    clamped = std::move(notes);
+    return true;
+}
+
+}  // namespace engine

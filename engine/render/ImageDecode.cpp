@@ -1,0 +1,71 @@
+// Image decoding: the PNG's chunk layout checked here, the pixels decoded by SDL_image
+// and converted once to the textures' pixel layout.
+#include "engine/render/ImageDecode.h"
+
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Far beyond any image of the pack; a larger file is not read at all.
+constexpr Sint64 kMaxFileBytes = 64 << 20;
+
+std::uint32_t bigEndian(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+bool readAll(SDL_RWops* src, std::vector<std::uint8_t>& out) {
+    const Sint64 size = SDL_RWsize(src);
+    if (size < 0 || size > kMaxFileBytes) return SDL_SetError("image file of unknown or too large size") == 0;
+    out.resize(static_cast<std::size_t>(size));
+    return size == 0 || SDL_RWread(src, out.data(), 1, out.size()) == out.size();
+}
+
+// Whether the bytes are a PNG whose every chunk lies inside the file, from IHDR (of a
+// sensible size) to IEND; sets the SDL error when not.
+bool wholePng(const std::vector<std::uint8_t>& b) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 8 || std::memcmp(b.data(), kSignature, 8) != 0) return SDL_SetError("not a PNG file") == 0;
+    std::size_t at = 8;
+    bool first = true;
+    while (true) {
+        if (b.size() - at < 12) return SDL_SetError("PNG file cut short before its end chunk") == 0;
+        const std::uint32_t length = bigEndian(&b[at]);
+        const char* type = reinterpret_cast<const char*>(&b[at + 4]);
+        if (length > b.size() - at - 12) return SDL_SetError("PNG file cut short inside a chunk") == 0;
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13)
+                return SDL_SetError("PNG file without a header") == 0;
+            const std::uint32_t w = bigEndian(&b[at + 8]), h = bigEndian(&b[at + 12]);
+            if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+                return SDL_SetError("PNG image of %u x %u pixels is too large", unsigned(w), unsigned(h)) == 0;
+            }
+            first = false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+}
+
+}  // namespace
+
+SDL_Surface* decodeImage(SDL_RWops* src) {
+    if (!src) return nullptr;
+    std::vector<std::uint8_t> bytes;
+    const bool read = readAll(src, bytes);
+    SDL_RWclose(src);
+    if (!read || !wholePng(bytes)) return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
+    if (memory) SDL_RWclose(memory);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+}  // namespace engine

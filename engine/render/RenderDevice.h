@@ -1,0 +1,90 @@
+// The drawing device behind a view: persistent pixel targets (the screen and canvases)
+// that display lists are played into, only inside given areas.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/DisplayList.h"
+#include "platform/Node.h"
+
+namespace engine {
+
+// Pixels that keep what was drawn into them until drawn over. A target may outlive its
+// device (a canvas kept past a change of view); it is then only released.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height) : width_(width), height_(height) {}
+    virtual ~RenderTarget() = default;
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
+    // Counts the writes; a list that shows this target compares versions.
+    std::uint64_t version() const { return version_; }
+    // Notes a write to these pixels.
+    void touched(const PixelRect& r) {
+        ++version_;
+        noteDrawChange();
+        dirty_ = dirty_.unite(r.intersect(bounds()));
+    }
+    // The pixels written since the last call.
+    PixelRect takeDirty() {
+        const PixelRect d = dirty_;
+        dirty_ = PixelRect{};
+        return d;
+    }
+
+private:
+    int width_, height_;
+    std::uint64_t version_ = 1;
+    PixelRect dirty_;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    // The screen: what present shows; as large as the view's visible size.
+    virtual RenderTarget& screen() = 0;
+    // A new target, fully transparent; null (with the reason in SDL's error) on failure.
+    virtual std::unique_ptr<RenderTarget> makeTarget(int width, int height) = 0;
+    // Draws the list's operations in order into the target, inside the areas only
+    // (the whole target when areas is empty).
+    virtual void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) = 0;
+    // One pixel, straight (not premultiplied) alpha; x, y from the top-left.
+    virtual Color4B readPixel(RenderTarget& target, int x, int y) = 0;
+    // The screen as RGBA pixels; the caller frees it.
+    virtual SDL_Surface* capture() = 0;
+    // Shows the screen; only the areas changed since the last present (all when empty).
+    virtual void present(const std::vector<PixelRect>& areas) = 0;
+    // Finishes queued drawing.
+    virtual void flush() {}
+    // The SDL renderer behind the device, if it has one.
+    virtual SDL_Renderer* sdlRenderer() { return nullptr; }
+};
+
+// The software screen's pixels as handed to whoever shows them: premultiplied
+// a8r8g8b8 words, stride in words.
+struct ScreenPixels {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+using PresentFn = std::function<void(const ScreenPixels& screen, const std::vector<PixelRect>& areas)>;
+
+// A device drawing in software with pixman into a screen of its own; present hands the
+// changed areas to show (nothing to do offscreen, where it may be empty).
+std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present);
+
+// A device on an SDL renderer; the screen is a target texture of the given size, or the
+// renderer's own target when that already keeps its pixels (a software surface).
+// The renderer stays the caller's.
+std::unique_ptr<RenderDevice> makeSdlDevice(SDL_Renderer* renderer, int width, int height, bool screenIsTexture);
+
+}  // namespace engine

@@ -1,0 +1,404 @@
+// Display lists drawn in software with pixman: unscaled copies pixel for pixel, scaled
+// and turned images as one bilinear transformed copy, particles as tinted copies, all in
+// the screen's premultiplied a8r8g8b8, only inside the areas asked for.
+#include <pixman.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Particles and other tinted quads up to this size are tinted in a reused scratch image.
+constexpr int kScratchSide = 256;
+
+class PixmanTarget : public RenderTarget {
+public:
+    PixmanTarget(int w, int h)
+        : RenderTarget(w, h), pixels_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u) {
+        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels_.data(), w * 4);
+    }
+    ~PixmanTarget() override { pixman_image_unref(image_); }
+    pixman_image_t* image() const { return image_; }
+    const std::uint32_t* pixels() const { return pixels_.data(); }
+    std::uint32_t at(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+    }
+
+private:
+    std::vector<std::uint32_t> pixels_;
+    pixman_image_t* image_;
+};
+
+// A premultiplied word as straight r, g, b, a.
+Color4B straight(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0) return {0, 0, 0, 0};
+    auto un = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+    return {un(p >> 16 & 0xff), un(p >> 8 & 0xff), un(p & 0xff), static_cast<std::uint8_t>(a)};
+}
+
+// A straight colour as pixman's premultiplied 16-bit channels.
+pixman_color_t premultipliedColour(Color4B c) {
+    auto mul = [&c](std::uint8_t v) { return static_cast<std::uint16_t>((v * c.a + 127) / 255 * 257); };
+    return {mul(c.r), mul(c.g), mul(c.b), static_cast<std::uint16_t>(c.a * 257)};
+}
+
+pixman_op_t toPixman(BlendMode m) {
+    switch (m) {
+        case BlendMode::Replace:
+            return PIXMAN_OP_SRC;
+        case BlendMode::Add:
+            return PIXMAN_OP_ADD;
+        case BlendMode::Blend:
+            break;
+    }
+    return PIXMAN_OP_OVER;
+}
+
+// An affine map in doubles: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Map {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Map then(const Map& in) const {
+        return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+                b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+    }
+    bool invert(Map& out) const {
+        const double det = a * d - b * c;
+        if (std::fabs(det) < 1e-12) return false;
+        out.a = d / det;
+        out.b = -b / det;
+        out.c = -c / det;
+        out.d = a / det;
+        out.tx = -(out.a * tx + out.c * ty);
+        out.ty = -(out.b * tx + out.d * ty);
+        return true;
+    }
+};
+
+bool near(double v, double want) { return std::fabs(v - want) < 1e-5; }
+
+int roundToPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+
+// The whole pixels a rectangle of corners covers, by their centres.
+PixelRect pixelsOf(const Vec2 (&c)[4]) {
+    const Bounds e = boundsOf(c);
+    return {roundToPixel(e.min.x), roundToPixel(e.min.y), roundToPixel(e.max.x), roundToPixel(e.max.y)};
+}
+
+class PixmanDevice : public RenderDevice {
+public:
+    PixmanDevice(int w, int h, PresentFn present) : screen_(w, h), present_(std::move(present)) {
+        const pixman_box32_t whole{0, 0, w, h};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, screen_.image(), &kOpaqueBlack, 1, &whole);
+        for (int a = 0; a < 256; ++a) {
+            const pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(a * 257)};
+            alphas_[static_cast<std::size_t>(a)] = pixman_image_create_solid_fill(&c);
+        }
+        const pixman_color_t white{0xffff, 0xffff, 0xffff, 0xffff};
+        white_ = pixman_image_create_solid_fill(&white);
+        scratch_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, kScratchSide, kScratchSide, nullptr, 0);
+    }
+    ~PixmanDevice() override {
+        for (pixman_image_t* m : alphas_) pixman_image_unref(m);
+        pixman_image_unref(white_);
+        pixman_image_unref(scratch_);
+    }
+
+    RenderTarget& screen() override { return screen_; }
+    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override { return std::make_unique<PixmanTarget>(w, h); }
+
+    void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) override {
+        auto& t = static_cast<PixmanTarget&>(target);
+        const std::vector<PixelRect> whole{target.bounds()};
+        for (const PixelRect& area : areas.empty() ? whole : areas) {
+            // What lies under the last opaque copy that fills the area is never seen.
+            std::size_t first = list.ops.size();
+            while (first > 0 && !hides(list.ops[first - 1], area)) --first;
+            if (first > 0) --first;
+            for (std::size_t i = first; i < list.ops.size(); ++i) {
+                const DrawOp& op = list.ops[i];
+                const PixelRect clip = op.clip.intersect(area);
+                const PixelRect rect = op.box.intersect(clip);
+                if (rect.empty()) continue;
+                draw(t.image(), list, op, clip, rect);
+                target.touched(rect);
+            }
+        }
+    }
+
+    Color4B readPixel(RenderTarget& target, int x, int y) override {
+        return straight(static_cast<PixmanTarget&>(target).at(x, y));
+    }
+
+    SDL_Surface* capture() override {
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, screen_.width(), screen_.height(), 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!s) return nullptr;
+        for (int y = 0; y < screen_.height(); ++y) {
+            auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < screen_.width(); ++x) {
+                const Color4B c = straight(screen_.at(x, y));
+                row[4 * x] = c.r;
+                row[4 * x + 1] = c.g;
+                row[4 * x + 2] = c.b;
+                row[4 * x + 3] = c.a;
+            }
+        }
+        return s;
+    }
+
+    void present(const std::vector<PixelRect>& areas) override {
+        if (present_) present_({screen_.pixels(), screen_.width(), screen_.height(), screen_.width()}, areas);
+    }
+
+private:
+    static constexpr pixman_color_t kOpaqueBlack{0, 0, 0, 0xffff};
+
+    static pixman_box32_t boxOf(const PixelRect& r) { return {r.x0, r.y0, r.x1, r.y1}; }
+
+    // Whether op copies opaque pixels, one for one, over all of area.
+    static bool hides(const DrawOp& op, const PixelRect& area) {
+        if (op.kind != DrawKind::Image || !op.texture || op.blend == BlendMode::Add || op.colour.a != 255) return false;
+        if (!(op.clip.intersect(area) == area) || !op.texture->premultiplied() || !op.texture->opaque()) return false;
+        const Map m = textureToTarget(op, op.texture->width(), op.texture->height());
+        if (m.b != 0 || m.c != 0 || !near(m.a, 1) || !near(m.d, 1)) return false;
+        Vec2 c[4];
+        cornersOf(op, c);
+        const int ox = static_cast<int>(std::floor(m.tx + 0.5)), oy = static_cast<int>(std::floor(m.ty + 0.5));
+        const PixelRect drawn = pixelsOf(c).intersect({ox, oy, ox + op.texture->width(), oy + op.texture->height()});
+        return drawn.intersect(area) == area;
+    }
+
+    pixman_image_t* opacityMask(std::uint8_t alpha) { return alpha == 255 ? nullptr : alphas_[alpha]; }
+
+    void draw(pixman_image_t* dst, const DisplayList& list, const DrawOp& op, const PixelRect& clip,
+              const PixelRect& rect) {
+        Vec2 c[4];
+        cornersOf(op, c);
+        switch (op.kind) {
+            case DrawKind::Fill:
+                fill(dst, op, pixelsOf(c).intersect(clip));
+                return;
+            case DrawKind::Erase:
+                erase(dst, op, c, clip);
+                return;
+            case DrawKind::Quads:
+                quads(dst, list, op, rect);
+                return;
+            case DrawKind::Image:
+                if (pixman_image_t* src = op.texture ? op.texture->premultiplied() : nullptr) {
+                    image(dst, src, op.texture->width(), op.texture->height(), op, c, clip, rect);
+                }
+                return;
+            case DrawKind::Target: {
+                auto* src = static_cast<PixmanTarget*>(op.target);
+                image(dst, src->image(), src->width(), src->height(), op, c, clip, rect);
+                return;
+            }
+        }
+    }
+
+    void fill(pixman_image_t* dst, const DrawOp& op, const PixelRect& r) {
+        if (r.empty()) return;
+        const pixman_color_t colour = premultipliedColour(op.colour);
+        const pixman_box32_t box = boxOf(r);
+        if (op.blend == BlendMode::Replace || op.colour.a == 255) {
+            pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &colour, 1, &box);
+            return;
+        }
+        pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
+        pixman_image_composite32(toPixman(op.blend), solid, nullptr, dst, 0, 0, 0, 0, r.x0, r.y0, r.x1 - r.x0,
+                                 r.y1 - r.y0);
+        pixman_image_unref(solid);
+    }
+
+    void erase(pixman_image_t* dst, const DrawOp& op, const Vec2 (&c)[4], const PixelRect& clip) {
+        static constexpr pixman_color_t kClear{0, 0, 0, 0};
+        if (op.axisAligned()) {
+            const PixelRect r = pixelsOf(c).intersect(clip);
+            if (r.empty()) return;
+            const pixman_box32_t box = boxOf(r);
+            pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &kClear, 1, &box);
+            return;
+        }
+        // A turned quad: its two triangles take the alpha away where they cover.
+        auto fixed = [](Vec2 p) {
+            return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+        };
+        const pixman_triangle_t tris[2] = {{fixed(c[0]), fixed(c[1]), fixed(c[2])},
+                                           {fixed(c[0]), fixed(c[2]), fixed(c[3])}};
+        pixman_region32_t region;
+        pixman_region32_init_rect(&region, clip.x0, clip.y0, static_cast<unsigned>(clip.x1 - clip.x0),
+                                  static_cast<unsigned>(clip.y1 - clip.y0));
+        pixman_image_set_clip_region32(dst, &region);
+        pixman_composite_triangles(PIXMAN_OP_OUT_REVERSE, white_, dst, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
+        pixman_image_set_clip_region32(dst, nullptr);
+        pixman_region32_fini(&region);
+    }
+
+    // Texture pixels (x right, y down) to target pixels for an operation's content.
+    static Map textureToTarget(const DrawOp& op, int texW, int texH) {
+        const double w = op.size.width, h = op.size.height;
+        const double su = w / texW, sv = h / texH;
+        const Map content{op.flipX ? -su : su, 0, 0, -sv, op.flipX ? w : 0, h};
+        const Affine& m = op.toPixels;
+        return Map{m.a, m.b, m.c, m.d, m.tx, m.ty}.then(content);
+    }
+
+    void image(pixman_image_t* dst, pixman_image_t* src, int texW, int texH, const DrawOp& op, const Vec2 (&c)[4],
+               const PixelRect& clip, const PixelRect& rect) {
+        const Map toTarget = textureToTarget(op, texW, texH);
+        pixman_image_t* mask = opacityMask(op.colour.a);
+        pixman_op_t pop = toPixman(op.blend);
+        const bool unscaled =
+            toTarget.b == 0 && toTarget.c == 0 && near(std::fabs(toTarget.a), 1) && near(std::fabs(toTarget.d), 1);
+        PixelRect area = rect;
+        if (pop == PIXMAN_OP_SRC) {
+            // A plain write covers exactly the quad; a turned one is blended instead.
+            if (op.axisAligned()) {
+                area = pixelsOf(c).intersect(clip);
+            } else {
+                pop = PIXMAN_OP_OVER;
+            }
+        } else if (pop == PIXMAN_OP_OVER && !mask && unscaled && op.kind == DrawKind::Image && op.texture->opaque()) {
+            // An opaque image copied pixel for pixel hides what is under it: no blending.
+            area = pixelsOf(c).intersect(clip);
+            pop = PIXMAN_OP_SRC;
+        }
+        if (area.empty()) return;
+        if (unscaled && toTarget.a > 0 && toTarget.d > 0) {
+            // Pixel for pixel: no transform, whole-pixel offset.
+            const int ox = static_cast<int>(std::floor(toTarget.tx + 0.5));
+            const int oy = static_cast<int>(std::floor(toTarget.ty + 0.5));
+            if (pop == PIXMAN_OP_SRC) area = area.intersect({ox, oy, ox + texW, oy + texH});
+            if (area.empty()) return;
+            pixman_image_set_transform(src, nullptr);
+            pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            pixman_image_composite32(pop, src, mask, dst, area.x0 - ox, area.y0 - oy, 0, 0, area.x0, area.y0,
+                                     area.x1 - area.x0, area.y1 - area.y0);
+            return;
+        }
+        Map snapped = toTarget;
+        if (unscaled) {
+            // Mirrored but not scaled: still whole pixels, picked nearest.
+            snapped.tx = std::floor(toTarget.tx + 0.5);
+            snapped.ty = std::floor(toTarget.ty + 0.5);
+        }
+        // Edges of a straight quad end on its own pixels (the texture's edge repeats
+        // inwards, as a GPU clamps); a turned quad's edges fade out.
+        pixman_repeat_t repeat = PIXMAN_REPEAT_NONE;
+        if (op.axisAligned()) {
+            area = area.intersect(pixelsOf(c));
+            repeat = PIXMAN_REPEAT_PAD;
+        }
+        if (area.empty()) return;
+        transformed(dst, src, snapped, unscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, repeat, pop, mask,
+                    area, 0, 0);
+    }
+
+    // Composites src onto area of dst (shifted back by dx, dy: a scratch image at the
+    // area's origin), sampling src through the inverse of toTarget. The mapping is taken
+    // relative to a whole-pixel origin, so that a quad moved by whole pixels samples
+    // exactly as before.
+    static void transformed(pixman_image_t* dst, pixman_image_t* src, Map toTarget, pixman_filter_t filter,
+                            pixman_repeat_t repeat, pixman_op_t op, pixman_image_t* mask, const PixelRect& area, int dx,
+                            int dy) {
+        const int ox = static_cast<int>(std::floor(toTarget.tx)), oy = static_cast<int>(std::floor(toTarget.ty));
+        toTarget.tx -= ox;
+        toTarget.ty -= oy;
+        Map fromTarget;
+        if (!toTarget.invert(fromTarget)) return;
+        pixman_transform_t t;
+        pixman_transform_init_identity(&t);
+        t.matrix[0][0] = pixman_double_to_fixed(fromTarget.a);
+        t.matrix[0][1] = pixman_double_to_fixed(fromTarget.c);
+        t.matrix[0][2] = pixman_double_to_fixed(fromTarget.tx);
+        t.matrix[1][0] = pixman_double_to_fixed(fromTarget.b);
+        t.matrix[1][1] = pixman_double_to_fixed(fromTarget.d);
+        t.matrix[1][2] = pixman_double_to_fixed(fromTarget.ty);
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, filter, nullptr, 0);
+        pixman_image_set_repeat(src, repeat);
+        pixman_image_composite32(op, src, mask, dst, area.x0 - ox, area.y0 - oy, 0, 0, area.x0 - dx, area.y0 - dy,
+                                 area.x1 - area.x0, area.y1 - area.y0);
+        pixman_image_set_transform(src, nullptr);
+        pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    }
+
+    void quads(pixman_image_t* dst, const DisplayList& list, const DrawOp& op, const PixelRect& rect) {
+        pixman_image_t* src = op.texture ? op.texture->premultiplied() : nullptr;
+        if (!src) return;
+        const double texW = op.texture->width(), texH = op.texture->height();
+        for (std::size_t k = 0; k < op.quadCount; ++k) {
+            const PixelQuad& q = list.quads[op.firstQuad + k];
+            const PixelRect area = coverOf(q.corners).intersect(rect);
+            if (area.empty()) continue;
+            // Texture (0, 0) is the quad's top-left corner; u runs to the top-right, v down to the bottom-left.
+            const Vec2& o = q.corners[3];
+            const Map toTarget{(q.corners[2].x - o.x) / texW,
+                               (q.corners[2].y - o.y) / texW,
+                               (q.corners[0].x - o.x) / texH,
+                               (q.corners[0].y - o.y) / texH,
+                               o.x,
+                               o.y};
+            const bool white = q.colour.r == 255 && q.colour.g == 255 && q.colour.b == 255;
+            const int w = area.x1 - area.x0, h = area.y1 - area.y0;
+            if (white || w > kScratchSide || h > kScratchSide) {
+                transformed(dst, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_OVER,
+                            opacityMask(q.colour.a), area, 0, 0);
+                continue;
+            }
+            // Tinted: the texture times the colour into the scratch, then over the target.
+            const pixman_color_t tint = premultipliedColour(q.colour);
+            pixman_image_t* tintMask = pixman_image_create_solid_fill(&tint);
+            pixman_image_set_component_alpha(tintMask, 1);
+            transformed(scratch_, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_SRC, tintMask,
+                        area, area.x0, area.y0);
+            pixman_image_unref(tintMask);
+            pixman_image_composite32(PIXMAN_OP_OVER, scratch_, nullptr, dst, 0, 0, 0, 0, area.x0, area.y0, w, h);
+        }
+    }
+
+    PixmanTarget screen_;
+    PresentFn present_;
+    std::array<pixman_image_t*, 256> alphas_{};
+    pixman_image_t* white_ = nullptr;
+    pixman_image_t* scratch_ = nullptr;
+};
+
+}  // namespace
+
+pixman_image_t* Texture::premultiplied() {
+    if (premultiplied_) return premultiplied_.get();
+    const int w = surface_->w, h = surface_->h;
+    premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    bool opaque = true;
+    // The surface holds straight r, g, b, a bytes; software drawing wants premultiplied
+    // a8r8g8b8 words, the screen's own format.
+    for (int y = 0; y < h; ++y) {
+        const auto* in = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        std::uint32_t* out = premultipliedPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x, in += 4) {
+            const std::uint32_t a = in[3];
+            auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a << 24 | mul(in[0]) << 16 | mul(in[1]) << 8 | mul(in[2]);
+            opaque = opaque && a == 255;
+        }
+    }
+    opaque_ = opaque;
+    premultiplied_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4),
+                         pixman_image_unref);
+    return premultiplied_.get();
+}
+
+std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present) {
+    return std::make_unique<PixmanDevice>(width, height, std::move(present));
+}
+
+}  // namespace engine
