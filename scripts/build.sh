@@ -6,4 +6,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
 # The "default" configure preset (CMakePresets.json), in the chosen folder.
 cmake -S "$root" --preset default -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${MAKEOVER_JOBS:-$(nproc)}"

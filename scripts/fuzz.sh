@@ -10,7 +10,7 @@ build="${MAKEOVER_FUZZ_DIR:-$root/build-fuzz}"
 source "$root/scripts/sanitize/env.sh"
 cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${MAKEOVER_JOBS:-$(nproc)}"
 
 targets=(replay_script particle_file image sound)
 seconds="${MAKEOVER_FUZZ_SECONDS:-10}"

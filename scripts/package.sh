@@ -10,7 +10,7 @@ out="$(realpath -m "${1:-$build}")"
 "$root/scripts/install-deps.sh" dpkg-dev file
 # The "package" configure preset: a release of the game alone, under /usr.
 cmake -S "$root" --preset package -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${MAKEOVER_JOBS:-$(nproc)}"
 mkdir -p "$out"
 (cd "$build" && cpack -B "$out" >/dev/null)
 rm -rf "$out/_CPack_Packages"

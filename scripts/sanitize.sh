@@ -10,7 +10,7 @@ build="${MAKEOVER_SANITIZE_DIR:-$root/build-sanitize}"
 source "$root/scripts/sanitize/env.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAKEOVER_SANITIZE=ON \
   -DMAKEOVER_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${MAKEOVER_JOBS:-$(nproc)}"
 [ "${1:-}" = "--build" ] && exit 0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${MAKEOVER_JOBS:-$(nproc)}"
 

@@ -11,7 +11,7 @@ build="${MAKEOVER_BUILD_DIR:-$root/build}"
 "$root/tests/web/setup.sh"
 cmake -S "$root" -B "$build" -DMAKEOVER_WEB_SITE="${MAKEOVER_WEB_BUILD_DIR:-$root/build-web}/site" >/dev/null
 # Each test sets its own dummy SDL drivers (tests/CMakeLists.txt).
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${MAKEOVER_JOBS:-$(nproc)}"
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, the monkey's
 # short seeded run on that build, and a brief run of each fuzz target.
 "$root/scripts/sanitize.sh"

@@ -74,7 +74,7 @@ logged emcmake cmake -S "$root/web/deps" -B "$work/build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" \
   -DSDL2_SOURCE="$(folder 'libsdl2-[0-9]*')" -DSDL2_IMAGE_SOURCE="$(folder 'libsdl2-image-*')" \
   -DSDL2_MIXER_SOURCE="$(folder 'libsdl2-mixer-*')" -DPLIST_SOURCE="$(folder 'libplist-*')"
-logged cmake --build "$work/build" -j "$(nproc)"
+logged cmake --build "$work/build" -j "${MAKEOVER_JOBS:-$(nproc)}"
 logged cmake --install "$work/build"
 # nlohmann/json is header-only: the system's copy serves the browser build as it is.
 cp -r /usr/include/nlohmann "$work/prefix/include/"

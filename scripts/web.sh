@@ -18,7 +18,7 @@ fi
 # The asset pack is drawn by the desktop build's generator.
 build="${MAKEOVER_BUILD_DIR:-$root/build}"
 cmake -S "$root" --preset default -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target assets
+cmake --build "$build" -j "${MAKEOVER_JOBS:-$(nproc)}" --target assets
 
 prefix="$("$root/scripts/web-deps.sh")"
 web="${MAKEOVER_WEB_BUILD_DIR:-$root/build-web}"
@@ -26,7 +26,7 @@ web="${MAKEOVER_WEB_BUILD_DIR:-$root/build-web}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" NODE_OPTIONS=--no-experimental-fetch
 # The "web" configure preset (CMakePresets.json), with the libraries' prefix and the pack.
 cmake -S "$root" --preset web -B "$web" -DMAKEOVER_WEB_PREFIX="$prefix" -DMAKEOVER_WEB_ASSETS="$build/assets" >/dev/null
-cmake --build "$web" -j "$(nproc)"
+cmake --build "$web" -j "${MAKEOVER_JOBS:-$(nproc)}"
 echo "The browser version is in $web/site/"
 if $serve; then
   unset NODE_OPTIONS
