@@ -142,7 +142,7 @@ void Engine::outline(RenderDevice& device, const Damage& damage) {
 void Engine::render() {
     RenderView* view = director_->renderView();
     if (!drawInto(view) || unpresented_.empty()) return;
-    view->device()->present(unpresented_);
+    view->present(unpresented_);
     unpresented_.clear();
 }
 
