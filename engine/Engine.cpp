@@ -142,7 +142,7 @@ void Engine::outline(RenderDevice& device, const Damage& damage) {
 void Engine::render() {
     RenderView* view = director_->renderView();
     if (!drawInto(view) || unpresented_.empty()) return;
-    view->device()->present(unpresented_);
+    view->present(unpresented_);
     unpresented_.clear();
 }
 
@@ -171,10 +171,11 @@ SDL_Surface* Engine::captureScreen() {
 
 void Engine::enterBackground() {
     inBackground_ = true;
-    // A finger down when the app leaves is lifted where it last was, so no tool stays
-    // held; touches not yet delivered are dropped with everything after them.
+    // A finger down when the app leaves is cut short where it last was: no button or
+    // list item under it is chosen, but its layer sees the end, so no tool stays held.
+    // Touches not yet delivered are dropped with everything after them.
     input_.clear();
-    touches_.endAll();
+    touches_.cancelAll();
     if (Application* app = Application::instance()) app->applicationDidEnterBackground();
 }
 

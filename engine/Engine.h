@@ -93,7 +93,7 @@ public:
     SDL_Surface* captureScreen();
 
     // Lifecycle events from the host, forwarded to the application. Entering the
-    // background ends the touches in progress and drops input until the foreground.
+    // background cancels the touches in progress and drops input until the foreground.
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return inBackground_; }
