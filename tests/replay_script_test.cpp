@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A terminal's escape sequence and other control characters are shown escaped.
         BadLineCase{"EscapeSequence", "frames 1\n\x1b[2Jclear 1\n", 2, "unknown command '\\x1b[2Jclear'"},
         BadLineCase{"NulInANumber", std::string("frames 2\0\n", 10), 1, "'2\\x00' is not a number"},
-        BadLineCase{"C1Control", "wait \xc2\x9b" "1\n", 1, "'\\xc2\\x9b1' is not a number"},
+        BadLineCase{"C1Control",
+                    "wait \xc2\x9b"
+                    "1\n",
+                    1, "'\\xc2\\x9b1' is not a number"},
         BadLineCase{"BrokenUtf8", "t\xe9l\xe9porte 1\n", 1, "unknown command 't\\xe9l\\xe9porte'"},
         // A byte-order mark is skipped at the start of the file only.
         BadLineCase{"AfterAByteOrderMark", "\xEF\xBB\xBFjump 1\n", 1, "unknown command 'jump'"},
@@ -82,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptReader, AByteOrderMarkAtTheStartIsSkippedAndUtf8InNamesIsKept) {
     std::vector<ScriptCommand> commands;
     engine::ScriptError error;
-    ASSERT_TRUE(engine::parseScript("\xEF\xBB\xBF" "frames 2\nshot caf\xc3\xa9.png\n", commands, error)) << error.message;
+    ASSERT_TRUE(
+        engine::parseScript("\xEF\xBB\xBF"
+                            "frames 2\nshot caf\xc3\xa9.png\n",
+                            commands, error))
+        << error.message;
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Frames);
     EXPECT_EQ(commands[0].count, 2);
@@ -113,29 +120,28 @@ TEST_P(BadScriptFile, IsRefusedBeforeAnyLineIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadScriptFile,
-    ::testing::Values(
-        BadFileCase{"Missing", [](const fs::path& d) { return (d / "none.txt").string(); },
-                    "cannot be opened: No such file or directory"},
-        BadFileCase{"Folder", [](const fs::path& d) { return d.string(); }, "is a folder, not a script"},
-        BadFileCase{"EndlessDevice", [](const fs::path&) { return std::string("/dev/zero"); },
-                    "is not a regular file"},
-        // A pipe with no writer: opening it must not wait for one.
-        BadFileCase{"Fifo",
-                    [](const fs::path& d) {
-                        const fs::path p = d / "fifo";
-                        EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
-                        return p.string();
-                    },
-                    "is not a regular file"},
-        // One byte over the cap, its last line bad: refused for its size, not parsed.
-        BadFileCase{"OverTheCap",
-                    [](const fs::path& d) {
-                        const fs::path p = d / "big.txt";
-                        std::ofstream out(p, std::ios::binary);
-                        out << std::string(engine::kMaxScriptBytes, '\n') << "x";
-                        return p.string();
-                    },
-                    "is over 4 MiB, too large for a script"}),
+    ::testing::Values(BadFileCase{"Missing", [](const fs::path& d) { return (d / "none.txt").string(); },
+                                  "cannot be opened: No such file or directory"},
+                      BadFileCase{"Folder", [](const fs::path& d) { return d.string(); }, "is a folder, not a script"},
+                      BadFileCase{"EndlessDevice", [](const fs::path&) { return std::string("/dev/zero"); },
+                                  "is not a regular file"},
+                      // A pipe with no writer: opening it must not wait for one.
+                      BadFileCase{"Fifo",
+                                  [](const fs::path& d) {
+                                      const fs::path p = d / "fifo";
+                                      EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
+                                      return p.string();
+                                  },
+                                  "is not a regular file"},
+                      // One byte over the cap, its last line bad: refused for its size, not parsed.
+                      BadFileCase{"OverTheCap",
+                                  [](const fs::path& d) {
+                                      const fs::path p = d / "big.txt";
+                                      std::ofstream out(p, std::ios::binary);
+                                      out << std::string(engine::kMaxScriptBytes, '\n') << "x";
+                                      return p.string();
+                                  },
+                                  "is over 4 MiB, too large for a script"}),
     [](const ::testing::TestParamInfo<BadFileCase>& c) { return std::string(c.param.name); });
 
 TEST(ScriptReader, AFileAtTheCapIsReadWhole) {
