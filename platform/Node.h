@@ -26,6 +26,9 @@ struct Touch {
     int id = 0;
     Vec2 location;
     Vec2 startLocation;
+    // Set on an end that no finger made: the app left the foreground while the touch was
+    // down, and the touch ends where it last was.
+    bool interrupted = false;
 };
 
 // A one-by-one touch listener. began claims the touch by returning true; moved and

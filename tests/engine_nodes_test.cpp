@@ -60,6 +60,17 @@ TEST(BoundingBox, EdgesBelongToTheBox) {
     EXPECT_TRUE(r.intersectsRect(Rect{{10, 10}, {5, 5}}));
 }
 
+TEST(BoundingBox, IntersectionIsTheSharedPartOrEmpty) {
+    const Rect r{{0, 0}, {10, 10}};
+    const Rect shared = r.intersection(Rect{{4, -5}, {20, 8}});
+    EXPECT_FLOAT_EQ(shared.minX(), 4);
+    EXPECT_FLOAT_EQ(shared.minY(), 0);
+    EXPECT_FLOAT_EQ(shared.maxX(), 10);
+    EXPECT_FLOAT_EQ(shared.maxY(), 3);
+    EXPECT_TRUE(r.intersection(Rect{{20, 20}, {5, 5}}).empty());
+    EXPECT_TRUE(r.intersection(Rect{{10, 0}, {5, 5}}).empty()) << "edges touch, nothing is shared";
+}
+
 TEST(Tree, DrawingOrderIsZThenArrivalAndReorderGoesLast) {
     Node root;
     Node* a = root.addChild(box(1, 1), 1);
@@ -258,8 +269,9 @@ TEST_F(EngineTest, ASceneThatAsksToLeaveTakesNoMoreTouchesThatFrame) {
     EXPECT_TRUE(errorLines(engine_.trace()).empty());
 }
 
-// Leaving for the background lifts a finger that is down at the last point it reached,
-// once; touches made in the background are dropped, not saved up for the return.
+// Leaving for the background ends a touch that is down at the last point it reached,
+// once, marked as interrupted rather than lifted; touches made in the background are dropped, not saved up for the
+// return.
 TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForeground) {
     auto scene = Scene::create("Test");
     std::vector<std::string> log;
@@ -269,23 +281,26 @@ TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForegroun
         return true;
     };
     l.ended = [&](const Touch& t) {
-        log.push_back("ended " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)));
+        log.push_back("ended " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)) +
+                      (t.interrupted ? " interrupted" : " lifted"));
     };
     scene->addChild(std::make_unique<Layer>())->setTouchListener(std::move(l));
     engine_.director().runWithScene(std::move(scene));
+    engine_.queueTouch(TouchPhase::Began, {5, 5});
+    engine_.queueTouch(TouchPhase::Ended, {5, 6});
     engine_.queueTouch(TouchPhase::Began, {10, 10});
     engine_.queueTouch(TouchPhase::Moved, {30, 40});
     frame();
     engine_.queueTouch(TouchPhase::Moved, {50, 50});  // not delivered before leaving
     engine_.enterBackground();
-    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "ended 30,40"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"began 5", "ended 5,6 lifted", "began 10", "ended 30,40 interrupted"}));
     engine_.queueTouch(TouchPhase::Ended, {30, 40});
     engine_.queueTouch(TouchPhase::Began, {70, 70});
     engine_.queueTouch(TouchPhase::Ended, {70, 70});
     frame();
     engine_.enterForeground();
     frame();
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.size(), 4u);
     engine_.queueTouch(TouchPhase::Began, {90, 90});
     frame();
     EXPECT_EQ(log.back(), "began 90");

@@ -60,7 +60,7 @@ void TouchDispatcher::endAll() {
     const std::map<int, Claim> open = std::move(claims_);
     claims_.clear();
     for (const auto& [id, claim] : open) {
-        const Touch touch{id, claim.last, claim.start};
+        const Touch touch{id, claim.last, claim.start, true};
         for (Node* owner : claim.owners) {
             TouchListener* l = owner->touchListener();
             if (l && l->ended) l->ended(touch);

@@ -23,7 +23,7 @@ public:
     void deliver(Scene& scene, const TouchEvent& event);
     // Forgets claimed touches (the scene they belong to is no longer on top).
     void reset() { claims_.clear(); }
-    // Ends every claimed touch at the last point it reached, as if lifted there.
+    // Ends every claimed touch at the last point it reached, marked as interrupted.
     void endAll();
 
 private:
