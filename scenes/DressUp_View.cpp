@@ -44,9 +44,6 @@ constexpr float kIconsGoneX = 1200;
 // A factor applied in double precision, stored as a float.
 float timesDouble(double factor, float value) { return static_cast<float>(factor * static_cast<double>(value)); }
 
-// A chosen face part's image: item n, or item 1 when nothing was chosen.
-int chosenOrFirst(int selected) { return selected < 1 ? 1 : selected; }
-
 }  // namespace
 
 std::unique_ptr<Scene> DressUp_View::createScene() { return createSceneOf<DressUp_View>("DressUp_View"); }
@@ -70,30 +67,33 @@ bool DressUp_View::init() {
     return true;
 }
 
+std::string DressUp_View::chosenOr(int selected, const char* pattern, const char* bare) {
+    return selected > 0 ? imageName(pattern, selected) : bare;
+}
+
 void DressUp_View::createFace() {
     background = addSprite("background", "Dressup_BG.png", Placement::Background);
     eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, 382, 801);
-    // Her eyes and lips in the colours chosen in the makeup stage, or her own.
-    const std::string eyes =
-        SELECTED_EYEBALL > 0 ? imageName("Dressup_Use_Eyeball_%d.png", SELECTED_EYEBALL) : "Dressup_Eyelance.png";
-    eyeBalls = addSprite("eyeBalls", eyes, Placement::Ratios, 382, 801);
+    // The face the makeup stage last showed: each choice it left on her, else her own.
+    eyeBalls = addSprite("eyeBalls", chosenOr(SELECTED_EYEBALL, "Dressup_Use_Eyeball_%d.png", "Dressup_Eyelance.png"),
+                         Placement::Ratios, 382, 801);
     character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
     character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
-    const std::string lipImage =
-        SELECTED_LIPS > 0 ? imageName("Dressup_M_Lips_%d.png", SELECTED_LIPS) : "Dressup_Lips.png";
-    lips = addSprite("lips", lipImage, Placement::Ratios, 382, 740);
-    hair = addSprite("hair", imageName("Dressup_Use_Hair_%d.png", chosenOrFirst(SELECTED_HAIR)), Placement::Ratios, 383,
-                     818);
+    lips = addSprite("lips", chosenOr(SELECTED_LIPS, "Dressup_M_Lips_%d.png", "Dressup_Lips.png"), Placement::Ratios,
+                     382, 740);
+    hair = addSprite("hair", chosenOr(SELECTED_HAIR, "Dressup_Use_Hair_%d.png", "Dressup_Use_Hair_1.png"),
+                     Placement::Ratios, 383, 818);
     if (SELECTED_EYESHADOW > 0) {
         eyeshadow = addSprite("eyeshadow", imageName("Dressup_M_EyeShadow_%d.png", SELECTED_EYESHADOW),
                               Placement::Ratios, 385, 811);
     }
-    eyebrow = addSprite("eyebrow", imageName("Dressup_M_Eyebrow_%d.png", chosenOrFirst(SELECTED_EYEBRO)),
+    eyebrow = addSprite("eyebrow", chosenOr(SELECTED_EYEBRO, "Dressup_M_Eyebrow_%d.png", "Dressup_Eyebrows.png"),
                         Placement::Ratios, 381, 818);
     wornDress = addSprite("wornDress", "Dressup_Use_Dress_7.png", Placement::Ratios, -200, 508, 1, 100);
     wornDress->setVisible(false);
-    earring = addSprite("earring", imageName("Dressup_Use_Earring_%d.png", chosenOrFirst(SELECTED_EARRING)),
-                        Placement::Ratios, 383, 770);
+    earring =
+        addSprite("earring", chosenOr(SELECTED_EARRING, "Dressup_Use_Earring_%d.png", "Dressup_Use_Earring_5.png"),
+                  Placement::Ratios, 383, 770);
     wornShoes = addSprite("wornShoes", "Dressup_Use_Shoes_1.png", Placement::Ratios, -200, -200, 1, 100);
     wornShoes->setVisible(false);
     wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, 339, 399, 1, 120);
@@ -104,7 +104,7 @@ void DressUp_View::createFace() {
         eyelash =
             addSprite("eyelash", imageName("Dressup_M_Eyelash_%d.png", SELECTED_EYELASH), Placement::Ratios, 382, 804);
     }
-    eyeliner = addSprite("eyeliner", imageName("Dressup_M_Eyeliner_%d.png", chosenOrFirst(SELECTED_EYELINER)),
+    eyeliner = addSprite("eyeliner", chosenOr(SELECTED_EYELINER, "Dressup_M_Eyeliner_%d.png", "Dressup_Eyeliner.png"),
                          Placement::Ratios, 382, 802);
     if (SELECTED_BLUSH > 0) {
         blush = addSprite("blush", imageName("Dressup_M_Blush_%d.png", SELECTED_BLUSH), Placement::Ratios, 382, 754);

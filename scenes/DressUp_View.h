@@ -42,6 +42,9 @@ private:
     using ItemCallback = void (DressUp_View::*)(engine::Node*, engine::WidgetTouch);
     using LandingCallback = void (DressUp_View::*)(engine::Node*);
 
+    // A face part's image: item n of the pattern, or, with nothing chosen (0), the part as
+    // the makeup stage starts her (her own eyes, lips, brows and liner, hair 1, earring 5).
+    static std::string chosenOr(int selected, const char* pattern, const char* bare);
     void createFace();
     void createWardrobe();
     void createFinishButtons();

@@ -87,7 +87,9 @@ void expectAt(Vec2 actual, Vec2 expected, const char* what) {
 
 // ---- set-up ----------------------------------------------------------------------------
 
-TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
+// With nothing chosen (0) a part shows her as the makeup stage starts her: hair 1, her own
+// eyes, brows, liner and lips, earring 5, and no eyeshadow, lashes or blush.
+TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithHerStartingFaceForNone) {
     struct Case {
         int hair, eyeshadow, eyebrow, eyelash, eyeliner, blush, earring, eyeball, lips;
         const char* hairImage;
@@ -101,14 +103,14 @@ TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
         const char* lipsImage;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
-         "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_Lips.png"},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_Eyebrows.png", "Dressup_Eyeliner.png",
+         "Dressup_Use_Earring_5.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_Lips.png"},
         {10, 5, 8, 3, 6, 2, 7, 8, 7, "Dressup_Use_Hair_10.png", "Dressup_M_Eyebrow_8.png", "Dressup_M_Eyeliner_6.png",
          "Dressup_Use_Earring_7.png", "Dressup_M_EyeShadow_5.png", "Dressup_M_Eyelash_3.png", "Dressup_M_Blush_2.png",
          "Dressup_Use_Eyeball_8.png", "Dressup_M_Lips_7.png"},
         {4, 0, 2, 0, 1, 0, 3, 1, 0, "Dressup_Use_Hair_4.png", "Dressup_M_Eyebrow_2.png", "Dressup_M_Eyeliner_1.png",
          "Dressup_Use_Earring_3.png", nullptr, nullptr, nullptr, "Dressup_Use_Eyeball_1.png", "Dressup_Lips.png"},
-        {0, 0, 0, 0, 0, 0, 0, 0, 1, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
+        {1, 0, 1, 0, 0, 0, 1, 0, 1, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_Eyeliner.png",
          "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_M_Lips_1.png"},
     };
     for (const Case& c : cases) {
