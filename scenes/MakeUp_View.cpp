@@ -359,7 +359,7 @@ void MakeUp_View::onTouchEnded(const Touch& touch) {
     // A shade tapped, or touched and let go before any of it was painted, waits on the
     // shade for the stroke, as a list item's tool waits beside its list. Leaving the
     // foreground puts it away, so that no tool is in hand on the return.
-    if (shadeTouch && category == Painted::Eyeshadow && SELECTED_EYESHADOW != heldItem && !touch.interrupted) {
+    if (shadeTouch && category == Painted::Eyeshadow && SELECTED_EYESHADOW != heldItem && !touch.cancelled) {
         eyeshadowTool->setPosition(touch.startLocation);
         return;
     }

@@ -269,10 +269,10 @@ TEST_F(EngineTest, ASceneThatAsksToLeaveTakesNoMoreTouchesThatFrame) {
     EXPECT_TRUE(errorLines(engine_.trace()).empty());
 }
 
-// Leaving for the background ends a touch that is down at the last point it reached,
-// once, marked as interrupted rather than lifted; touches made in the background are dropped, not saved up for the
-// return.
-TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForeground) {
+// Leaving for the background cuts a finger that is down short at the last point it
+// reached, once, and marks that end as cancelled; touches made in the background are
+// dropped, not saved up for the return.
+TEST_F(EngineTest, BackgroundCancelsTheTouchInProgressAndDropsTouchesUntilForeground) {
     auto scene = Scene::create("Test");
     std::vector<std::string> log;
     TouchListener l;
@@ -281,29 +281,28 @@ TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForegroun
         return true;
     };
     l.ended = [&](const Touch& t) {
-        log.push_back("ended " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)) +
-                      (t.interrupted ? " interrupted" : " lifted"));
+        log.push_back((t.cancelled ? "cancelled " : "ended ") + std::to_string(int(t.location.x)) + "," +
+                      std::to_string(int(t.location.y)));
     };
     scene->addChild(std::make_unique<Layer>())->setTouchListener(std::move(l));
     engine_.director().runWithScene(std::move(scene));
-    engine_.queueTouch(TouchPhase::Began, {5, 5});
-    engine_.queueTouch(TouchPhase::Ended, {5, 6});
     engine_.queueTouch(TouchPhase::Began, {10, 10});
     engine_.queueTouch(TouchPhase::Moved, {30, 40});
     frame();
     engine_.queueTouch(TouchPhase::Moved, {50, 50});  // not delivered before leaving
     engine_.enterBackground();
-    EXPECT_EQ(log, (std::vector<std::string>{"began 5", "ended 5,6 lifted", "began 10", "ended 30,40 interrupted"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "cancelled 30,40"}));
     engine_.queueTouch(TouchPhase::Ended, {30, 40});
     engine_.queueTouch(TouchPhase::Began, {70, 70});
     engine_.queueTouch(TouchPhase::Ended, {70, 70});
     frame();
     engine_.enterForeground();
     frame();
-    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(log.size(), 2u);
     engine_.queueTouch(TouchPhase::Began, {90, 90});
+    engine_.queueTouch(TouchPhase::Ended, {90, 90});
     frame();
-    EXPECT_EQ(log.back(), "began 90");
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "cancelled 30,40", "began 90", "ended 90,90"}));
 }
 
 TEST_F(EngineTest, MissingImageGivesAnEmptySpriteAndOneErrorLine) {

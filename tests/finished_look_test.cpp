@@ -11,6 +11,7 @@
 #include "scenes/MakeUp_View.h"
 #include "support/GameHarness.h"
 #include "support/MakeupDriver.h"
+#include "support/TitleRoute.h"
 
 using namespace engine;
 
@@ -32,9 +33,15 @@ Face faceOf(const GameHarness& game) {
 // As the makeup stage starts her: its first hair, her own eyes, earring 5, her own grey
 // brows, faint liner and lips, and no eyeshadow, lashes or blush.
 const Face kStartingFace = {
-    {"hair", "Dressup_Use_Hair_1.png"},   {"eyeBalls", "Dressup_Eyelance.png"}, {"earring", "Dressup_Use_Earring_5.png"},
-    {"eyebrow", "Dressup_Eyebrows.png"},  {"eyeliner", "Dressup_Eyeliner.png"}, {"lips", "Dressup_Lips.png"},
-    {"eyeshadow", "(none)"},              {"eyelash", "(none)"},                {"blush", "(none)"},
+    {"hair", "Dressup_Use_Hair_1.png"},
+    {"eyeBalls", "Dressup_Eyelance.png"},
+    {"earring", "Dressup_Use_Earring_5.png"},
+    {"eyebrow", "Dressup_Eyebrows.png"},
+    {"eyeliner", "Dressup_Eyeliner.png"},
+    {"lips", "Dressup_Lips.png"},
+    {"eyeshadow", "(none)"},
+    {"eyelash", "(none)"},
+    {"blush", "(none)"},
 };
 
 // The starting face with some parts changed.
@@ -73,21 +80,6 @@ void leaveForDressUp(GameHarness& game, MakeupDriver& stage) {
     game.wait(1);
     ASSERT_EQ(game.sceneName(), "DressUp_View");
 }
-
-// Launches the game and goes from the title through the stage selection into a stage.
-void enterFromTitle(GameHarness& game, const char* icon, int pages) {
-    game.launch();
-    game.wait(0.5);
-    game.tap("playButton");
-    game.wait(1);
-    for (int i = 0; i < pages; ++i) {
-        game.tap("levelNextButton");
-        game.wait(1.2);
-    }
-    game.tap(icon);
-    game.wait(1);
-}
-constexpr int kMakeupPages = 2, kDressUpPages = 3;
 
 // ---- a painted category reaches the dress-up stage only with its paint on her ----------
 
@@ -217,13 +209,13 @@ protected:
 };
 
 TEST_P(FromTheTitle, WithNothingChosenSheWearsTheMakeupStagesStartingFace) {
-    enterFromTitle(game, "dressupIcon", kDressUpPages);
+    openStageFromTitle(game, StagePage::DressUp);
     ASSERT_EQ(game.sceneName(), "DressUp_View");
     EXPECT_EQ(faceOf(game), kStartingFace) << "straight from the stage selection";
 
     GameHarness visited(GetParam());
     MakeupDriver bare(visited);
-    enterFromTitle(visited, "makeupIcon", kMakeupPages);
+    openStageFromTitle(visited, StagePage::Makeup);
     bare.open(1);
     bare.open(6);
     leaveForDressUp(visited, bare);
@@ -231,14 +223,14 @@ TEST_P(FromTheTitle, WithNothingChosenSheWearsTheMakeupStagesStartingFace) {
 }
 
 TEST_P(FromTheTitle, AnItemChosenAndNeverPaintedIsNotWorn) {
-    enterFromTitle(game, "makeupIcon", kMakeupPages);
+    openStageFromTitle(game, StagePage::Makeup);
     stage.choose(kPaintedCategories[0].category, 3);
     leaveForDressUp(game, stage);
     EXPECT_EQ(faceOf(game), kStartingFace);
 }
 
 TEST_P(FromTheTitle, ASecondVisitStartsBareAndSoDoesTheLookItLeaves) {
-    enterFromTitle(game, "makeupIcon", kMakeupPages);
+    openStageFromTitle(game, StagePage::Makeup);
     stage.choose({"hair", 6, "hairList", "hairButtons"}, 2);
     stage.choose({"eye colour", 2, "eyeballList", "eyeballButtons"}, 3);
     stage.choose({"earrings", 1, "earringList", "earringButtons"}, 3);
@@ -259,18 +251,13 @@ TEST_P(FromTheTitle, ASecondVisitStartsBareAndSoDoesTheLookItLeaves) {
     game.tap("menuButton");
     game.wait(1);
     ASSERT_EQ(game.sceneName(), "Level_Screen");
-    for (int i = 0; i < kMakeupPages; ++i) {
-        game.tap("levelNextButton");
-        game.wait(1.2);
-    }
-    game.tap("makeupIcon");
-    game.wait(1);
+    openStage(game, StagePage::Makeup);
     leaveForDressUp(game, stage);
     EXPECT_EQ(faceOf(game), kStartingFace);
 }
 
 TEST_P(FromTheTitle, AShadeTappedThenStrokedIsPaintedAndWorn) {
-    enterFromTitle(game, "makeupIcon", kMakeupPages);
+    openStageFromTitle(game, StagePage::Makeup);
     stage.choose(kPaintedCategories[2].category, 3);
     stage.strokeOver(kParts[2].onPaint);
     EXPECT_EQ(stage.canvasAt(kParts[2].onPaint).a, 0);
@@ -278,11 +265,7 @@ TEST_P(FromTheTitle, AShadeTappedThenStrokedIsPaintedAndWorn) {
     EXPECT_EQ(faceOf(game), startingFaceWith({{"eyeshadow", "Dressup_M_EyeShadow_3.png"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FromTheTitle,
-                         ::testing::Values(Size{768, 1024}, Size{720, 1280}, Size{1536, 2048}),
-                         [](const ::testing::TestParamInfo<Size>& screen) {
-                             return std::to_string(static_cast<int>(screen.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(screen.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FromTheTitle, ::testing::ValuesIn(phoneScreens()),
+                         [](const ::testing::TestParamInfo<Size>& screen) { return screenName(screen.param); });
 
 }  // namespace

@@ -55,7 +55,7 @@ void TouchDispatcher::deliver(Scene& scene, const TouchEvent& event) {
     }
 }
 
-void TouchDispatcher::endAll() {
+void TouchDispatcher::cancelAll() {
     // The claims are taken out before any handler runs, so none is ended twice.
     const std::map<int, Claim> open = std::move(claims_);
     claims_.clear();
