@@ -99,10 +99,10 @@ TEST_P(SyringeRetake, TheSyringeFollowsTheFingerStaysWhereItIsSetDownAndTheStage
     expectAt("tray", {381, 105});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, SyringeRetake, ::testing::Combine(::testing::ValuesIn(phoneScreens()), ::testing::ValuesIn(kRetakes)),
-    [](const ::testing::TestParamInfo<std::tuple<Size, Retake>>& p) {
-        return std::string(std::get<1>(p.param).name) + "_" + screenName(std::get<0>(p.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Offsets, SyringeRetake,
+                         ::testing::Combine(::testing::ValuesIn(phoneScreens()), ::testing::ValuesIn(kRetakes)),
+                         [](const ::testing::TestParamInfo<std::tuple<Size, Retake>>& p) {
+                             return std::string(std::get<1>(p.param).name) + "_" + screenName(std::get<0>(p.param));
+                         });
 
 }  // namespace
