@@ -47,9 +47,11 @@ TEST_P(TowelHint, ComesBackAfterAPassThatLeavesTheFaceWet) {
     EXPECT_FLOAT_EQ(game.designPosition(step == 3 ? "soapTool" : "leftCucumber").x, step == 3 ? 373 : 325);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TowelHint, ::testing::Combine(::testing::ValuesIn(phoneScreens()), ::testing::Values(3, 6)),
+INSTANTIATE_TEST_SUITE_P(Steps, TowelHint,
+                         ::testing::Combine(::testing::ValuesIn(phoneScreens()), ::testing::Values(3, 6)),
                          [](const ::testing::TestParamInfo<std::tuple<Size, int>>& p) {
-                             return "Step" + std::to_string(std::get<1>(p.param)) + "_" + screenName(std::get<0>(p.param));
+                             return "Step" + std::to_string(std::get<1>(p.param)) + "_" +
+                                    screenName(std::get<0>(p.param));
                          });
 
 }  // namespace
