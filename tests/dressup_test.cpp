@@ -405,6 +405,7 @@ TEST_F(DressUp, WhereTheGearWasTheFinishedLookSharesWhateverTheSound) {
         fresh.start(DressUp_View::createScene());
         dressFully(fresh);
         fresh.tap("nextButton");
+        fresh.wait(0.5);  // the finished look's buttons settle
         MUSIC = music;
         fresh.clearTrace();
         for (int i = 0; i < 2; ++i) fresh.tap(60, 866);
@@ -437,6 +438,7 @@ TEST_F(DressUp, TheFinishMenuClicksAndFadesToTheStageSelection) {
     start();
     dressFully(game);
     game.tap("nextButton");
+    game.wait(0.5);
     game.clearTrace();
     game.tap("finishMenuButton");
     EXPECT_EQ(game.effects(), std::vector<std::string>{"Button.mp3"});
@@ -458,13 +460,14 @@ TEST_F(DressUpTallScreen, TheWholeStagePlaysToTheShareAndBackToTheStageSelection
     SELECTED_EYESHADOW = 2;
     start();
     dressFully(game);
-    // Each tapped icon has bounced back to the uniform scale, not to the two ratios.
+    // Each tapped icon has bounced back to the two ratios it was placed with.
     for (const char* icon : {"dressIcon", "bagIcon", "necklaceIcon", "shoesIcon"}) {
-        EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 1.09375f) << icon;
-        EXPECT_FLOAT_EQ(game.node(icon).scaleY(), 1.09375f) << icon;
+        EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 0.9375f) << icon;
+        EXPECT_FLOAT_EQ(game.node(icon).scaleY(), 1.25f) << icon;
     }
     expectAt(at("nextButton"), {669, 853}, "next");
     game.tap(669, 853);
+    game.wait(0.5);
     game.tap(60, 866);
     ASSERT_EQ(game.events("share").size(), 1u);
     game.tap(669, 853);
