@@ -81,9 +81,7 @@ public:
             shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
             if (shown_) {
                 SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
-                device_ = makePixmanDevice(
-                    vw, vh,
-                    [this](const ScreenPixels& screen, const std::vector<PixelRect>& areas) { show(screen, areas); });
+                device_ = makePixmanDevice(vw, vh);
                 logEngine("drawing in software");
                 return;
             }
@@ -102,10 +100,13 @@ public:
     Size visibleSize() const override { return size_; }
     RenderDevice* device() override { return device_.get(); }
     float pixelsPerPoint() const override { return pixelsPerPoint_; }
-
-private:
-    void show(const ScreenPixels& screen, const std::vector<PixelRect>& areas) {
-        for (const PixelRect& r : areas) {
+    void present(const std::vector<PixelRect>& changed) override {
+        if (!shown_) {
+            RenderView::present(changed);
+            return;
+        }
+        const ScreenPixels screen = device_->screenPixels();
+        for (const PixelRect& r : changed) {
             const SDL_Rect rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
             const std::uint32_t* first = screen.pixels + static_cast<std::ptrdiff_t>(r.y0) * screen.stride + r.x0;
             SDL_UpdateTexture(shown_, &rect, first, screen.stride * 4);
@@ -116,6 +117,7 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
+private:
     Size size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

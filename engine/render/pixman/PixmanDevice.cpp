@@ -93,7 +93,7 @@ PixelRect pixelsOf(const Vec2 (&c)[4]) {
 
 class PixmanDevice : public RenderDevice {
 public:
-    PixmanDevice(int w, int h, PresentFn present) : screen_(w, h), present_(std::move(present)) {
+    PixmanDevice(int w, int h) : screen_(w, h) {
         const pixman_box32_t whole{0, 0, w, h};
         pixman_image_fill_boxes(PIXMAN_OP_SRC, screen_.image(), &kOpaqueBlack, 1, &whole);
         for (int a = 0; a < 256; ++a) {
@@ -153,8 +153,8 @@ public:
         return s;
     }
 
-    void present(const std::vector<PixelRect>& areas) override {
-        if (present_) present_({screen_.pixels(), screen_.width(), screen_.height(), screen_.width()}, areas);
+    ScreenPixels screenPixels() const override {
+        return {screen_.pixels(), screen_.width(), screen_.height(), screen_.width()};
     }
 
 private:
@@ -366,7 +366,6 @@ private:
     }
 
     PixmanTarget screen_;
-    PresentFn present_;
     std::array<pixman_image_t*, 256> alphas_{};
     pixman_image_t* white_ = nullptr;
     pixman_image_t* scratch_ = nullptr;
@@ -397,8 +396,8 @@ pixman_image_t* Texture::premultiplied() {
     return premultiplied_.get();
 }
 
-std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present) {
-    return std::make_unique<PixmanDevice>(width, height, std::move(present));
+std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height) {
+    return std::make_unique<PixmanDevice>(width, height);
 }
 
 }  // namespace engine
