@@ -23,9 +23,9 @@ struct SecondTap {
 void PrintTo(const SecondTap& t, std::ostream* out) { *out << t.name; }
 
 const SecondTap kSecondTaps[] = {
-    {"MenuOneFrameOn", "finishMenuButton", 1, false}, {"MenuTwoFramesOn", "finishMenuButton", 2, false},
+    {"MenuOneFrameOn", "finishMenuButton", 1, false},   {"MenuTwoFramesOn", "finishMenuButton", 2, false},
     {"MenuTenFramesOn", "finishMenuButton", 10, false}, {"MenuFortyFramesOn", "finishMenuButton", 40, true},
-    {"ShareTwoFramesOn", "shareButton", 2, false},     {"ShareTenFramesOn", "shareButton", 10, false},
+    {"ShareTwoFramesOn", "shareButton", 2, false},      {"ShareTenFramesOn", "shareButton", 10, false},
     {"ShareAsTheReplayDoes", "shareButton", 32, true},
 };
 
