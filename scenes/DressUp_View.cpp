@@ -40,6 +40,8 @@ const Vec2 kSidePanelCleared{-300, 519};
 const Vec2 kNextShown{669, 853};
 const Vec2 kShareShown{60, 866};
 constexpr float kIconsGoneX = 1200;
+// How long the finished look's buttons wait before they answer, in seconds.
+constexpr float kFinishSettleSeconds = 0.5f;
 
 // A factor applied in double precision, stored as a float.
 float timesDouble(double factor, float value) { return static_cast<float>(factor * static_cast<double>(value)); }
@@ -179,11 +181,11 @@ void DressUp_View::placeList(ScrollView* list, float y) { list->setPosition(toSc
 
 bool DressUp_View::onTouchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
-    if (shareButton->boundingBox().containsPoint(p)) {
+    if (shareButton->boundingBox().containsPoint(p) && !finishTouchLocked) {
         bridge().socialShare("Velmora Games", bridge().storePageLink(), "", "", "poster.png");
         playSound("Button.mp3");
     }
-    if (finishMenuButton->boundingBox().containsPoint(p)) {
+    if (finishMenuButton->boundingBox().containsPoint(p) && !finishTouchLocked) {
         playSound("Button.mp3");
         director().replaceScene(Level_Screen::createScene(), 0.5f);
     }
@@ -218,11 +220,17 @@ void DressUp_View::finishLook() {
     placeList(bagScroll, kParkNear);
     placeList(necklaceScroll, kParkNear);
     lookFinished = true;
+    finishTouchLocked = true;
+    scheduleOnce([this](float dt) { Finish_Touch_Enable(dt); }, kFinishSettleSeconds, "Finish_Touch_Enable");
 }
+
+void DressUp_View::Finish_Touch_Enable(float) { finishTouchLocked = false; }
 
 void DressUp_View::openCategory(Sprite* icon, ScrollView* list) {
     playSound("Bottoms.mp3");
-    bounceUniform(icon);
+    // The icons are scaled by the two ratios: bounced about them, a tapped icon keeps the
+    // shape of its neighbours on screens that are not 3 : 4.
+    bounceRatios(icon);
     Setting_Hide();
     sidePanel->setPosition(toScreen(kSidePanelShown));
     placeList(dressScroll, kParkNear);
