@@ -57,9 +57,10 @@ TEST_P(BackgroundPress, OnAMakeupListItemChoosesNothingAndTakesNoTool) {
     EXPECT_FLOAT_EQ(game.designPosition("blushTool").y, toolAt.y);
     EXPECT_TRUE(static_cast<const ScrollView&>(game.node("blushList")).isTouchEnabled());
 
+    // A tap then takes the brush up beside the item, ready to paint.
     makeup.tapItem("blushList", "blushButtons.3");
     EXPECT_EQ(game.effects(), std::vector<std::string>{"Blush.mp3"});
-    EXPECT_EQ(SELECTED_BLUSH, 3);
+    EXPECT_NEAR(game.designPosition("blushTool").y, game.centreOf("blushButtons.3").y, 1.0);
 }
 
 TEST_P(BackgroundPress, OnAStageSelectionButtonActsOnlyOnItsPress) {

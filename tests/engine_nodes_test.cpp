@@ -60,6 +60,17 @@ TEST(BoundingBox, EdgesBelongToTheBox) {
     EXPECT_TRUE(r.intersectsRect(Rect{{10, 10}, {5, 5}}));
 }
 
+TEST(BoundingBox, IntersectionIsTheSharedPartOrEmpty) {
+    const Rect r{{0, 0}, {10, 10}};
+    const Rect shared = r.intersection(Rect{{4, -5}, {20, 8}});
+    EXPECT_FLOAT_EQ(shared.minX(), 4);
+    EXPECT_FLOAT_EQ(shared.minY(), 0);
+    EXPECT_FLOAT_EQ(shared.maxX(), 10);
+    EXPECT_FLOAT_EQ(shared.maxY(), 3);
+    EXPECT_TRUE(r.intersection(Rect{{20, 20}, {5, 5}}).empty());
+    EXPECT_TRUE(r.intersection(Rect{{10, 0}, {5, 5}}).empty()) << "edges touch, nothing is shared";
+}
+
 TEST(Tree, DrawingOrderIsZThenArrivalAndReorderGoesLast) {
     Node root;
     Node* a = root.addChild(box(1, 1), 1);

@@ -29,6 +29,10 @@ void openStageSelection(GameHarness& game) {
 
 void openStageFromTitle(GameHarness& game, StagePage page) {
     openStageSelection(game);
+    openStage(game, page);
+}
+
+void openStage(GameHarness& game, StagePage page) {
     for (int i = 0; i < static_cast<int>(page); ++i) {
         game.tap("levelNextButton");
         game.wait(kPageWait);

@@ -15,6 +15,9 @@ enum class StagePage { Surgery, Spa, Makeup, DressUp };
 void openStageSelection(GameHarness& game);
 // Launches the game, opens the stage on `page` and returns once its fade has ended.
 void openStageFromTitle(GameHarness& game, StagePage page);
+// From the stage selection at its first page: opens the stage on `page` and returns once
+// its fade has ended.
+void openStage(GameHarness& game, StagePage page);
 
 // The screens every quick-touch case is played on: the design, a taller phone and a
 // tablet of the design's shape at twice its size.
