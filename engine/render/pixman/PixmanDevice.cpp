@@ -273,10 +273,12 @@ private:
         }
         if (area.empty()) return;
         if (unscaled && toTarget.a > 0 && toTarget.d > 0) {
-            // Pixel for pixel: no transform, whole-pixel offset.
+            // Pixel for pixel: no transform, whole-pixel offset. Only the image's own pixels
+            // are composited (beyond them a blend adds nothing), which keeps pixman on its
+            // fast paths: a source that covers the whole composite needs no edge handling.
             const int ox = static_cast<int>(std::floor(toTarget.tx + 0.5));
             const int oy = static_cast<int>(std::floor(toTarget.ty + 0.5));
-            if (pop == PIXMAN_OP_SRC) area = area.intersect({ox, oy, ox + texW, oy + texH});
+            area = area.intersect({ox, oy, ox + texW, oy + texH});
             if (area.empty()) return;
             pixman_image_set_transform(src, nullptr);
             pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
