@@ -81,14 +81,10 @@ struct Region {
 // background around it is the stage's own).
 std::vector<Region> regionsOf(float earringY) {
     return {
-        {"irises", bothSides(299, 486, 587, {14, 12})},
-        {"brows", bothSides(299, 486, 650, {56, 16})},
-        {"lids", bothSides(299, 486, 628, {40, 10})},
-        {"lashes", bothSides(272, 513, 620, {30, 14})},
-        {"cheeks", bothSides(280, 505, 492, {45, 45})},
-        {"lips", {{{393, 418}, {64, 26}}}},
-        {"earring tops", bothSides(196, 588, 520, {3, 3})},
-        {"earrings", bothSides(196, 588, earringY, {6, 6})},
+        {"irises", bothSides(299, 486, 587, {14, 12})},     {"brows", bothSides(299, 486, 650, {56, 16})},
+        {"lids", bothSides(299, 486, 628, {40, 10})},       {"lashes", bothSides(272, 513, 620, {30, 14})},
+        {"cheeks", bothSides(280, 505, 492, {45, 45})},     {"lips", {{{393, 418}, {64, 26}}}},
+        {"earring tops", bothSides(196, 588, 520, {3, 3})}, {"earrings", bothSides(196, 588, earringY, {6, 6})},
     };
 }
 
@@ -140,17 +136,18 @@ TEST_P(FinishedLookPicture, EveryFeatureKeepsItsColour) {
         const Mean there = meanOf(makeup, region.boxes), here = meanOf(dressUp, shrunk);
         for (int ch = 0; ch < 3; ++ch) {
             EXPECT_NEAR(here[ch], there[ch], kTolerance)
-                << region.name << ", channel " << "rgb"[ch] << ": makeup (" << there[0] << ", " << there[1] << ", "
-                << there[2] << "), dress-up (" << here[0] << ", " << here[1] << ", " << here[2] << ")";
+                << region.name << ", channel "
+                << "rgb"[ch] << ": makeup (" << there[0] << ", " << there[1] << ", " << there[2] << "), dress-up ("
+                << here[0] << ", " << here[1] << ", " << here[2] << ")";
         }
     }
 }
 
 // Earrings 5 and 6 are drops, 8 a heart on a chain: each hangs a gem wider than the box.
-INSTANTIATE_TEST_SUITE_P(
-    Looks, FinishedLookPicture,
-    ::testing::Values(Look{"NothingChosen", {}, 0, 482}, Look{"EveryThirdItem", {{kHair, 2}, {kEyes, 3}, {kEarrings, 6}}, 3, 482},
-                      Look{"ASecondLook", {{kHair, 5}, {kEyes, 7}, {kEarrings, 8}}, 5, 483}),
-    [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
+INSTANTIATE_TEST_SUITE_P(Looks, FinishedLookPicture,
+                         ::testing::Values(Look{"NothingChosen", {}, 0, 482},
+                                           Look{"EveryThirdItem", {{kHair, 2}, {kEyes, 3}, {kEarrings, 6}}, 3, 482},
+                                           Look{"ASecondLook", {{kHair, 5}, {kEyes, 7}, {kEarrings, 8}}, 5, 483}),
+                         [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
 
 }  // namespace
