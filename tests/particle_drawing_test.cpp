@@ -81,7 +81,9 @@ TEST_P(ParticlesInTheGame, MatchTheReferenceWithinTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(Spa, ParticlesInTheGame,
                          ::testing::Values(GameFrame{"steamer", "spa.txt", 757}, GameFrame{"shower", "spa.txt", 115}),
-                         [](const ::testing::TestParamInfo<GameFrame>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<GameFrame>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Particles of a bar-shaped image turn: drawn upright they would lie far from the reference.
 TEST(TurnedParticles, OfAnImageThatIsNotRoundAreDrawnTurned) {
@@ -151,17 +153,20 @@ TEST_P(TurnTest, RoundImagesAloneCountAsTheSameTurned) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, TurnTest,
     ::testing::Values(
-        Picture{"soft_disc", [] { return paintedTexture(32, 32, [](double x, double y) { return softDisc(x, y, 16); }); },
-                true},
+        Picture{"soft_disc",
+                [] { return paintedTexture(32, 32, [](double x, double y) { return softDisc(x, y, 16); }); }, true},
         Picture{"small_disc",
                 [] { return paintedTexture(64, 64, [](double x, double y) { return softDisc(x, y, 20); }); }, true},
         Picture{"full_square",
-                [] { return paintedTexture(32, 32, [](double, double) { return Color4B{200, 100, 50, 255}; }); },
+                [] { return paintedTexture(32, 32, [](double, double) {
+                         return Color4B{200, 100, 50, 255};
+                     }); },
                 false},
         Picture{"bar",
                 [] {
-                    return paintedTexture(
-                        32, 32, [](double x, double y) { return softDisc(x, 0, 12).a && std::fabs(y) < 4 ? Color4B{255, 255, 255, 255} : Color4B{}; });
+                    return paintedTexture(32, 32, [](double x, double y) {
+                        return softDisc(x, 0, 12).a && std::fabs(y) < 4 ? Color4B{255, 255, 255, 255} : Color4B{};
+                    });
                 },
                 false},
         Picture{"disc_off_centre",

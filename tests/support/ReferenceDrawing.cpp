@@ -11,7 +11,11 @@
 using namespace engine;
 
 ReferenceDrawing::ReferenceDrawing(int width, int height, pixman_filter_t filter, QuadColour quads)
-    : width_(width), height_(height), filter_(filter), quadColour_(quads), pixels_(std::size_t(width) * std::size_t(height)) {
+    : width_(width),
+      height_(height),
+      filter_(filter),
+      quadColour_(quads),
+      pixels_(std::size_t(width) * std::size_t(height)) {
     screen_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels_.data(), width * 4);
 }
 

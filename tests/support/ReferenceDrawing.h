@@ -54,9 +54,9 @@ private:
 
 // How far two screens of premultiplied words lie apart, channel by channel.
 struct PixelDifference {
-    int largest = 0;     // the largest difference of one channel, in levels
-    double mean = 0;     // the mean difference of a channel over the area compared
-    long pixels = 0;     // how many pixels were compared
+    int largest = 0;  // the largest difference of one channel, in levels
+    double mean = 0;  // the mean difference of a channel over the area compared
+    long pixels = 0;  // how many pixels were compared
 };
 // Compares a and b inside area (clipped to both).
 PixelDifference compareScreens(const engine::ScreenPixels& a, const engine::ScreenPixels& b,
