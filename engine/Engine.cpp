@@ -95,7 +95,7 @@ bool Engine::drawInto(RenderView* view) {
     if (full) {
         damage.add(screen.bounds());
     } else {
-        diffLists(lists_[shown_], list, damage);
+        diffLists(lists_[shown_], list, damage, dropOldDamage_);
     }
     for (const PixelRect& r : outlined_) damage.add(r);
     outlined_.clear();

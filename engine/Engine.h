@@ -82,6 +82,9 @@ public:
     // The next draw redraws the whole screen.
     void redrawAll() { redrawAll_ = true; }
     const DrawStats& lastDraw() const { return stats_; }
+    // A fault made on purpose: each frame's damage leaves out where changed operations
+    // were drawn before, so that the damage tests can show they catch it.
+    void setDropOldDamage(bool on) { dropOldDamage_ = on; }
     // The operations of the last draw, in target pixels.
     const DisplayList& lastList() const { return lists_[shown_]; }
     // Called at the end of every frame (tools and tests watch frames through it).
@@ -121,6 +124,7 @@ private:
     std::uint64_t listGeneration_ = 0;
     bool redrawAll_ = true;
     bool showDamage_ = false;
+    bool dropOldDamage_ = false;
     std::vector<PixelRect> outlined_;
     std::vector<PixelRect> unpresented_;
     DrawStats stats_;

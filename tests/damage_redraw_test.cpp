@@ -1,10 +1,11 @@
 // Drawing only what changed: every stage's replay drawn frame by frame from damage
-// matches full redraws, and a still stage draws nothing.
+// matches full redraws, and leaving the old boxes out of the damage is caught.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "support/EngineProbes.h"
@@ -17,17 +18,54 @@ namespace {
 // Channel difference allowed where SDL's renderer, clipped, may round a blend
 // differently; software drawing must match exactly.
 constexpr int kSdlTolerance = 2;
+// Of the frames drawn in part, and of those that draw nothing, one in this many is
+// compared: what a missed box leaves behind stays on screen until drawn over, so a later
+// sample finds it. SDL's renderer redraws slowly, so its runs sample more sparsely.
+constexpr int kStride = 8;
+constexpr int kSdlStride = 32;
 
-// The first pixel (top-left first) that differs by more than tolerance, as text;
-// empty when the pictures match.
-std::string firstDifference(const Screen& got, const Screen& want, int tolerance) {
-    if (got.width != want.width || got.height != want.height) return "sizes differ";
-    for (std::size_t i = 0; i < got.rgba.size(); ++i) {
-        if (std::abs(int(got.rgba[i]) - int(want.rgba[i])) > tolerance) {
+// A copy of the picture on screen: the software screen's own words where the device keeps
+// them in memory (copied, not converted, so that a comparison costs little), else the
+// screen read back as RGBA bytes.
+struct Picture {
+    int width = 0, height = 0;
+    bool words = false;
+    std::vector<std::uint8_t> bytes;
+};
+
+Picture pictureOf(Engine& engine) {
+    Picture out;
+    const ScreenPixels px = engine.director().renderView()->device()->screenPixels();
+    if (!px.pixels) {
+        Screen s = readScreen(engine);
+        out.width = s.width;
+        out.height = s.height;
+        out.bytes = std::move(s.rgba);
+        return out;
+    }
+    out.width = px.width;
+    out.height = px.height;
+    out.words = true;
+    const std::size_t row = std::size_t(px.width) * 4;
+    out.bytes.resize(row * std::size_t(px.height));
+    for (int y = 0; y < px.height; ++y) {
+        std::memcpy(out.bytes.data() + row * std::size_t(y), px.pixels + std::size_t(y) * std::size_t(px.stride), row);
+    }
+    return out;
+}
+
+// The first pixel (top-left first) that differs by more than tolerance in a channel, as
+// text; empty when the pictures match.
+std::string firstDifference(const Picture& got, const Picture& want, int tolerance) {
+    if (got.width != want.width || got.height != want.height || got.words != want.words) return "sizes differ";
+    if (got.bytes == want.bytes) return {};
+    for (std::size_t i = 0; i < got.bytes.size(); ++i) {
+        if (std::abs(int(got.bytes[i]) - int(want.bytes[i])) > tolerance) {
             const std::size_t px = i / 4;
             return "pixel (" + std::to_string(px % std::size_t(got.width)) + ", " +
-                   std::to_string(px / std::size_t(got.width)) + ") channel " + std::to_string(i % 4) + ": " +
-                   std::to_string(got.rgba[i]) + " drawn from damage, " + std::to_string(want.rgba[i]) + " redrawn";
+                   std::to_string(px / std::size_t(got.width)) + ") " + (got.words ? "byte " : "channel ") +
+                   std::to_string(i % 4) + ": " + std::to_string(got.bytes[i]) + " drawn from damage, " +
+                   std::to_string(want.bytes[i]) + " redrawn";
         }
     }
     return {};
@@ -39,45 +77,81 @@ struct Run {
     bool sdl;
 };
 
-class DamageRedraw : public ::testing::TestWithParam<Run> {};
+struct Check {
+    // The first frame drawn from damage that differs from its full redraw; empty when none.
+    std::string failure;
+    // Compared frames that were drawn in part: only there does the comparison say anything.
+    int partial = 0;
+    // Frames drawn in part, compared or not.
+    int drawnInPart = 0;
+};
 
-TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
+// Plays a stage's replay drawing every frame from damage, as the window does, and compares
+// frames with a full redraw of the same frame: each frame from a scene change to three
+// frames after it or to the end of its fade, each frame that writes a canvas on screen
+// (software runs), and one in the stride of the other frames drawn in part and of those
+// that draw nothing. A frame drawn whole needs no comparison. The first difference ends
+// the comparing, and the drawing, for the rest of the replay.
+Check checkDamage(const Run& run, bool dropOldDamage) {
     GameHarness game;
     Engine& engine = game.engine();
-    if (GetParam().sdl) engine.director().setView(makeSdlOffscreenView(kDesignSize, true));
+    if (run.sdl) engine.director().setView(makeSdlOffscreenView(kDesignSize, true));
+    engine.setDropOldDamage(dropOldDamage);
     game.launch();
     engine.setDrawEveryFrame(true);
+    const int stride = run.sdl ? kSdlStride : kStride;
     const Scene* lastScene = nullptr;
     long sceneChangedAt = -100;
-    int compared = 0, partial = 0;
-    std::string failure;
+    int stillFrames = 0;
+    Check check;
     engine.setFrameListener([&] {
-        if (!failure.empty()) return;
+        if (!check.failure.empty()) return;
         const long frame = engine.frameIndex();
         SceneStack& director = engine.director();
         if (director.runningScene() != lastScene) {
             lastScene = director.runningScene();
             sceneChangedAt = frame;
         }
-        const bool aroundChange = director.inTransition() || frame - sceneChangedAt <= 3;
-        if (frame % 10 != 0 && !aroundChange && !engine.lastDraw().canvasWritten) return;
         const long drawn = engine.lastDraw().pixels;
-        if (drawn > 0 && drawn < 768L * 1024L) ++partial;
-        const Screen fromDamage = readScreen(engine);
+        if (drawn >= long(kDesignSize.width * kDesignSize.height)) return;
+        const bool aroundChange = director.inTransition() || frame - sceneChangedAt <= 3;
+        bool sampled = false;
+        if (drawn == 0) {
+            sampled = ++stillFrames % stride == 0;
+        } else {
+            ++check.drawnInPart;
+            // Canvas writes are damaged by their own rule; software runs compare every one.
+            sampled = (!run.sdl && engine.lastDraw().canvasWritten) || check.drawnInPart % stride == 0;
+        }
+        if (!aroundChange && !sampled) return;
+        if (drawn > 0) ++check.partial;
+        const Picture fromDamage = pictureOf(engine);
         engine.redrawAll();
         engine.render();
-        const std::string diff = firstDifference(fromDamage, readScreen(engine), GetParam().sdl ? kSdlTolerance : 0);
-        if (!diff.empty()) failure = "frame " + std::to_string(frame) + ": " + diff;
-        ++compared;
+        const std::string diff = firstDifference(fromDamage, pictureOf(engine), run.sdl ? kSdlTolerance : 0);
+        if (!diff.empty()) {
+            check.failure = "frame " + std::to_string(frame) + ": " + diff;
+            engine.setDrawEveryFrame(false);
+        }
     });
     std::string err;
-    ASSERT_EQ(game.playScript(std::string(MAKEOVER_SOURCE_DIR "/replays/") + GetParam().replay, "damage_redraw", err),
-              0)
-        << err;
-    EXPECT_EQ(failure, "");
-    EXPECT_GE(compared, engine.frameIndex() / 10);
+    const int status = game.playScript(std::string(MAKEOVER_SOURCE_DIR "/replays/") + run.replay, "damage_redraw", err);
+    EXPECT_EQ(status, 0) << err;
+    return check;
+}
+
+class DamageRedraw : public ::testing::TestWithParam<Run> {};
+
+TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
+    const Check check = checkDamage(GetParam(), false);
+    EXPECT_EQ(check.failure, "");
     // The comparison means something only where frames were drawn in part.
-    EXPECT_GT(partial, 0);
+    EXPECT_GT(check.partial, 0);
+}
+
+TEST_P(DamageRedraw, LeavingOutTheOldBoxesIsCaught) {
+    const Check check = checkDamage(GetParam(), true);
+    EXPECT_NE(check.failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DamageRedraw,

@@ -127,7 +127,7 @@ void Damage::finish(const PixelRect& bounds) {
     rects_ = std::move(in);
 }
 
-void diffLists(const DisplayList& before, const DisplayList& after, Damage& damage) {
+void diffLists(const DisplayList& before, const DisplayList& after, Damage& damage, bool dropOldBoxes) {
     const std::vector<DrawOp>& p = before.ops;
     const std::vector<DrawOp>& q = after.ops;
     // Operations are matched from both ends while their identities agree; whatever lies
@@ -141,7 +141,7 @@ void diffLists(const DisplayList& before, const DisplayList& after, Damage& dama
     }
     auto compare = [&](const DrawOp& a, const DrawOp& b) {
         if (!samePlacement(before, a, after, b)) {
-            damage.add(a.box);
+            if (!dropOldBoxes) damage.add(a.box);
             damage.add(b.box);
         } else if (a.source != b.source) {
             damage.add(b.kind == DrawKind::Target ? targetChange(b) : b.box);
@@ -149,7 +149,9 @@ void diffLists(const DisplayList& before, const DisplayList& after, Damage& dama
     };
     for (std::size_t i = 0; i < head; ++i) compare(p[i], q[i]);
     for (std::size_t i = 0; i < tail; ++i) compare(p[p.size() - 1 - i], q[q.size() - 1 - i]);
-    for (std::size_t i = head; i < p.size() - tail; ++i) damage.add(p[i].box);
+    if (!dropOldBoxes) {
+        for (std::size_t i = head; i < p.size() - tail; ++i) damage.add(p[i].box);
+    }
     for (std::size_t i = head; i < q.size() - tail; ++i) damage.add(q[i].box);
 }
 

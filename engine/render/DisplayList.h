@@ -104,7 +104,9 @@ PixelRect coverOf(const Vec2 (&corners)[4]);
 void cornersOf(const DrawOp& op, Vec2 (&out)[4]);
 
 // Adds to damage every pixel that may differ between a target drawn from before and
-// the same target drawn from after.
-void diffLists(const DisplayList& before, const DisplayList& after, Damage& damage);
+// the same target drawn from after. dropOldBoxes leaves out the pixels that changed or
+// removed operations covered in before: a fault made on purpose, which the damage tests
+// must catch.
+void diffLists(const DisplayList& before, const DisplayList& after, Damage& damage, bool dropOldBoxes = false);
 
 }  // namespace engine
