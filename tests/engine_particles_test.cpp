@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/nodes/ParticleDefinition.h"
 #include "platform/Director.h"
 #include "platform/ParticleEmitter.h"
 #include "support/EngineProbes.h"
@@ -275,6 +276,53 @@ TEST_F(EmitterTest, AHugeParticleIsDrawnAtTheLargestSize) {
     // 128 points across at most: the corners, 138 points from its centre, stay clear.
     EXPECT_EQ(shot.at(2, 2).r, 0);
     EXPECT_EQ(shot.at(197, 197).r, 0);
+}
+
+TEST(ParticleFile, TheEndSizeAndColourLeftOutFollowTheStartAndGivenAreKept) {
+    const std::string red = "<array><real>1</real><real>0</real><real>0</real><real>1</real></array>";
+    const std::string blue = "<array><real>0</real><real>0</real><real>1</real><real>0.5</real></array>";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> keys;
+        float endSize;
+        ColourF endColor;
+    };
+    const Case cases[] = {
+        {"left out", {{"startSize", real(30)}, {"startColor", red}}, 30, {1, 0, 0, 1}},
+        {"given",
+         {{"startSize", real(30)}, {"startColor", red}, {"endSize", real(5)}, {"endColor", blue}},
+         5,
+         {0, 0, 1, 0.5f}},
+        {"nothing given", {}, 16, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleDefinition d;
+        std::string error;
+        std::vector<std::string> clamped;
+        ASSERT_TRUE(parseParticleDefinition(plist(c.keys), d, error, clamped)) << error;
+        EXPECT_TRUE(clamped.empty());
+        EXPECT_EQ(d.endSize, c.endSize);
+        EXPECT_EQ(d.endColor.r, c.endColor.r);
+        EXPECT_EQ(d.endColor.b, c.endColor.b);
+        EXPECT_EQ(d.endColor.a, c.endColor.a);
+    }
+}
+
+TEST(ParticleFile, GravityAndSpreadReadIntoTheirOwnAxes) {
+    ParticleDefinition d;
+    std::string error;
+    std::vector<std::string> clamped;
+    ASSERT_TRUE(parseParticleDefinition(plist({{"gravityX", real(3)},
+                                               {"gravityY", real(-4)},
+                                               {"positionVarianceX", real(5)},
+                                               {"positionVarianceY", real(6)}}),
+                                        d, error, clamped))
+        << error;
+    EXPECT_EQ(d.gravityX, 3);
+    EXPECT_EQ(d.gravityY, -4);
+    EXPECT_EQ(d.positionVarianceX, 5);
+    EXPECT_EQ(d.positionVarianceY, 6);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ public:
         out = static_cast<float>(within(key, v, lo, hi));
         return true;
     }
-    bool colour(const char* key, ColourF& out, bool* present = nullptr) {
+    bool colour(const char* key, ColourF& out) {
         plist_t node = plist_dict_get_item(root_, key);
         if (!node) return true;
         if (plist_get_node_type(node) != PLIST_ARRAY || plist_array_get_size(node) != 4) {
@@ -84,7 +84,6 @@ public:
         }
         if (outside) clamped_.push_back(std::string("key \"") + key + "\" has a part outside 0 to 1; clamped into it");
         out = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
-        if (present) *present = true;
         return true;
     }
     bool text(const char* key, std::string& out) {
@@ -147,35 +146,28 @@ bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, s
         return false;
     }
 
-    using L = ParticleLimits;
     ParticleDefinition d;
     std::vector<std::string> notes;
     Reader r(parsed, error, notes);
     float maxParticles = static_cast<float>(d.maxParticles);
-    const bool typesOk =
-        r.text("texture", d.texture) && r.number("maxParticles", maxParticles, 0, L::kMaxParticles) &&
-        r.number("emissionRate", d.emissionRate, 0, L::kMaxEmissionRate) &&
-        r.number("duration", d.duration, -1e300, L::kMaxSeconds) && r.number("life", d.life, -1e300, L::kMaxSeconds) &&
-        r.number("lifeVariance", d.lifeVariance, 0, L::kMaxSeconds) &&
-        r.number("speed", d.speed, -L::kMaxSpeed, L::kMaxSpeed) &&
-        r.number("speedVariance", d.speedVariance, 0, L::kMaxSpeed) &&
-        r.number("angle", d.angle, -L::kMaxAngle, L::kMaxAngle) && r.number("angleVariance", d.angleVariance, 0, 360) &&
-        r.number("gravityX", d.gravity.x, -L::kMaxGravity, L::kMaxGravity) &&
-        r.number("gravityY", d.gravity.y, -L::kMaxGravity, L::kMaxGravity) &&
-        r.number("positionVarianceX", d.positionVariance.x, 0, L::kMaxSpread) &&
-        r.number("positionVarianceY", d.positionVariance.y, 0, L::kMaxSpread) &&
-        r.number("startSize", d.startSize, 0, L::kMaxSize) &&
-        r.number("startSizeVariance", d.startSizeVariance, 0, L::kMaxSize) &&
-        r.number("endSize", d.endSize, 0, L::kMaxSize) && r.colour("startColor", d.startColor) &&
-        r.colour("endColor", d.endColor, &d.hasEndColor) &&
-        r.number("rotationPerSecond", d.rotationPerSecond, -L::kMaxSpin, L::kMaxSpin);
-    if (!typesOk) return false;
+    if (!r.text(kParticleTextureKey, d.texture) ||
+        !r.number(kParticleCountKey, maxParticles, 0, ParticleLimits::kMaxParticles)) {
+        return false;
+    }
+    for (const ParticleKey& key : kParticleKeys) {
+        const bool ok =
+            key.colour ? r.colour(key.name, d.*key.colour) : r.number(key.name, d.*key.number, key.lo, key.hi);
+        if (!ok) return false;
+    }
 
-    if (maxParticles != std::floor(maxParticles)) return r.fail("maxParticles", "is not a whole number");
+    if (maxParticles != std::floor(maxParticles)) return r.fail(kParticleCountKey, "is not a whole number");
     d.maxParticles = static_cast<int>(maxParticles);
     if (!(d.life > 0)) return r.fail("life", "is not positive");
-    if (!plist_dict_get_item(parsed, "endSize")) d.endSize = d.startSize;
-    if (!d.hasEndColor) d.endColor = d.startColor;
+    for (const ParticleKey& key : kParticleKeys) {
+        if (plist_dict_get_item(parsed, key.name)) continue;
+        if (key.numberLeftOutAs) d.*key.number = d.*key.numberLeftOutAs;
+        if (key.colourLeftOutAs) d.*key.colour = d.*key.colourLeftOutAs;
+    }
     out = d;
     clamped = std::move(notes);
     return true;

@@ -64,7 +64,7 @@ struct ParticleEmitter::Impl {
 
     void emitOne() {
         Particle p;
-        p.position = {def.positionVariance.x * random.symmetric(), def.positionVariance.y * random.symmetric()};
+        p.position = {def.positionVarianceX * random.symmetric(), def.positionVarianceY * random.symmetric()};
         const float angle = (def.angle + def.angleVariance * random.symmetric()) * kDegrees;
         const float speed = def.speed + def.speedVariance * random.symmetric();
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
@@ -76,8 +76,8 @@ struct ParticleEmitter::Impl {
     void step(float dt) {
         for (Particle& p : particles) {
             p.age += dt;
-            p.velocity.x += def.gravity.x * dt;
-            p.velocity.y += def.gravity.y * dt;
+            p.velocity.x += def.gravityX * dt;
+            p.velocity.y += def.gravityY * dt;
             p.position.x += p.velocity.x * dt;
             p.position.y += p.velocity.y * dt;
             p.rotation += def.rotationPerSecond * dt;

@@ -1,5 +1,6 @@
 // A small seeded random stream (splitmix64): the same seed gives the same numbers on
-// every platform and every run. Effects draw from their own streams, never from rand().
+// every platform and every run. Effects draw from their own streams, never from rand(),
+// and so do the asset generator's scattered decorations.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,10 @@ public:
     }
     // Uniform in [-1, 1), from the top 24 bits so that the float is exact.
     float symmetric() { return static_cast<float>(next() >> 40) / 8388608.0f - 1.0f; }
+    // Uniform in [lo, hi), from the top 53 bits.
+    double uniform(double lo, double hi) {
+        return lo + (hi - lo) * (static_cast<double>(next() >> 11) / 9007199254740992.0);
+    }
 
 private:
     std::uint64_t state_;

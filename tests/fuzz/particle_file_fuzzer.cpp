@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     within(d.startSize, 0, L::kMaxSize);
     within(d.endSize, 0, L::kMaxSize);
     within(d.speed, -L::kMaxSpeed, L::kMaxSpeed);
-    within(d.gravity.x, -L::kMaxGravity, L::kMaxGravity);
-    within(d.gravity.y, -L::kMaxGravity, L::kMaxGravity);
+    within(d.gravityX, -L::kMaxGravity, L::kMaxGravity);
+    within(d.gravityY, -L::kMaxGravity, L::kMaxGravity);
     for (float c : {d.startColor.r, d.startColor.a, d.endColor.g, d.endColor.a}) within(c, 0, 1);
     return 0;
 }

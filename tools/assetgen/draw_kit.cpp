@@ -1,10 +1,10 @@
 // Colours, paths, fills, decorations and text of the drawing kit.
 #include "draw_kit.h"
 
-#include "seeded_random.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/nodes/SeededRandom.h"
 
 namespace assetgen {
 
@@ -167,7 +167,7 @@ void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour)
 
 void scatter_sparkles(cairo_t* cr, unsigned seed, int count, double x0, double x1, double y0, double y1,
                       double min_size, double max_size, Colour colour) {
-    SeededRandom random(seed);
+    engine::SeededRandom random(seed);
     for (int i = 0; i < count; ++i) {
         // Drawn one by one: the order of evaluation of call arguments differs between compilers.
         const double x = random.uniform(x0, x1);

@@ -4,8 +4,8 @@
 namespace assetgen {
 namespace {
 
-ParticleDef star_burst() {
-    ParticleDef d;
+engine::ParticleDefinition star_burst() {
+    engine::ParticleDefinition d;
     d.maxParticles = 36;
     d.emissionRate = 240;
     d.duration = 0.15;

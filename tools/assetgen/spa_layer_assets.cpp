@@ -1,12 +1,13 @@
 // What the spa treatment puts on the face: the pink mask and the soap foam (both with
 // openings for the eyes and the mouth, revealed through the canvas) and the water drops.
 #include "draw_kit.h"
-#include "seeded_random.h"
 #include "spa_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "engine/nodes/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -54,7 +55,7 @@ void draw_mask(cairo_t* cr) {
 // A lather of soap over the face: a bumpy rim of puffs, clumps inside shaded on their lower
 // side so they stand up from the skin, and clusters of bubbles.
 void draw_foam(cairo_t* cr) {
-    SeededRandom random(41);
+    engine::SeededRandom random(41);
     const Point c{spa::kFaceCentre.x, spa::kFaceCentre.y - 6};
     std::vector<Circle> foam = {{c.x, c.y, 150}, {c.x, c.y + 80, 130}, {c.x, c.y - 90, 120}};
     for (int deg = 0; deg < 360; deg += 12) {

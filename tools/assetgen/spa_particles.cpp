@@ -5,8 +5,8 @@
 namespace assetgen {
 namespace {
 
-ParticleDef shower_water() {
-    ParticleDef d;
+engine::ParticleDefinition shower_water() {
+    engine::ParticleDefinition d;
     d.maxParticles = 160;
     d.emissionRate = 150;
     d.life = 0.7;
@@ -25,8 +25,8 @@ ParticleDef shower_water() {
     return d;
 }
 
-ParticleDef steamer_smoke() {
-    ParticleDef d;
+engine::ParticleDefinition steamer_smoke() {
+    engine::ParticleDefinition d;
     d.maxParticles = 70;
     d.emissionRate = 35;
     d.life = 1.8;

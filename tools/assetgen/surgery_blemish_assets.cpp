@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "image_asset.h"
-#include "seeded_random.h"
 #include "surgery_art.h"
+
+#include "engine/nodes/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -27,7 +28,7 @@ void draw_head_wrinkles(cairo_t* cr, double w, double h) {
 // Brown age spots scattered in the box, seeded so that every build draws the same.
 ImageDrawer age_spots(unsigned seed, int count) {
     return [seed, count](cairo_t* cr, double w, double h) {
-        SeededRandom random(seed);
+        engine::SeededRandom random(seed);
         for (int i = 0; i < count; ++i) {
             const double r = random.uniform(4, 9);
             const double x = random.uniform(r + 2, w - r - 2);
@@ -85,7 +86,7 @@ ImageDrawer dirt(unsigned seed) {
         const double r = std::min(w, h) / 2;
         fill_glow(cr, w / 2, h / 2, r, with_alpha(lighter(kSkin, 0.55), 0.95));
         fill_glow(cr, w / 2, h / 2, r * 0.6, with_alpha(palette::white, 0.5));
-        SeededRandom random(seed);
+        engine::SeededRandom random(seed);
         for (int i = 0; i < 5; ++i) {
             const double x = random.uniform(w * 0.22, w * 0.78);
             const double y = random.uniform(h * 0.25, h * 0.75);
@@ -127,7 +128,7 @@ ImageDrawer laser_mark(bool band) {
         set_colour(cr, with_alpha(hex(0xD0304A), 0.7));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        SeededRandom random(band ? 11 : 12);
+        engine::SeededRandom random(band ? 11 : 12);
         for (int i = 0; i < 10; ++i) {
             const double x = random.uniform(w * 0.2, w * 0.8);
             const double y = random.uniform(h * 0.25, h * 0.75);

@@ -4,8 +4,9 @@
 
 #include "image_asset.h"
 #include "lady_model.h"
-#include "seeded_random.h"
 #include "surgery_art.h"
+
+#include "engine/nodes/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -53,7 +54,7 @@ void draw_background(cairo_t* cr, double w, double h) {
     fill_vertical_gradient(cr, 0, 760, w, h - 760, {hex(0x9FCBD2), hex(0x7FB3BE)});
     cairo_rectangle(cr, 0, 752, w, 14);
     fill_and_outline(cr, palette::white, with_alpha(palette::ink, 0.5), 3);
-    SeededRandom random(3);
+    engine::SeededRandom random(3);
     for (int i = 0; i < 14; ++i) {
         const double x = random.uniform(20, w - 20);
         const double y = random.uniform(40, 720);

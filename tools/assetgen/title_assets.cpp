@@ -1,10 +1,11 @@
 // Title screen art: background, title picture, play and more buttons.
 #include "draw_kit.h"
 #include "image_asset.h"
-#include "seeded_random.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/nodes/SeededRandom.h"
 
 namespace assetgen {
 namespace {
@@ -62,7 +63,7 @@ void draw_background(cairo_t* cr, double w, double h) {
     cloud(cr, 120, 110, 70);
     cloud(cr, 650, 70, 55);
     cloud(cr, 680, 470, 45);
-    SeededRandom random(2024);
+    engine::SeededRandom random(2024);
     for (int i = 0; i < 26; ++i) {
         const double x = random.uniform(20, w - 20), y = random.uniform(20, h * 0.75);
         const double size = random.uniform(12, 30);
