@@ -149,6 +149,8 @@ public:
         return s;
     }
 
+    void forgetDerivedImages() override { particles_.clear(); }
+
     ScreenPixels screenPixels() const override {
         return {screen_.pixels(), screen_.width(), screen_.height(), screen_.width()};
     }
@@ -389,7 +391,7 @@ private:
 
 pixman_image_t* Texture::premultiplied() {
     if (premultiplied_) return premultiplied_.get();
-    const int w = surface_->w, h = surface_->h;
+    const int w = width_, h = height_;
     premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     bool opaque = true;
     // The surface holds straight r, g, b, a bytes; software drawing wants premultiplied
@@ -407,6 +409,9 @@ pixman_image_t* Texture::premultiplied() {
     opaque_ = opaque;
     premultiplied_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4),
                          pixman_image_unref);
+    // One decoded copy is kept: from now on the premultiplied one.
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
     return premultiplied_.get();
 }
 
