@@ -344,4 +344,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const ::testing::TestParamInfo<BadInput>& c) { return std::string(c.param.name); });
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized build leaves out the GPU drawing that would deadlock in Mesa.
+TEST(BadInput, TheSanitizedBuildRefusesToDrawOnTheGpu) {
+    const fs::path dir = freshScratchDir("bad_input_gpu");
+    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY "' --draw-on-gpu 2> err.txt";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(contents(dir / "err.txt").rfind("--draw-on-gpu is left out of the sanitized build", 0), 0u);
+}
+#endif
+
 }  // namespace
