@@ -5,12 +5,12 @@
 //   makeover_stage_memory [CYCLES]      (300 when not given)
 #include <malloc.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "support/GameHarness.h"
