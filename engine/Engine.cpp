@@ -8,7 +8,6 @@
 
 #include "engine/bridge/DesktopBridge.h"
 #include "engine/files/FileWrite.h"
-#include "engine/frame/StepClock.h"
 #include "engine/render/PngEncode.h"
 #include "engine/render/RenderContext.h"
 #include "platform/Application.h"
@@ -82,9 +81,9 @@ void Engine::frame(double dt) {
         }
     }
 
-    const long step = StepClock::beginStep();
+    const long step = steps_.beginStep();
     director_->stepScenes(dt, step);
-    StepClock::endStep();
+    steps_.endStep();
 
     director_->applyPendingChanges();
     if (drawEveryFrame_) render();
@@ -203,6 +202,14 @@ void Engine::enterForeground() {
 // ---- the platform's access points -------------------------------------------------
 
 Director& director() { return Engine::current().director(); }
+std::uint64_t drawGeneration() {
+    const Engine* e = Engine::currentOrNull();
+    return e ? e->drawGeneration() : 0;
+}
+// A node let go of after its engine has nothing left to be drawn in.
+void noteDrawChange() {
+    if (Engine* e = Engine::currentOrNull()) e->noteDrawChange();
+}
 Audio& audio() { return Engine::current().audio(); }
 Bridge& bridge() { return Engine::current().bridge(); }
 

@@ -11,6 +11,7 @@
 #include "engine/diag/LogService.h"
 #include "engine/diag/Trace.h"
 #include "engine/frame/SceneStack.h"
+#include "engine/frame/StepClock.h"
 #include "engine/frame/TouchDispatcher.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/RenderView.h"
@@ -67,6 +68,19 @@ public:
     Bridge& bridge() { return *bridge_; }
     Trace& trace() { return trace_; }
     LogService& log() { return log_; }
+    // Which action and timer step is running.
+    StepClock& steps() { return steps_; }
+
+    // Numbers unique for this engine's life: a new node's serial and its place among
+    // children of equal z-order, a new texture's serial (display lists compare what drew,
+    // not addresses).
+    std::uint64_t nextNodeSerial() { return ++nodeSerial_; }
+    long nextArrival() { return ++arrival_; }
+    std::uint64_t nextTextureSerial() { return ++textureSerial_; }
+    // Counts the changes that may alter what is drawn (platform/Node.h); a frame that
+    // finds it where it was draws nothing.
+    std::uint64_t drawGeneration() const { return drawGeneration_; }
+    void noteDrawChange() { ++drawGeneration_; }
 
     // Queues a touch event at a point in screen points; delivered by the next frame.
     void queueTouch(TouchPhase phase, Vec2 screenPoint, int id = 0);
@@ -110,6 +124,11 @@ private:
     // Outlines the damaged rectangles on screen, and remembers them to be drawn over.
     void outline(RenderDevice& device, const Damage& damage);
 
+    std::uint64_t nodeSerial_ = 0;
+    long arrival_ = 0;
+    std::uint64_t textureSerial_ = 0;
+    std::uint64_t drawGeneration_ = 0;
+    StepClock steps_;
     Trace trace_;
     LogService log_;
     TextureCache textures_;

@@ -12,8 +12,9 @@
 
 namespace engine {
 
-// Counts the changes that may alter what is drawn (placement, looks, the tree, canvas
-// writes, particles, scene changes): a frame that finds it where it was draws nothing.
+// Counts the running engine's changes that may alter what is drawn (placement, looks, the
+// tree, canvas writes, particles, scene changes): a frame that finds it where it was draws
+// nothing.
 std::uint64_t drawGeneration();
 void noteDrawChange();
 

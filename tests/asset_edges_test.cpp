@@ -86,7 +86,9 @@ TEST(AssetEdges, NoImageIsCutOffByItsBox) {
     for (const auto& [name, edges] : kMayTouch) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is listed but not drawn";
     }
-    engine::TextureCache images(testAssetDir());
+    // Textures belong to an engine, which numbers them.
+    GameHarness game;
+    engine::TextureCache& images = game.engine().textures();
     for (const std::string& name : names) {
         const auto image = images.get(name);
         ASSERT_TRUE(image) << name;

@@ -32,7 +32,9 @@ std::vector<Pair> facePartPairs() {
         {"Dressup_Use_Earring_", "MakeUp_Use_Earring_", 8}, {"Dressup_Use_Eyeball_", "MakeUp_Use_Eyeball_", 8},
         {"Dressup_M_Lips_", "MakeUp_Use_Lips_", 7},
     };
-    engine::TextureCache images(testAssetDir());
+    // Textures belong to an engine, which numbers them.
+    GameHarness game;
+    engine::TextureCache& images = game.engine().textures();
     std::vector<Pair> pairs;
     for (const Category& c : categories) {
         for (int i = 1; i <= c.items; ++i) {

@@ -4,25 +4,29 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/frame/StepClock.h"
 #include "platform/Actions.h"
 #include "platform/Node.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
+class Actions : public EngineFixture {};
+class Timers : public EngineFixture {};
+
 // Steps one node as the frame does: timers, then actions, with a fresh step index.
 void step(Node& node, int frames = 1) {
+    StepClock& steps = Engine::current().steps();
     for (int i = 0; i < frames; ++i) {
-        const long index = StepClock::beginStep();
+        const long index = steps.beginStep();
         node.stepTimers(1.0 / 60, index);
         node.stepActions(1.0 / 60, index);
-        StepClock::endStep();
+        steps.endStep();
     }
 }
 
-TEST(Actions, MoveToReachesItsTargetOnTheLastFrameOfItsDuration) {
+TEST_F(Actions, MoveToReachesItsTargetOnTheLastFrameOfItsDuration) {
     Node n;
     n.setPosition(0, 0);
     n.runAction(act::moveTo(0.5f, {300, 60}));
@@ -34,7 +38,7 @@ TEST(Actions, MoveToReachesItsTargetOnTheLastFrameOfItsDuration) {
     EXPECT_EQ(n.numberOfRunningActions(), 0);
 }
 
-TEST(Actions, SequenceTakesItsFirstStartValueOnItsFirstStep) {
+TEST_F(Actions, SequenceTakesItsFirstStartValueOnItsFirstStep) {
     // The caller moves the node right after running the sequence: the move starts
     // from the caller's position, and the callback runs when the move ends.
     Node n;
@@ -50,7 +54,7 @@ TEST(Actions, SequenceTakesItsFirstStartValueOnItsFirstStep) {
     EXPECT_FLOAT_EQ(n.position().x, 100);
 }
 
-TEST(Actions, RunActionTakesStartValuesAtOnce) {
+TEST_F(Actions, RunActionTakesStartValuesAtOnce) {
     Node n;
     n.setPosition(0, 0);
     n.runAction(act::moveTo(1.0f, {100, 0}));
@@ -60,7 +64,7 @@ TEST(Actions, RunActionTakesStartValuesAtOnce) {
     EXPECT_NEAR(n.position().x, 50, 0.01);
 }
 
-TEST(Actions, EasingsEndWhereTheyStartAndFinish) {
+TEST_F(Actions, EasingsEndWhereTheyStartAndFinish) {
     struct Case {
         const char* name;
         float (*curve)(float);
@@ -75,7 +79,7 @@ TEST(Actions, EasingsEndWhereTheyStartAndFinish) {
     EXPECT_GT(act::easeBackOut(0.8f), 1);
 }
 
-TEST(Actions, EasedMoveOvershootsAndLandsExactly) {
+TEST_F(Actions, EasedMoveOvershootsAndLandsExactly) {
     Node n;
     n.runAction(act::backOut(act::moveTo(1.0f, {100, 0})));
     float peak = 0;
@@ -87,7 +91,7 @@ TEST(Actions, EasedMoveOvershootsAndLandsExactly) {
     EXPECT_FLOAT_EQ(n.position().x, 100);
 }
 
-TEST(Actions, RepeatForeverRestartsWithoutDrift) {
+TEST_F(Actions, RepeatForeverRestartsWithoutDrift) {
     Node n;
     int calls = 0;
     n.runAction(act::repeatForever(act::sequence(act::delay(0.5f), act::call([&](Node*) { ++calls; }))));
@@ -95,7 +99,7 @@ TEST(Actions, RepeatForeverRestartsWithoutDrift) {
     EXPECT_EQ(calls, 6);
 }
 
-TEST(Actions, JumpToHopsAndLandsOnTarget) {
+TEST_F(Actions, JumpToHopsAndLandsOnTarget) {
     Node n;
     n.setPosition(405, 789);
     n.runAction(act::jumpTo(2.5f, {405, 789}, 20, 2));
@@ -108,7 +112,7 @@ TEST(Actions, JumpToHopsAndLandsOnTarget) {
     EXPECT_FLOAT_EQ(n.position().y, 789);
 }
 
-TEST(Actions, StopAllActionsDropsCallbacks) {
+TEST_F(Actions, StopAllActionsDropsCallbacks) {
     Node n;
     bool called = false;
     n.runAction(act::sequence(act::delay(0.1f), act::call([&](Node*) { called = true; })));
@@ -118,7 +122,7 @@ TEST(Actions, StopAllActionsDropsCallbacks) {
     EXPECT_FALSE(called);
 }
 
-TEST(Actions, CallbackMayStopItsOwnNodeSafely) {
+TEST_F(Actions, CallbackMayStopItsOwnNodeSafely) {
     Node n;
     int after = 0;
     n.runAction(
@@ -128,7 +132,7 @@ TEST(Actions, CallbackMayStopItsOwnNodeSafely) {
     EXPECT_EQ(n.numberOfRunningActions(), 0);
 }
 
-TEST(Actions, BackOutOverASequenceReshapesTheWholeSequence) {
+TEST_F(Actions, BackOutOverASequenceReshapesTheWholeSequence) {
     // Eased as a whole, the sequence reaches its end (and its callback) when the eased
     // time first reaches 1, well before the 1.1 s are over.
     Node n;
@@ -152,7 +156,7 @@ TEST(Actions, BackOutOverASequenceReshapesTheWholeSequence) {
     EXPECT_EQ(n.numberOfRunningActions(), 0);
 }
 
-TEST(Actions, BackInOverASequenceRunsItsFirstInstantAtOnceAndPullsBackFirst) {
+TEST_F(Actions, BackInOverASequenceRunsItsFirstInstantAtOnceAndPullsBackFirst) {
     Node n;
     n.setPosition(1200, 105);
     n.setVisible(false);
@@ -168,7 +172,7 @@ TEST(Actions, BackInOverASequenceRunsItsFirstInstantAtOnceAndPullsBackFirst) {
     EXPECT_FLOAT_EQ(n.position().x, 381);
 }
 
-TEST(Actions, AnEasedSequenceStopsWhenItsCallbackStopsTheNode) {
+TEST_F(Actions, AnEasedSequenceStopsWhenItsCallbackStopsTheNode) {
     Node n;
     int after = 0;
     n.runAction(act::backOut(act::sequence(act::delay(0.2f), act::call([](Node* self) { self->stopAllActions(); }),
@@ -187,7 +191,7 @@ ActionPtr countInto(int& calls) {
 }
 
 // A callback that stops its node ends every action around it, however deep it sits.
-TEST(Actions, ACallbackNestedInCombinatorsStopsThemAll) {
+TEST_F(Actions, ACallbackNestedInCombinatorsStopsThemAll) {
     struct Case {
         const char* what;
         ActionPtr (*build)(int& calls);
@@ -221,7 +225,7 @@ TEST(Actions, ACallbackNestedInCombinatorsStopsThemAll) {
     }
 }
 
-TEST(Actions, SpawnRunsTogetherAndBlinkRestoresVisibility) {
+TEST_F(Actions, SpawnRunsTogetherAndBlinkRestoresVisibility) {
     Node n;
     n.runAction(act::spawn(act::moveTo(0.5f, {10, 0}), act::rotateBy(0.5f, 360)));
     n.runAction(act::blink(0.5f, 3));
@@ -231,7 +235,7 @@ TEST(Actions, SpawnRunsTogetherAndBlinkRestoresVisibility) {
     EXPECT_TRUE(n.isVisible());
 }
 
-TEST(Timers, FireOnceAfterTheirDelayAndCanBeCancelled) {
+TEST_F(Timers, FireOnceAfterTheirDelayAndCanBeCancelled) {
     Node n;
     int fired = 0, cancelled = 0;
     n.scheduleOnce([&](float) { ++fired; }, 1.2f, "a");

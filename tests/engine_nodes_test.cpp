@@ -7,11 +7,15 @@
 #include "platform/Director.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
+#include "support/EngineFixture.h"
 #include "support/EngineProbes.h"
 
 using namespace engine;
 
 namespace {
+
+class BoundingBox : public EngineFixture {};
+class Tree : public EngineFixture {};
 
 std::unique_ptr<Node> box(float w, float h) {
     auto n = std::make_unique<Node>();
@@ -19,7 +23,7 @@ std::unique_ptr<Node> box(float w, float h) {
     return n;
 }
 
-TEST(BoundingBox, FollowsAnchorScaleAndRotation) {
+TEST_F(BoundingBox, FollowsAnchorScaleAndRotation) {
     auto n = box(100, 50);
     n->setPosition(200, 300);
     n->setScale(2, 1);
@@ -41,7 +45,7 @@ TEST(BoundingBox, FollowsAnchorScaleAndRotation) {
     EXPECT_NEAR(r.size.width, expected, 1e-2);
 }
 
-TEST(BoundingBox, ScaleZeroIsEmptyAndHitsNothing) {
+TEST_F(BoundingBox, ScaleZeroIsEmptyAndHitsNothing) {
     auto n = box(100, 100);
     n->setPosition(50, 50);
     n->setScale(0);
@@ -53,14 +57,14 @@ TEST(BoundingBox, ScaleZeroIsEmptyAndHitsNothing) {
     EXPECT_FALSE(other->boundingBox().intersectsRect(r));
 }
 
-TEST(BoundingBox, EdgesBelongToTheBox) {
+TEST_F(BoundingBox, EdgesBelongToTheBox) {
     const Rect r{{0, 0}, {10, 10}};
     EXPECT_TRUE(r.containsPoint({10, 10}));
     EXPECT_FALSE(r.containsPoint({10.01f, 5}));
     EXPECT_TRUE(r.intersectsRect(Rect{{10, 10}, {5, 5}}));
 }
 
-TEST(BoundingBox, IntersectionIsTheSharedPartOrEmpty) {
+TEST_F(BoundingBox, IntersectionIsTheSharedPartOrEmpty) {
     const Rect r{{0, 0}, {10, 10}};
     const Rect shared = r.intersection(Rect{{4, -5}, {20, 8}});
     EXPECT_FLOAT_EQ(shared.minX(), 4);
@@ -71,7 +75,7 @@ TEST(BoundingBox, IntersectionIsTheSharedPartOrEmpty) {
     EXPECT_TRUE(r.intersection(Rect{{10, 0}, {5, 5}}).empty()) << "edges touch, nothing is shared";
 }
 
-TEST(Tree, DrawingOrderIsZThenArrivalAndReorderGoesLast) {
+TEST_F(Tree, DrawingOrderIsZThenArrivalAndReorderGoesLast) {
     Node root;
     Node* a = root.addChild(box(1, 1), 1);
     Node* b = root.addChild(box(1, 1), 0);

@@ -13,7 +13,9 @@ namespace {
 TEST(LadyArt, EveryStageGivesHerTheSameEyes) {
     const char* const irises[] = {"Surgery_L_eyelance.png", "Surgery_R_eyelance.png",   "Spa_L_eyelance.png",
                                   "Spa_R_eyelance.png",     "MakeUp_Use_Eyeball_1.png", "Dressup_Eyelance.png"};
-    engine::TextureCache images(testAssetDir());
+    // Textures belong to an engine, which numbers them.
+    GameHarness game;
+    engine::TextureCache& images = game.engine().textures();
     const auto first = images.get(irises[0]);
     ASSERT_TRUE(first);
     const Paint reference = paintOf(*first);

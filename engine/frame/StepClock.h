@@ -1,5 +1,5 @@
 // Which action/timer step is running, so that work started inside a step waits for
-// the next frame instead of being stepped twice or mid-walk.
+// the next frame instead of being stepped twice or mid-walk. The engine holds one.
 #pragma once
 
 namespace engine {
@@ -10,16 +10,16 @@ inline constexpr double kStepTimeEpsilon = 1e-7;
 class StepClock {
 public:
     // The index of the step being run, or -1 outside the step phase.
-    static long currentStepOrNone() { return inStep_ ? index_ : -1; }
-    static long beginStep() {
+    long currentStepOrNone() const { return inStep_ ? index_ : -1; }
+    long beginStep() {
         inStep_ = true;
         return ++index_;
     }
-    static void endStep() { inStep_ = false; }
+    void endStep() { inStep_ = false; }
 
 private:
-    static inline long index_ = 0;
-    static inline bool inStep_ = false;
+    long index_ = 0;
+    bool inStep_ = false;
 };
 
 }  // namespace engine

@@ -4,19 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/frame/StepClock.h"
+#include "engine/Engine.h"
 #include "platform/Actions.h"
 #include "platform/Log.h"
 
 namespace engine {
-namespace {
-long g_arrival = 0;
-std::uint64_t g_serial = 0;
-std::uint64_t g_drawGeneration = 0;
-}  // namespace
-
-std::uint64_t drawGeneration() { return g_drawGeneration; }
-void noteDrawChange() { ++g_drawGeneration; }
 
 struct Node::Timer {
     std::string key;
@@ -27,7 +19,7 @@ struct Node::Timer {
     bool cancelled = false;
 };
 
-Node::Node() : arrival_(++g_arrival), serial_(++g_serial) {}
+Node::Node() : arrival_(Engine::current().nextArrival()), serial_(Engine::current().nextNodeSerial()) {}
 Node::~Node() { noteDrawChange(); }
 
 Layer::Layer() { setAnchorPoint({0, 0}); }
@@ -39,7 +31,7 @@ void Node::adoptChild(std::unique_ptr<Node> child, int z) {
     }
     child->parent_ = this;
     child->z_ = z;
-    child->arrival_ = ++g_arrival;
+    child->arrival_ = Engine::current().nextArrival();
     children_.push_back(std::move(child));
     orderDirty_ = true;
     noteDrawChange();
@@ -59,7 +51,7 @@ const std::vector<Node*>& Node::orderedChildren() const {
 
 void Node::setLocalZOrder(int z) {
     z_ = z;
-    arrival_ = ++g_arrival;
+    arrival_ = Engine::current().nextArrival();
     if (parent_) parent_->orderDirty_ = true;
     noteDrawChange();
 }
@@ -113,7 +105,7 @@ Rect Node::boundingBox() const { return nodeToParentTransform().applyToRect(Rect
 Action* Node::runAction(ActionPtr action) {
     if (!action) return nullptr;
     Action* raw = action.get();
-    raw->addedInStep = StepClock::currentStepOrNone();
+    raw->addedInStep = Engine::current().steps().currentStepOrNone();
     raw->start(this);
     actions_.push_back(std::move(action));
     return raw;
@@ -157,7 +149,7 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
     timer->key = key;
     timer->fn = std::move(fn);
     timer->delay = delay;
-    timer->addedInStep = StepClock::currentStepOrNone();
+    timer->addedInStep = Engine::current().steps().currentStepOrNone();
     timers_.push_back(std::move(timer));
 }
 

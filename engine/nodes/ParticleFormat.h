@@ -20,13 +20,13 @@ struct ParticleDefinition {
     float duration = -1;      // seconds; negative: endless
     float life = 1, lifeVariance = 0;
     float speed = 100, speedVariance = 0;
-    float angle = 90, angleVariance = 0;  // degrees, 90 is straight up
-    float gravityX = 0, gravityY = 0;     // points per second squared
+    float angle = 90, angleVariance = 0;                 // degrees, 90 is straight up
+    float gravityX = 0, gravityY = 0;                    // points per second squared
     float positionVarianceX = 0, positionVarianceY = 0;  // points
     float startSize = 16, startSizeVariance = 0;
     float endSize = 16;  // startSize when a file leaves it out
     ColourF startColor;
-    ColourF endColor;  // startColor when a file leaves it out
+    ColourF endColor;             // startColor when a file leaves it out
     float rotationPerSecond = 0;  // degrees of spin per second, clockwise
 
     // The emission rate after its default.

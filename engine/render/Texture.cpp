@@ -5,18 +5,15 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/render/ImageDecode.h"
 
 #include "platform/Log.h"
 
 namespace engine {
 
-namespace {
-std::uint64_t g_textureSerial = 0;
-}  // namespace
-
 Texture::Texture(SDL_Surface* surface)
-    : surface_(surface), width_(surface->w), height_(surface->h), serial_(++g_textureSerial) {}
+    : surface_(surface), width_(surface->w), height_(surface->h), serial_(Engine::current().nextTextureSerial()) {}
 
 Texture::~Texture() {
     if (uploaded_) SDL_DestroyTexture(uploaded_);

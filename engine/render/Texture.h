@@ -34,7 +34,7 @@ public:
     SDL_Surface* surface() const { return surface_; }
     // The straight colour of a pixel (x, y from the top-left), from whichever form is kept.
     Color4B pixel(int x, int y) const;
-    // Unique for the life of the process, so that a list compares images, not addresses.
+    // Unique for the life of its engine, so that a list compares images, not addresses.
     std::uint64_t serial() const { return serial_; }
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
