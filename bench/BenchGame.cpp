@@ -33,7 +33,7 @@ BenchGame::BenchGame(const std::string& replay, int lines) {
     if (engine::runReplay(*engine_, path.string(), err) != 0) {
         std::fprintf(stderr, "bench game: %s", err.str().c_str());
     }
-    engine_->redrawAll();
+    engine_->renderer().redrawAll();
     engine_->render();
 }
 

@@ -18,7 +18,7 @@ public:
     BenchGame& operator=(const BenchGame&) = delete;
 
     engine::Engine& engine() { return *engine_; }
-    engine::RenderDevice& device() { return *engine_->director().renderView()->device(); }
+    engine::RenderDevice& device() { return *engine_->renderer().device(); }
     // A touch at a point in screen points, delivered by the next frame.
     void touch(engine::TouchPhase phase, float x, float y) { engine_->queueTouch(phase, {x, y}); }
 

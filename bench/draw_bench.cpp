@@ -48,14 +48,14 @@ PixelRect particlesBox(const DisplayList& list) {
 // of a channel) and over the particles (the mean).
 void fullFrame(benchmark::State& state, BenchGame& game, pixman_filter_t filter) {
     ReferenceDrawing reference(kW, kH, filter);
-    reference.takeCanvases(game.engine().lastList(), game.device());
+    reference.takeCanvases(game.engine().renderer().lastList(), game.device());
     double engineTime = 0, referenceTime = 0;
     for (auto _ : state) {
         timed(engineTime, [&] {
-            game.engine().redrawAll();
+            game.engine().renderer().redrawAll();
             game.engine().render();
         });
-        timed(referenceTime, [&] { reference.draw(game.engine().lastList()); });
+        timed(referenceTime, [&] { reference.draw(game.engine().renderer().lastList()); });
     }
     state.counters["engine_us"] = perIteration(state, engineTime) * 1e6;
     state.counters["pixman_us"] = perIteration(state, referenceTime) * 1e6;
@@ -63,10 +63,10 @@ void fullFrame(benchmark::State& state, BenchGame& game, pixman_filter_t filter)
     // Pixels against the reference with the particles' colours too (the timed one leaves
     // their tints out), and against the timed one as it is.
     ReferenceDrawing tinted(kW, kH, filter, QuadColour::Tinted);
-    tinted.takeCanvases(game.engine().lastList(), game.device());
-    tinted.draw(game.engine().lastList());
+    tinted.takeCanvases(game.engine().renderer().lastList(), game.device());
+    tinted.draw(game.engine().renderer().lastList());
     const ScreenPixels drawn = game.device().screenPixels();
-    const PixelRect whole{0, 0, kW, kH}, particles = particlesBox(game.engine().lastList());
+    const PixelRect whole{0, 0, kW, kH}, particles = particlesBox(game.engine().renderer().lastList());
     state.counters["max_diff"] = compareScreens(drawn, tinted.pixels(), whole).largest;
     state.counters["untinted_max_diff"] = compareScreens(drawn, reference.pixels(), whole).largest;
     if (!particles.empty()) {
@@ -82,8 +82,8 @@ void fullFrame(benchmark::State& state, BenchGame& game, pixman_filter_t filter)
 template <class Step>
 void runningFrames(benchmark::State& state, BenchGame& game, Step step) {
     ReferenceDrawing clipped(kW, kH, PIXMAN_FILTER_BILINEAR), full(kW, kH, PIXMAN_FILTER_BILINEAR);
-    clipped.takeCanvases(game.engine().lastList(), game.device());
-    full.takeCanvases(game.engine().lastList(), game.device());
+    clipped.takeCanvases(game.engine().renderer().lastList(), game.device());
+    full.takeCanvases(game.engine().renderer().lastList(), game.device());
     double stepTime = 0, drawTime = 0, clippedTime = 0, fullTime = 0;
     long drawn = 0;
     for (auto _ : state) {
@@ -92,10 +92,11 @@ void runningFrames(benchmark::State& state, BenchGame& game, Step step) {
             game.engine().frame(1.0 / 60);
         });
         timed(drawTime, [&] { game.engine().render(); });
-        const DrawStats& stats = game.engine().lastDraw();
+        const DrawStats& stats = game.engine().renderer().lastDraw();
         drawn += stats.pixels;
-        if (!stats.areas.empty()) timed(clippedTime, [&] { clipped.draw(game.engine().lastList(), stats.areas); });
-        timed(fullTime, [&] { full.draw(game.engine().lastList()); });
+        if (!stats.areas.empty())
+            timed(clippedTime, [&] { clipped.draw(game.engine().renderer().lastList(), stats.areas); });
+        timed(fullTime, [&] { full.draw(game.engine().renderer().lastList()); });
     }
     state.counters["step_us"] = perIteration(state, stepTime) * 1e6;
     state.counters["engine_us"] = perIteration(state, drawTime) * 1e6;
@@ -109,8 +110,8 @@ void runningFrames(benchmark::State& state, BenchGame& game, Step step) {
 // Step 8 of the spa, the steamer over the face with its particles: the busiest frame.
 void BM_SpaSteamerFull(benchmark::State& state) {
     BenchGame game("spa.txt", 757);
-    state.counters["ops"] = static_cast<double>(game.engine().lastList().ops.size());
-    state.counters["quads"] = static_cast<double>(game.engine().lastList().quads.size());
+    state.counters["ops"] = static_cast<double>(game.engine().renderer().lastList().ops.size());
+    state.counters["quads"] = static_cast<double>(game.engine().renderer().lastList().quads.size());
     fullFrame(state, game, state.range(0) ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST);
 }
 BENCHMARK(BM_SpaSteamerFull)->ArgName("bilinear")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

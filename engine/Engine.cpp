@@ -9,7 +9,6 @@
 #include "engine/bridge/DesktopBridge.h"
 #include "engine/files/FileWrite.h"
 #include "engine/render/PngEncode.h"
-#include "engine/render/RenderContext.h"
 #include "platform/Application.h"
 
 namespace engine {
@@ -17,26 +16,33 @@ namespace {
 Engine* g_current = nullptr;
 std::unique_ptr<Application> g_app;
 SurfaceAttributes g_surface;
+
+ViewFactory viewsOf(const EngineOptions& options) {
+    if (options.viewFactory) return options.viewFactory;
+    return [](const std::string&, Size size) { return makeOffscreenView(size); };
+}
 }  // namespace
 
-Engine::Engine(EngineOptions options) : log_(trace_), textures_(options.assetDir), previous_(g_current) {
+Engine::Engine(EngineOptions options)
+    : log_(trace_),
+      textures_(options.assetDir),
+      renderer_(textures_, viewsOf(options), options.visibleSize, options.showDamage),
+      previous_(g_current) {
     g_current = this;
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
-    showDamage_ = options.showDamage;
     audio_ = std::make_unique<AudioService>(
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
     bridge_ = options.bridge ? std::move(options.bridge)
                              : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink(),
                                                                options.shareFolder, [this] { return captureScreen(); });
-    ViewFactory factory = options.viewFactory ? options.viewFactory
-                                              : [](const std::string&, Size size) { return makeOffscreenView(size); };
-    director_ = std::make_unique<SceneStack>(*this, std::move(factory), options.visibleSize);
+    director_ = std::make_unique<SceneStack>(*this);
     director_->setOnSceneChange([this] { touches_.reset(); });
     director_->setOnScenesReleased([this] { releaseImages(); });
 }
 
 Engine::~Engine() {
+    // Scenes go before the view whose device their textures and canvases were made on.
     director_.reset();
     g_current = previous_;
 }
@@ -50,9 +56,7 @@ Engine* Engine::currentOrNull() { return g_current; }
 
 void Engine::releaseImages() {
     textures_.purgeUnused();
-    if (RenderView* view = director_->renderView()) {
-        if (RenderDevice* device = view->device()) device->forgetDerivedImages();
-    }
+    if (RenderDevice* device = renderer_.device()) device->forgetDerivedImages();
 #ifdef __GLIBC__
     // The allocator keeps freed memory for reuse; a stage's images are many megabytes that
     // the next stage may never need, so they go back to the system.
@@ -90,76 +94,11 @@ void Engine::frame(double dt) {
     if (frameListener_) frameListener_();
 }
 
-bool Engine::drawInto(RenderView* view) {
-    RenderDevice* device = view ? view->device() : nullptr;
-    if (!device) return false;
-    RenderTarget& screen = device->screen();
-    const std::uint64_t generation = director_->viewGeneration();
-    const bool full = redrawAll_ || listView_ != generation;
-    if (!full && outlined_.empty() && drawGeneration() == listGeneration_) {
-        stats_ = DrawStats{};
-        return true;
-    }
-    const int next = 1 - shown_;
-    DisplayList& list = lists_[next];
-    list.clear();
-    RenderContext ctx(list, screen.width(), screen.height(), &screen, view->pixelsPerPoint());
-    director_->draw(ctx);
-
-    Damage damage;
-    if (full) {
-        damage.add(screen.bounds());
-    } else {
-        diffLists(lists_[shown_], list, damage, dropOldDamage_);
-    }
-    for (const PixelRect& r : outlined_) damage.add(r);
-    outlined_.clear();
-    damage.finish(screen.bounds());
-    redrawAll_ = false;
-    listView_ = generation;
-    shown_ = next;
-
-    stats_ = DrawStats{};
-    stats_.areas = damage.rects();
-    stats_.pixels = damage.area();
-    for (const DrawOp& op : list.ops) {
-        if (op.kind == DrawKind::Target && !op.sourceDirty.empty()) stats_.canvasWritten = true;
-        for (const PixelRect& r : damage.rects()) {
-            if (op.box.intersects(r)) ++stats_.ops;
-        }
-    }
-    if (!damage.empty()) {
-        device->play(screen, list, damage.rects());
-        if (showDamage_) outline(*device, damage);
-        unpresented_.insert(unpresented_.end(), damage.rects().begin(), damage.rects().end());
-    }
-    // Drawing into the screen counts as a change too; what the list shows is now drawn.
-    listGeneration_ = drawGeneration();
-    return true;
+FrameDraw Engine::scenes() {
+    return [this](RenderContext& ctx) { director_->draw(ctx); };
 }
 
-void Engine::outline(RenderDevice& device, const Damage& damage) {
-    RenderTarget& screen = device.screen();
-    DisplayList marks;
-    RenderContext ctx(marks, screen.width(), screen.height(), &screen);
-    const float h = static_cast<float>(screen.height());
-    for (const PixelRect& r : damage.rects()) {
-        const float x0 = float(r.x0), x1 = float(r.x1), top = h - float(r.y0), bottom = h - float(r.y1);
-        const float w = x1 - x0, hh = top - bottom;
-        const Rect edges[4] = {
-            {{x0, bottom}, {w, 1}}, {{x0, top - 1}, {w, 1}}, {{x0, bottom}, {1, hh}}, {{x1 - 1, bottom}, {1, hh}}};
-        for (const Rect& e : edges) ctx.fillRect(e, {255, 0, 64, 255}, false);
-        outlined_.push_back(r);
-    }
-    device.play(screen, marks, {});
-}
-
-void Engine::render() {
-    RenderView* view = director_->renderView();
-    if (!drawInto(view) || unpresented_.empty()) return;
-    view->present(unpresented_);
-    unpresented_.clear();
-}
+void Engine::render() { renderer_.render(scenes()); }
 
 bool Engine::writeScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* shot = captureScreen();
@@ -177,12 +116,7 @@ bool Engine::writeScreenshot(const std::string& path, std::string& error) {
     return writeWholeFile(path, png.data(), png.size(), WriteMode::Replace, error) == WriteResult::Written;
 }
 
-SDL_Surface* Engine::captureScreen() {
-    RenderView* view = director_->renderView();
-    if (!drawInto(view)) return nullptr;
-    view->device()->flush();
-    return view->device()->capture();
-}
+SDL_Surface* Engine::captureScreen() { return renderer_.capture(scenes()); }
 
 void Engine::enterBackground() {
     inBackground_ = true;

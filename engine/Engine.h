@@ -13,8 +13,8 @@
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/StepClock.h"
 #include "engine/frame/TouchDispatcher.h"
-#include "engine/render/DisplayList.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "platform/Bridge.h"
 
@@ -39,16 +39,6 @@ struct EngineOptions {
     bool recordTrace = false;
 };
 
-// What the last draw did: the rectangles redrawn, their pixels and the operations
-// played into them.
-struct DrawStats {
-    std::vector<PixelRect> areas;
-    long pixels = 0;
-    int ops = 0;
-    // A canvas on screen was written since the draw before.
-    bool canvasWritten = false;
-};
-
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -60,9 +50,8 @@ public:
     static Engine* currentOrNull();
 
     SceneStack& director() { return *director_; }
-    // The drawing surface, also while the director is being torn down (null then or
-    // before a view exists).
-    RenderView* renderViewOrNull() const { return director_ ? director_->renderView() : nullptr; }
+    // The view, its device and what the last draw showed.
+    Renderer& renderer() { return renderer_; }
     TextureCache& textures() { return textures_; }
     AudioService& audio() { return *audio_; }
     Bridge& bridge() { return *bridge_; }
@@ -93,14 +82,6 @@ public:
     // Draws what changed in the running scene since the last draw into the view's screen
     // and shows it; a frame where nothing changed draws and shows nothing.
     void render();
-    // The next draw redraws the whole screen.
-    void redrawAll() { redrawAll_ = true; }
-    const DrawStats& lastDraw() const { return stats_; }
-    // A fault made on purpose: each frame's damage leaves out where changed operations
-    // were drawn before, so that the damage tests can show they catch it.
-    void setDropOldDamage(bool on) { dropOldDamage_ = on; }
-    // The operations of the last draw, in target pixels.
-    const DisplayList& lastList() const { return lists_[shown_]; }
     // Called at the end of every frame (tools and tests watch frames through it).
     void setFrameListener(std::function<void()> fn) { frameListener_ = std::move(fn); }
     // Draws and writes the frame as a PNG file; false, with the reason in error, when the
@@ -119,10 +100,8 @@ private:
     // After scenes were released: drops the images nothing holds any more, what the device
     // made from them, and gives the freed memory back.
     void releaseImages();
-    // Draws what changed into the view's screen; false when there is nothing to draw into.
-    bool drawInto(RenderView* view);
-    // Outlines the damaged rectangles on screen, and remembers them to be drawn over.
-    void outline(RenderDevice& device, const Damage& damage);
+    // What the screen shows: the running scene and its fade.
+    FrameDraw scenes();
 
     std::uint64_t nodeSerial_ = 0;
     long arrival_ = 0;
@@ -132,6 +111,7 @@ private:
     Trace trace_;
     LogService log_;
     TextureCache textures_;
+    Renderer renderer_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<SceneStack> director_;
@@ -139,17 +119,6 @@ private:
     std::vector<TouchEvent> input_;
     long frame_ = 0;
     bool drawEveryFrame_ = false;
-    DisplayList lists_[2];
-    int shown_ = 0;
-    std::uint64_t listView_ = 0;
-    // The draw generation of the last list; unmoved, nothing can have changed.
-    std::uint64_t listGeneration_ = 0;
-    bool redrawAll_ = true;
-    bool showDamage_ = false;
-    bool dropOldDamage_ = false;
-    std::vector<PixelRect> outlined_;
-    std::vector<PixelRect> unpresented_;
-    DrawStats stats_;
     std::function<void()> frameListener_;
     bool inBackground_ = false;
     Engine* previous_ = nullptr;

@@ -35,7 +35,7 @@ struct Picture {
 
 Picture pictureOf(Engine& engine) {
     Picture out;
-    const ScreenPixels px = engine.director().renderView()->device()->screenPixels();
+    const ScreenPixels px = engine.renderer().device()->screenPixels();
     if (!px.pixels) {
         Screen s = readScreen(engine);
         out.width = s.width;
@@ -96,7 +96,7 @@ Check checkDamage(const Run& run, bool dropOldDamage) {
     GameHarness game;
     Engine& engine = game.engine();
     if (run.sdl) engine.director().setView(makeSdlOffscreenView(kDesignSize, true));
-    engine.setDropOldDamage(dropOldDamage);
+    engine.renderer().setDropOldDamage(dropOldDamage);
     game.launch();
     engine.setDrawEveryFrame(true);
     const int stride = run.sdl ? kSdlStride : kStride;
@@ -112,7 +112,7 @@ Check checkDamage(const Run& run, bool dropOldDamage) {
             lastScene = director.runningScene();
             sceneChangedAt = frame;
         }
-        const long drawn = engine.lastDraw().pixels;
+        const long drawn = engine.renderer().lastDraw().pixels;
         if (drawn >= long(kDesignSize.width * kDesignSize.height)) return;
         const bool aroundChange = director.inTransition() || frame - sceneChangedAt <= 3;
         bool sampled = false;
@@ -121,12 +121,12 @@ Check checkDamage(const Run& run, bool dropOldDamage) {
         } else {
             ++check.drawnInPart;
             // Canvas writes are damaged by their own rule; software runs compare every one.
-            sampled = (!run.sdl && engine.lastDraw().canvasWritten) || check.drawnInPart % stride == 0;
+            sampled = (!run.sdl && engine.renderer().lastDraw().canvasWritten) || check.drawnInPart % stride == 0;
         }
         if (!aroundChange && !sampled) return;
         if (drawn > 0) ++check.partial;
         const Picture fromDamage = pictureOf(engine);
-        engine.redrawAll();
+        engine.renderer().redrawAll();
         engine.render();
         const std::string diff = firstDifference(fromDamage, pictureOf(engine), run.sdl ? kSdlTolerance : 0);
         if (!diff.empty()) {

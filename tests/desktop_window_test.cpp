@@ -93,7 +93,7 @@ protected:
     // The first pixel outside skip where the window does not show the screen's colour, as
     // text; empty when it shows them all. Colours are compared as drawn (premultiplied).
     std::string firstUnshown(const SDL_Rect& skip) const {
-        const ScreenPixels screen = engine_->renderViewOrNull()->device()->screenPixels();
+        const ScreenPixels screen = engine_->renderer().device()->screenPixels();
         const Screen window = shown();
         if (window.width != screen.width || window.height != screen.height) return "sizes differ";
         for (int y = 0; y < screen.height; ++y) {
@@ -184,7 +184,7 @@ TEST_F(UnscaledWindow, RunningFramesShowOnlyTheChangedRectanglesAndAWholeRedrawS
     int partial = 0;
     for (int i = 0; i < 60; ++i) {
         engine_->frame(1.0 / 60);
-        const long drawn = engine_->lastDraw().pixels;
+        const long drawn = engine_->renderer().lastDraw().pixels;
         if (drawn > 0 && drawn < 384L * 512L) ++partial;
     }
     ASSERT_GT(partial, 0) << "the title drew no frame in part";
@@ -192,7 +192,7 @@ TEST_F(UnscaledWindow, RunningFramesShowOnlyTheChangedRectanglesAndAWholeRedrawS
     EXPECT_EQ(firstUnshown(corner), "");
 
     // An exposed window is drawn and shown whole again.
-    engine_->redrawAll();
+    engine_->renderer().redrawAll();
     engine_->frame(1.0 / 60);
     EXPECT_EQ(firstUnshown({}), "");
 }

@@ -175,12 +175,12 @@ TEST_F(CanvasTest, ScreenShowsTheCopyUntilAHoleRevealsTheLayerBeneath) {
 
 TEST_F(CanvasTest, RendererTargetClipAndScaleComeBackAfterCanvasWork) {
     // The first canvas operation makes the view when the game has none yet.
-    ASSERT_EQ(engine_->director().renderView(), nullptr);
+    ASSERT_EQ(engine_->renderer().view(), nullptr);
     canvas_->clear(kClear);
-    ASSERT_NE(engine_->director().renderView(), nullptr);
+    ASSERT_NE(engine_->renderer().view(), nullptr);
     // The rest is about an SDL renderer's state, as the window's GPU renderer has it.
     engine_->director().setView(makeSdlOffscreenView({kW, kH}));
-    SDL_Renderer* r = engine_->director().renderView()->device()->sdlRenderer();
+    SDL_Renderer* r = engine_->renderer().device()->sdlRenderer();
     ASSERT_NE(r, nullptr);
     SDL_RenderSetLogicalSize(r, kW / 2, kH / 2);
     const SDL_Rect clip{5, 6, 30, 40};

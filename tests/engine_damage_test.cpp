@@ -75,7 +75,7 @@ public:
     // The part of r the last draw left out.
     long missed(const PixelRect& r) const {
         long inside = 0;
-        for (const PixelRect& d : engine_->lastDraw().areas) inside += d.intersect(r).area();
+        for (const PixelRect& d : engine_->renderer().lastDraw().areas) inside += d.intersect(r).area();
         return r.area() - inside;
     }
 
@@ -92,15 +92,15 @@ TEST_F(DamageTest, AStillFrameDrawsAndShowsNothing) {
     const int shown = view_->presents();
     for (int i = 0; i < 5; ++i) engine_->frame(1.0 / 60);
     engine_->render();
-    EXPECT_TRUE(engine_->lastDraw().areas.empty());
-    EXPECT_EQ(engine_->lastDraw().pixels, 0);
-    EXPECT_EQ(engine_->lastDraw().ops, 0);
+    EXPECT_TRUE(engine_->renderer().lastDraw().areas.empty());
+    EXPECT_EQ(engine_->renderer().lastDraw().pixels, 0);
+    EXPECT_EQ(engine_->renderer().lastDraw().ops, 0);
     EXPECT_EQ(view_->presents(), shown);
     // Setting what is already there changes nothing either.
     a_->setPosition(a_->position());
     a_->setImage("a.png");
     engine_->render();
-    EXPECT_EQ(engine_->lastDraw().pixels, 0);
+    EXPECT_EQ(engine_->renderer().lastDraw().pixels, 0);
 }
 
 struct Change {
@@ -125,8 +125,9 @@ TEST_P(Changes, RedrawTheOldAndNewBoxesOfWhatChangedOnly) {
     EXPECT_EQ(missed(old), 0) << GetParam().what;
     EXPECT_EQ(missed(after), 0) << GetParam().what;
     // Little more than the two boxes (a margin for filtering) is redrawn.
-    EXPECT_LE(engine_->lastDraw().pixels, 2 * (old.area() + after.area()) + 400 + GetParam().extra) << GetParam().what;
-    EXPECT_GT(engine_->lastDraw().pixels, 0);
+    EXPECT_LE(engine_->renderer().lastDraw().pixels, 2 * (old.area() + after.area()) + 400 + GetParam().extra)
+        << GetParam().what;
+    EXPECT_GT(engine_->renderer().lastDraw().pixels, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Changes,
@@ -188,10 +189,10 @@ TEST_F(DamageTest, ACanvasWriteRedrawsOnlyTheWrittenPixels) {
     canvas_->end();
     eraser_->setVisible(false);
     engine_->render();
-    EXPECT_TRUE(engine_->lastDraw().canvasWritten);
+    EXPECT_TRUE(engine_->renderer().lastDraw().canvasWritten);
     // The stamp is 20 x 10: a pixel's margin around it, not the whole canvas.
     EXPECT_EQ(missed({90, 75, 110, 85}), 0);
-    EXPECT_LE(engine_->lastDraw().pixels, 24L * 14L);
+    EXPECT_LE(engine_->renderer().lastDraw().pixels, 24L * 14L);
 }
 
 TEST(StillStage, AMakeupStageLeftAloneDrawsNothingFor60Frames) {
@@ -202,7 +203,7 @@ TEST(StillStage, AMakeupStageLeftAloneDrawsNothingFor60Frames) {
     long drawn = 0;
     for (int i = 0; i < 60; ++i) {
         game.frames(1);
-        drawn += game.engine().lastDraw().pixels;
+        drawn += game.engine().renderer().lastDraw().pixels;
     }
     EXPECT_EQ(drawn, 0);
 }

@@ -36,12 +36,12 @@ TEST(RendererCopies, AreForgottenWhenTheViewIsReplacedAndWhenTheEngineEnds) {
     ASSERT_TRUE(dot);
 
     engine->render();
-    const SDL_Renderer* first = director.renderView()->device()->sdlRenderer();
+    const SDL_Renderer* first = engine->renderer().device()->sdlRenderer();
     ASSERT_TRUE(dot->uploadedTo(first));
 
     director.setView(director.createView("second"));
     EXPECT_FALSE(dot->uploadedTo(first));
-    const SDL_Renderer* second = director.renderView()->device()->sdlRenderer();
+    const SDL_Renderer* second = engine->renderer().device()->sdlRenderer();
     EXPECT_FALSE(dot->uploadedTo(second)) << "a copy on a freed renderer taken for the new one";
 
     EXPECT_TRUE(same(captureScreen(*engine).at(40, 40), kGreen));

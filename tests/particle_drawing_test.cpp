@@ -40,15 +40,15 @@ PixelRect particlesBox(const DisplayList& list) {
 // How far the engine's last frame lies from the reference drawing its list, over the whole
 // screen (largest) and over the particles (mean).
 PixelDifference againstReference(Engine& engine) {
-    RenderDevice& device = *engine.director().renderView()->device();
-    engine.redrawAll();
+    RenderDevice& device = *engine.renderer().device();
+    engine.renderer().redrawAll();
     engine.render();
     const ScreenPixels drawn = device.screenPixels();
     ReferenceDrawing reference(drawn.width, drawn.height, PIXMAN_FILTER_BILINEAR, QuadColour::Tinted);
-    reference.takeCanvases(engine.lastList(), device);
-    reference.draw(engine.lastList());
+    reference.takeCanvases(engine.renderer().lastList(), device);
+    reference.draw(engine.renderer().lastList());
     PixelDifference d = compareScreens(drawn, reference.pixels(), {0, 0, drawn.width, drawn.height});
-    d.mean = compareScreens(drawn, reference.pixels(), particlesBox(engine.lastList())).mean;
+    d.mean = compareScreens(drawn, reference.pixels(), particlesBox(engine.renderer().lastList())).mean;
     return d;
 }
 
@@ -73,7 +73,7 @@ TEST_P(ParticlesInTheGame, MatchTheReferenceWithinTolerance) {
     std::string err;
     ASSERT_EQ(game.playScript(prefix.string(), "particle_drawing_shots", err), 0) << err;
     game.engine().render();
-    ASSERT_FALSE(particlesBox(game.engine().lastList()).empty()) << "no particles on screen";
+    ASSERT_FALSE(particlesBox(game.engine().renderer().lastList()).empty()) << "no particles on screen";
     const PixelDifference d = againstReference(game.engine());
     EXPECT_LE(d.largest, kLargestDifference);
     EXPECT_LE(d.mean, kMeanDifference);
@@ -109,7 +109,7 @@ TEST(TurnedParticles, OfAnImageThatIsNotRoundAreDrawnTurned) {
     engine.director().runWithScene(std::move(scene));
     for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
     engine.render();
-    ASSERT_FALSE(particlesBox(engine.lastList()).empty()) << "no particles on screen";
+    ASSERT_FALSE(particlesBox(engine.renderer().lastList()).empty()) << "no particles on screen";
     const PixelDifference d = againstReference(engine);
     EXPECT_LE(d.largest, kLargestDifference);
     EXPECT_LE(d.mean, kMeanDifference);

@@ -33,7 +33,7 @@ TEST(ScreenCapture, HoldsEveryPixelOfTheScreenStraight) {
 
     SDL_Surface* shot = engine.captureScreen();
     ASSERT_NE(shot, nullptr);
-    RenderDevice& device = *director.renderView()->device();
+    RenderDevice& device = *engine.renderer().device();
     int opaque = 0, seeThrough = 0;
     for (int y = 0; y < 64; ++y) {
         const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;

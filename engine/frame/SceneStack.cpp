@@ -26,38 +26,21 @@ void stepTree(Node& node, double dt, long stepIndex, bool timers) {
 
 }  // namespace
 
-SceneStack::SceneStack(Engine& engine, ViewFactory factory, Size defaultSize)
-    : engine_(engine), factory_(std::move(factory)), defaultSize_(defaultSize) {}
+SceneStack::SceneStack(Engine& engine) : engine_(engine) {}
 
 SceneStack::~SceneStack() {
-    // Scenes go before the view whose renderer their textures were uploaded to.
     pending_.clear();
     transition_.outgoing.reset();
     stack_.clear();
-    dropView();
 }
 
-void SceneStack::dropView() {
-    // The renderer frees every texture uploaded to it, so the cache forgets its copies first.
-    engine_.textures().dropRendererCopies();
-    view_.reset();
-}
+View* SceneStack::view() const { return engine_.renderer().view(); }
 
-std::unique_ptr<View> SceneStack::createView(const std::string& title) { return factory_(title, defaultSize_); }
+std::unique_ptr<View> SceneStack::createView(const std::string& title) { return engine_.renderer().createView(title); }
 
-void SceneStack::setView(std::unique_ptr<View> view) {
-    auto* rv = dynamic_cast<RenderView*>(view.get());
-    if (!rv) {
-        logError("setView: a view of another engine was refused");
-        return;
-    }
-    view.release();
-    dropView();
-    view_.reset(rv);
-    ++viewGeneration_;
-}
+void SceneStack::setView(std::unique_ptr<View> view) { engine_.renderer().setView(std::move(view)); }
 
-Size SceneStack::visibleSize() const { return view_ ? view_->visibleSize() : defaultSize_; }
+Size SceneStack::visibleSize() const { return engine_.renderer().visibleSize(); }
 
 Scene* SceneStack::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
@@ -112,9 +95,7 @@ void SceneStack::startAnimation() {
 
 void SceneStack::purgeUnusedTextures() { engine_.textures().purgeUnused(); }
 
-void SceneStack::flushDrawing() {
-    if (view_ && view_->device()) view_->device()->flush();
-}
+void SceneStack::flushDrawing() { engine_.renderer().flush(); }
 
 void SceneStack::stepScenes(double dt, long stepIndex) {
     // The scene fading out stands still under the fade, and so does a running scene

@@ -1,4 +1,5 @@
-// The director: the scene stack, the fade transition and the frame loop switch.
+// The director: the scene stack, the fade transition and the frame loop switch; it draws
+// the running scene and its fade for the engine's renderer.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/RenderView.h"
 #include "platform/Director.h"
 
 namespace engine {
@@ -16,10 +16,11 @@ class RenderContext;
 
 class SceneStack : public Director {
 public:
-    SceneStack(Engine& engine, ViewFactory factory, Size defaultSize);
+    explicit SceneStack(Engine& engine);
     ~SceneStack() override;
 
-    View* view() const override { return view_.get(); }
+    // The view is the engine's renderer's.
+    View* view() const override;
     std::unique_ptr<View> createView(const std::string& title) override;
     void setView(std::unique_ptr<View> view) override;
     // This engine draws no statistics overlay, so there is nothing to switch.
@@ -44,9 +45,6 @@ public:
     void flushDrawing() override;
 
     // Engine side of the frame.
-    RenderView* renderView() const { return view_.get(); }
-    // Counts the views set so far: what was made on one view is gone with the next.
-    std::uint64_t viewGeneration() const { return viewGeneration_; }
     bool inTransition() const { return transition_.outgoing != nullptr; }
     // Whether the running scene has asked to be replaced or popped; it takes no more
     // touches, timers or actions, and its further scene changes are dropped.
@@ -77,7 +75,6 @@ private:
         double duration = 0;
     };
 
-    void dropView();
     // Queues a change unless the running scene is already on its way out.
     void request(Change change, const char* what);
     void apply(Change change);
@@ -87,9 +84,6 @@ private:
     void traceScene(const char* op, const Scene* scene, float fade);
 
     Engine& engine_;
-    ViewFactory factory_;
-    Size defaultSize_;
-    std::unique_ptr<RenderView> view_;
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<Change> pending_;
     // The scene a queued replace or pop takes away; null when none is queued.
@@ -99,7 +93,6 @@ private:
     std::function<void()> onScenesReleased_;
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
-    std::uint64_t viewGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -19,30 +19,23 @@ struct Canvas::Impl {
     bool reportedMaskedDraw = false;
     DisplayList list;
 
-    // The current view's device, making the view first when none exists yet.
-    static RenderDevice* viewDevice() {
-        SceneStack& director = Engine::current().director();
-        if (!director.renderView()) director.setView(director.createView("makeover"));
-        RenderView* view = director.renderView();
-        return view ? view->device() : nullptr;
-    }
-
     // Whether the target lives on the view that is current now.
     bool onCurrentView() const {
         Engine* engine = Engine::currentOrNull();
-        return target && engine && engine->director().viewGeneration() == viewGeneration;
+        return target && engine && engine->renderer().viewGeneration() == viewGeneration;
     }
 
     // The target on the current device, made on first use. A view that was replaced
     // took its targets with it, so the canvas starts over, transparent.
     bool ensureTarget() {
         if (width <= 0 || height <= 0) return false;
-        RenderDevice* current = viewDevice();
+        // The view is made here when none exists yet.
+        RenderDevice* current = Engine::current().renderer().ensureDevice();
         if (!current) return false;
         if (onCurrentView()) return true;
         target = current->makeTarget(width, height);
         device = current;
-        viewGeneration = Engine::current().director().viewGeneration();
+        viewGeneration = Engine::current().renderer().viewGeneration();
         if (!target) {
             logError("canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
             width = height = 0;

@@ -45,7 +45,7 @@ bool WindowInput::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             // The window system may have lost what was shown: show it all again.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                engine_.redrawAll();
+                engine_.renderer().redrawAll();
             }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 setBackground(true);

@@ -32,7 +32,7 @@ Screen screenOf(SDL_Surface* surface) {
 }
 
 Screen readScreen(engine::Engine& engine) {
-    SDL_Surface* shot = engine.director().renderView()->device()->capture();
+    SDL_Surface* shot = engine.renderer().device()->capture();
     Screen screen = screenOf(shot);
     SDL_FreeSurface(shot);
     return screen;

@@ -1,0 +1,121 @@
+// Each draw records the frame as a display list, compares it with the last one and plays
+// only the damaged rectangles into the screen, which keeps its pixels between draws.
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/Texture.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+Renderer::Renderer(TextureCache& textures, ViewFactory factory, Size defaultSize, bool showDamage)
+    : textures_(textures), factory_(std::move(factory)), defaultSize_(defaultSize), showDamage_(showDamage) {}
+
+Renderer::~Renderer() { dropView(); }
+
+void Renderer::dropView() {
+    // The renderer frees every texture uploaded to it, so the cache forgets its copies first.
+    textures_.dropRendererCopies();
+    view_.reset();
+}
+
+std::unique_ptr<View> Renderer::createView(const std::string& title) { return factory_(title, defaultSize_); }
+
+void Renderer::setView(std::unique_ptr<View> view) {
+    auto* rv = dynamic_cast<RenderView*>(view.get());
+    if (!rv) {
+        logError("setView: a view of another engine was refused");
+        return;
+    }
+    view.release();
+    dropView();
+    view_.reset(rv);
+    ++viewGeneration_;
+}
+
+RenderDevice* Renderer::ensureDevice() {
+    if (!view_) setView(createView("makeover"));
+    return device();
+}
+
+void Renderer::flush() {
+    if (RenderDevice* d = device()) d->flush();
+}
+
+bool Renderer::drawChanges(const FrameDraw& draw) {
+    RenderDevice* device = this->device();
+    if (!device) return false;
+    RenderTarget& screen = device->screen();
+    const bool full = redrawAll_ || listView_ != viewGeneration_;
+    if (!full && outlined_.empty() && drawGeneration() == listGeneration_) {
+        stats_ = DrawStats{};
+        return true;
+    }
+    const int next = 1 - shown_;
+    DisplayList& list = lists_[next];
+    list.clear();
+    RenderContext ctx(list, screen.width(), screen.height(), &screen, view_->pixelsPerPoint());
+    draw(ctx);
+
+    Damage damage;
+    if (full) {
+        damage.add(screen.bounds());
+    } else {
+        diffLists(lists_[shown_], list, damage, dropOldDamage_);
+    }
+    for (const PixelRect& r : outlined_) damage.add(r);
+    outlined_.clear();
+    damage.finish(screen.bounds());
+    redrawAll_ = false;
+    listView_ = viewGeneration_;
+    shown_ = next;
+
+    stats_ = DrawStats{};
+    stats_.areas = damage.rects();
+    stats_.pixels = damage.area();
+    for (const DrawOp& op : list.ops) {
+        if (op.kind == DrawKind::Target && !op.sourceDirty.empty()) stats_.canvasWritten = true;
+        for (const PixelRect& r : damage.rects()) {
+            if (op.box.intersects(r)) ++stats_.ops;
+        }
+    }
+    if (!damage.empty()) {
+        device->play(screen, list, damage.rects());
+        if (showDamage_) outline(*device, damage);
+        unpresented_.insert(unpresented_.end(), damage.rects().begin(), damage.rects().end());
+    }
+    // Drawing into the screen counts as a change too; what the list shows is now drawn.
+    listGeneration_ = drawGeneration();
+    return true;
+}
+
+void Renderer::outline(RenderDevice& device, const Damage& damage) {
+    RenderTarget& screen = device.screen();
+    DisplayList marks;
+    RenderContext ctx(marks, screen.width(), screen.height(), &screen);
+    const float h = static_cast<float>(screen.height());
+    for (const PixelRect& r : damage.rects()) {
+        const float x0 = float(r.x0), x1 = float(r.x1), top = h - float(r.y0), bottom = h - float(r.y1);
+        const float w = x1 - x0, hh = top - bottom;
+        const Rect edges[4] = {
+            {{x0, bottom}, {w, 1}}, {{x0, top - 1}, {w, 1}}, {{x0, bottom}, {1, hh}}, {{x1 - 1, bottom}, {1, hh}}};
+        for (const Rect& e : edges) ctx.fillRect(e, {255, 0, 64, 255}, false);
+        outlined_.push_back(r);
+    }
+    device.play(screen, marks, {});
+}
+
+void Renderer::render(const FrameDraw& draw) {
+    if (!drawChanges(draw) || unpresented_.empty()) return;
+    view_->present(unpresented_);
+    unpresented_.clear();
+}
+
+SDL_Surface* Renderer::capture(const FrameDraw& draw) {
+    if (!drawChanges(draw)) return nullptr;
+    RenderDevice* d = device();
+    d->flush();
+    return d->capture();
+}
+
+}  // namespace engine
