@@ -18,21 +18,23 @@ namespace {
 // Rows at a time a turned image is composited in, each over the part its quad crosses.
 constexpr int kTurnedBand = 8;
 
+// Pixels pixman allocates itself, cleared: a large target comes as fresh zero pages, with
+// nothing written until drawn into.
 class PixmanTarget : public RenderTarget {
 public:
     PixmanTarget(int w, int h)
-        : RenderTarget(w, h), pixels_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u) {
-        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels_.data(), w * 4);
+        : RenderTarget(w, h), image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4)) {}
+    ~PixmanTarget() override {
+        if (image_) pixman_image_unref(image_);
     }
-    ~PixmanTarget() override { pixman_image_unref(image_); }
+    bool made() const { return image_ != nullptr; }
     pixman_image_t* image() const { return image_; }
-    const std::uint32_t* pixels() const { return pixels_.data(); }
+    const std::uint32_t* pixels() const { return pixman_image_get_data(image_); }
     std::uint32_t at(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+        return pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
     }
 
 private:
-    std::vector<std::uint32_t> pixels_;
     pixman_image_t* image_;
 };
 
@@ -110,7 +112,12 @@ public:
     }
 
     RenderTarget& screen() override { return screen_; }
-    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override { return std::make_unique<PixmanTarget>(w, h); }
+    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override {
+        auto target = std::make_unique<PixmanTarget>(w, h);
+        if (target->made()) return target;
+        SDL_SetError("no memory for a target of %d x %d pixels", w, h);
+        return nullptr;
+    }
 
     void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) override {
         auto& t = static_cast<PixmanTarget&>(target);
