@@ -5,10 +5,11 @@
 // It waits on the game's frames and trace events, never on the wall clock: a loaded
 // machine slows the game down, it does not change what the game does.
 import { spawnSync } from 'node:child_process';
-import { promises as fs, accessSync, constants } from 'node:fs';
+import { promises as fs } from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { serveFolder } from '../../scripts/web-serve.mjs';
+import { launch } from './chromium.mjs';
+import { kStuckMs, parseScript, TouchPlayer } from './touch_player.mjs';
 
 const [siteDir, makeoverArg, scriptPath, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -16,10 +17,6 @@ if (!outDir) {
   process.exit(2);
 }
 const makeover = makeoverArg && path.resolve(makeoverArg);
-const kDesign = { width: 768, height: 1024 };
-const kFps = 60;
-// Only for a page that stopped altogether; a slow page is waited for.
-const kStuckMs = 10 * 60 * 1000;
 // Mean difference per colour channel (0 to 255) over a coarse grid, under which two
 // pictures show the same screen. Software and WebGL drawing differ slightly, and the
 // browser's touches may land a frame or two apart from the replay's.
@@ -29,34 +26,6 @@ const failures = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures.push(what);
-}
-
-function findChromium() {
-  if (process.env.MAKEOVER_CHROMIUM) return process.env.MAKEOVER_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error('no chromium on PATH (MAKEOVER_CHROMIUM names another)');
-}
-
-function parseScript(text) {
-  return text.split('\n').flatMap((raw, i) => {
-    const line = raw.replace(/#.*/, '').trim();
-    if (!line) return [];
-    const [op, ...args] = line.split(/\s+/);
-    if (!['wait', 'frames', 'down', 'move', 'up', 'background', 'foreground', 'shot', 'dump'].includes(op)) {
-      throw new Error(`${scriptPath}:${i + 1}: the browser test does not play "${op}"`);
-    }
-    return [{ op, args }];
-  });
 }
 
 // Scene changes, sounds and the frame loop's stops and starts, in order, without frame
@@ -84,17 +53,6 @@ async function referenceRun(script) {
 
 // WebGL drawn in software, which a machine without a GPU needs.
 const kSoftwareWebGL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-
-function launch(args) {
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
-    chromiumSandbox: process.getuid?.() !== 0,
-    // A closed network: no background connections, updates or sync.
-    args: [...args, '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic'],
-  });
-}
 
 // The message the page shows in a browser started with these arguments, after this
 // script (if any) ran at the start of the page.
@@ -141,56 +99,18 @@ async function browserRun(steps, site) {
     const started = Date.now();
     await page.goto(`${site}index.html?trace=1`);
 
-    const frame = () => page.evaluate(() => window.makeoverStats.lastFrame);
-    const untilFrame = (n) =>
-      page.waitForFunction((target) => window.makeoverStats.lastFrame >= target, n, { timeout: kStuckMs, polling: 5 });
-    await untilFrame(1);
+    const player = new TouchPlayer(page, cdp);
+    await player.untilFrame(1);
     const firstFrameMs = await page.evaluate(() => window.makeoverStats.firstFrameMs);
     const title = await page.title();
-    const box = await page.locator('#canvas').boundingBox();
-    const toPage = (x, y) => ({
-      x: box.x + (Number(x) / kDesign.width) * box.width,
-      y: box.y + (1 - Number(y) / kDesign.height) * box.height,
-    });
-    const touch = async (type, x, y, aside = 0) => {
-      const at = toPage(x, y);
-      const points = type === 'touchEnd' ? [] : [{ x: at.x + aside, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-      const before = await frame();
-      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-      // As in a replay, one frame passes after each touch event.
-      await untilFrame(before + 1);
-    };
-
-    // The tab hidden or shown, as the page sees it.
-    const setHidden = (hidden) =>
-      page.evaluate((h) => {
-        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, hidden);
-
+    await player.place();
     const fps = {};
-    for (const step of steps) {
-      if (step.op === 'wait' || step.op === 'frames') {
-        const n = step.op === 'wait' ? Math.ceil(Number(step.args[0]) * kFps - 1e-9) : Number(step.args[0]);
-        await untilFrame((await frame()) + n);
-      } else if (step.op === 'down') {
-        await touch('touchStart', ...step.args);
-      } else if (step.op === 'move') {
-        // "move X Y N" is N moves to the same point: a finger rubbing on the spot. A browser
-        // sends no move for a finger that stays put, so every other one is a pixel aside.
-        for (let i = 0; i < Number(step.args[2] ?? 1); i++) await touch('touchMove', step.args[0], step.args[1], i % 2);
-      } else if (step.op === 'up') {
-        await touch('touchEnd', ...step.args);
-      } else if (step.op === 'background' || step.op === 'foreground') {
-        await setHidden(step.op === 'background');
-      } else if (step.op === 'dump') {
-        // The node tree is the desktop program's to write; the browser has nothing to add.
-      } else if (step.op === 'shot') {
-        await page.locator('#canvas').screenshot({ path: path.join(dir, step.args[0]) });
-        fps[step.args[0]] = await page.evaluate(() => window.makeoverFps(1));
-      }
-    }
+    await player.play(steps, {
+      onShot: async (name) => {
+        await page.locator('#canvas').screenshot({ path: path.join(dir, name) });
+        fps[name] = await page.evaluate(() => window.makeoverFps(1));
+      },
+    });
     const sizes = await page.evaluate(() =>
       performance.getEntriesByType('resource').map((r) => [r.name.split('/').pop(), r.encodedBodySize]),
     );
@@ -249,7 +169,7 @@ function spread(a) {
 }
 
 const script = path.resolve(scriptPath);
-const steps = parseScript(await fs.readFile(script, 'utf8'));
+const steps = parseScript(await fs.readFile(script, 'utf8'), scriptPath);
 const reference = await referenceRun(script);
 const { server, url } = await serveFolder(siteDir);
 let played;
