@@ -7,6 +7,7 @@
 
 #include "app/EntryHook.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetManifest.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/WindowView.h"
 #include "engine/web/PageGlue.h"
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
     }
     engine::EngineOptions options;
     options.assetDir = "/assets";
+    // As the desktop program does, a pack without its manifest is refused; the page says so.
+    if (!engine::hasAssetPack(options.assetDir)) {
+        std::cerr << "the asset pack has no " << engine::kAssetManifestFile << '\n';
+        engine::notifyPageOfRefusedPack();
+        return 1;
+    }
     options.viewFactory = [](const std::string& title, engine::Size s) { return engine::makeWindowView(title, s); };
     options.audioDevice = engine::openMixerAudioDevice();
 

@@ -1,5 +1,5 @@
-// What the game tells its web page: trace lines for the console, and each frame drawn (the
-// page counts them for its frame rate and its time to the first frame).
+// What the game tells its web page: trace lines for the console, each frame drawn (the
+// page counts them for its frame rate and its time to the first frame), and a refused pack.
 #pragma once
 
 #include <string>
@@ -10,5 +10,7 @@ namespace engine {
 void printTraceLine(const std::string& line);
 // Tells the page that a frame was drawn.
 void notifyPageOfFrame(long frame);
+// Tells the page that the downloaded asset pack is not one (no manifest): the game does not start.
+void notifyPageOfRefusedPack();
 
 }  // namespace engine

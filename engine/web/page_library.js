@@ -9,4 +9,7 @@ mergeInto(LibraryManager.library, {
   makeover_page_frame: function(frame) {
     if (Module.onGameFrame) Module.onGameFrame(frame);
   },
+  makeover_page_pack_refused: function() {
+    if (Module.onPackRefused) Module.onPackRefused();
+  },
 });
