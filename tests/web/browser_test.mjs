@@ -1,6 +1,9 @@
-// Plays a replay script in the browser build with real touch events in headless Chromium,
-// and checks it against the same script played by the desktop program headlessly: the same
-// scene changes, sounds and lifecycle in the trace, and screenshots of the same pictures.
+// Plays a replay script in the browser build with real touch events in headless Chromium on
+// a phone, and checks it against the same script played by the desktop program headlessly:
+// the same scene changes, sounds and lifecycle in the trace, and screenshots of the same
+// pictures. Then the phone's side of the page: sound from the first tap under the phone's
+// autoplay rule, fullscreen, the wake lock, the compressed download, the note for a phone
+// held sideways, the share, installing, offline play and failed downloads.
 //   node tests/web/browser_test.mjs SITE_DIR MAKEOVER_BINARY SCRIPT OUT_DIR
 // It waits on the game's frames and trace events, never on the wall clock: a loaded
 // machine slows the game down, it does not change what the game does.
@@ -8,8 +11,12 @@ import { spawnSync } from 'node:child_process';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
-import { launch } from './chromium.mjs';
-import { kStuckMs, parseScript, TouchPlayer } from './touch_player.mjs';
+import { fileURLToPath } from 'node:url';
+import { kPhone, kPhoneAutoplay, launch } from './chromium.mjs';
+import { openGame } from './game_page.mjs';
+import { checkShare } from './share_checks.mjs';
+import { checkSite } from './site_checks.mjs';
+import { kStuckMs, parseScript } from './touch_player.mjs';
 
 const [siteDir, makeoverArg, scriptPath, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -37,8 +44,8 @@ function storyOf(events) {
     .map((e) => [e.ev, e.op, e.scene, e.file].filter((x) => x !== undefined).join(' '));
 }
 
-async function referenceRun(script) {
-  const dir = path.join(outDir, 'reference');
+async function referenceRun(script, name = 'reference') {
+  const dir = path.join(outDir, name);
   await fs.rm(dir, { recursive: true, force: true });
   await fs.mkdir(dir, { recursive: true });
   const run = spawnSync(makeover, ['--headless', '--replay', script, '--trace', 'trace.jsonl'], {
@@ -63,54 +70,88 @@ async function messageWith(args, site, before) {
     if (before) await page.addInitScript(before);
     await page.goto(`${site}index.html`);
     await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
-    return { text: await page.locator('#message').textContent(), canvasShown: await page.locator('#canvas').isVisible() };
+    return { text: await page.locator('#message-text').textContent(), canvasShown: await page.locator('#canvas').isVisible() };
   } finally {
     await browser.close();
   }
 }
 
-async function browserRun(steps, site) {
+// A wake lock that records when it is taken and let go.
+function stubWakeLock() {
+  window.wakeLog = [];
+  Object.defineProperty(navigator, 'wakeLock', {
+    value: {
+      request: async (type) => {
+        const lock = new EventTarget();
+        lock.type = type;
+        lock.released = false;
+        lock.release = async () => {
+          if (lock.released) return;
+          lock.released = true;
+          window.wakeLog.push('release');
+          lock.dispatchEvent(new Event('release'));
+        };
+        window.wakeLog.push('request');
+        return lock;
+      },
+    },
+  });
+}
+
+const audioState = (player) => player.read("window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : 'none'");
+
+// The first tap on a fresh page, under the phone's autoplay rule: the sound's state before
+// and after it, and whether fullscreen was asked for. Nothing reads the page through the
+// driver's own evaluation first, which would count as the player's activation.
+async function firstTap(browser, site) {
+  const context = await browser.newContext(kPhone);
+  try {
+    const { player } = await openGame(context, site, { query: '' });
+    await player.frames(30);
+    const before = await audioState(player);
+    // The title's play button.
+    await player.tap(441, 561);
+    await player.frames(10);
+    return { before, after: await audioState(player), fullscreen: await player.read('document.fullscreenElement !== null') };
+  } finally {
+    await context.close();
+  }
+}
+
+async function browserRun(browser, steps, site) {
   const dir = path.join(outDir, 'browser');
   await fs.rm(dir, { recursive: true, force: true });
   await fs.mkdir(dir, { recursive: true });
-  const browser = await launch(kSoftwareWebGL);
-  const events = [];
-  const pageErrors = [];
+  const context = await browser.newContext(kPhone);
   try {
-    const context = await browser.newContext({
-      viewport: { width: 480, height: 720 },
-      deviceScaleFactor: 2,
-      hasTouch: true,
-      isMobile: true,
-    });
-    const page = await context.newPage();
-    page.on('console', (msg) => {
-      const text = msg.text();
-      if (text.startsWith('{')) {
-        try {
-          events.push(JSON.parse(text));
-        } catch {
-          // not a trace line
-        }
-      }
-    });
-    page.on('pageerror', (e) => pageErrors.push(String(e)));
-    const cdp = await context.newCDPSession(page);
     const started = Date.now();
-    await page.goto(`${site}index.html?trace=1`);
-
-    const player = new TouchPlayer(page, cdp);
-    await player.untilFrame(1);
-    const firstFrameMs = await page.evaluate(() => window.makeoverStats.firstFrameMs);
-    const title = await page.title();
-    await player.place();
+    const { page, player, events, errors: pageErrors } = await openGame(context, site, { init: stubWakeLock });
+    const firstFrameMs = await player.read('window.makeoverStats.firstFrameMs');
+    const title = await player.read('document.title');
+    const phone = {};
     const fps = {};
     await player.play(steps, {
       onShot: async (name) => {
         await page.locator('#canvas').screenshot({ path: path.join(dir, name) });
         fps[name] = await page.evaluate(() => window.makeoverFps(1));
       },
+      // Fullscreen, asked for at a tap's end, can move the canvas.
+      afterStep: async (step) => {
+        if (step.op === 'up') await player.place();
+      },
     });
+    phone.wakeLog = await page.evaluate(() => window.wakeLog);
+    phone.wasm = await page.evaluate(() => {
+      const entry = performance.getEntriesByType('resource').find((r) => /\.wasm$/.test(r.name));
+      return entry && { encoded: entry.encodedBodySize, decoded: entry.decodedBodySize };
+    });
+    // Turned sideways: the note shows beside the picture; upright again, it goes.
+    const turned = { width: kPhone.viewport.height, height: kPhone.viewport.width };
+    await page.setViewportSize(turned);
+    phone.noteSideways = await page.locator('#turn').isVisible();
+    await page.setViewportSize(kPhone.viewport);
+    phone.noteUpright = await page.locator('#turn').isVisible();
+    await player.place();
     const sizes = await page.evaluate(() =>
       performance.getEntriesByType('resource').map((r) => [r.name.split('/').pop(), r.encodedBodySize]),
     );
@@ -151,9 +192,9 @@ async function browserRun(steps, site) {
       for (const [name, p] of Object.entries(all)) result[name] = { browser: await grid(p.browser), reference: await grid(p.reference) };
       return result;
     }, pictures);
-    return { events, pageErrors, grids, title };
+    return { events, pageErrors, grids, title, phone };
   } finally {
-    await browser.close();
+    await context.close();
   }
 }
 
@@ -168,14 +209,28 @@ function spread(a) {
   return a.reduce((s, v) => s + Math.abs(v - mean), 0) / a.length;
 }
 
+const here = path.dirname(fileURLToPath(import.meta.url));
 const script = path.resolve(scriptPath);
 const steps = parseScript(await fs.readFile(script, 'utf8'), scriptPath);
 const reference = await referenceRun(script);
+// The dress-up stage up to the share of its finished look.
+const dressup = path.join(here, '../../replays/dressup.txt');
+const dressupSteps = parseScript(await fs.readFile(dressup, 'utf8'), dressup);
+const shareSteps = dressupSteps.slice(0, dressupSteps.findIndex((s) => s.op === 'up' && s.args[0] === '60' && s.args[1] === '866') + 1);
+const shareReference = await referenceRun(dressup, 'reference-share');
 const { server, url } = await serveFolder(siteDir);
 let played;
 const missing = {};
 try {
-  played = await browserRun(steps, url);
+  const browser = await launch([...kSoftwareWebGL, kPhoneAutoplay]);
+  try {
+    played = await browserRun(browser, steps, url);
+    played.firstTap = await firstTap(browser, url);
+    if (!process.env.SKIP_SHARE) await checkShare(browser, url, shareSteps, shareReference.events, check);
+    await checkSite(browser, siteDir, url, check);
+  } finally {
+    await browser.close();
+  }
   missing.WebGL = await messageWith(['--disable-webgl', '--disable-3d-apis'], url);
   // A browser without WebAssembly, as far as the page can tell.
   missing.WebAssembly = await messageWith(kSoftwareWebGL, url, () => delete window.WebAssembly);
@@ -183,6 +238,15 @@ try {
   server.close();
 }
 
+const { phone, firstTap: tap } = played;
+check(tap.before === 'suspended' && tap.after === 'running',
+  `under the phone's autoplay rule the first tap starts the sound (${tap.before}, then ${tap.after})`);
+check(tap.fullscreen, 'the first tap asks for fullscreen');
+check(JSON.stringify(phone.wakeLog) === JSON.stringify(['request', 'release', 'request']),
+  `the screen is kept awake while playing, let go while hidden (${phone.wakeLog})`);
+check(phone.wasm && phone.wasm.encoded < phone.wasm.decoded * 0.5,
+  `the wasm arrives compressed (${phone.wasm?.encoded} bytes for ${phone.wasm?.decoded})`);
+check(phone.noteSideways && !phone.noteUpright, 'a phone held sideways shows the note to turn it upright, and only then');
 check(played.title === "Rosabel's Makeover", `the page's title is the game's name ("${played.title}")`);
 check(played.pageErrors.length === 0, `no script errors on the page ${JSON.stringify(played.pageErrors)}`);
 check(!played.events.some((e) => e.ev === 'error'), 'no engine errors in the trace (a missing asset, say)');

@@ -35,15 +35,25 @@ export function findChromium() {
 const kClosedNetwork = ['--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--disable-quic'];
 
-// A browser with these extra arguments; with a profile folder it keeps its data there (a
-// profile that is not incognito, as an installed game's would be).
-export function launch(args = [], profile = null) {
-  const options = {
+function launchOptions(args) {
+  return {
     executablePath: findChromium(),
     headless: true,
     // Chromium refuses to start as root with its sandbox; anyone else keeps it.
     chromiumSandbox: process.getuid?.() !== 0,
     args: [...args, ...kClosedNetwork],
+    // The driver lets sound start without a touch unless an autoplay rule is asked for.
+    ignoreDefaultArgs: args.some((a) => a.startsWith('--autoplay-policy=')) ? ['--autoplay-policy=no-user-gesture-required'] : [],
   };
-  return profile ? chromium.launchPersistentContext(profile, { ...options, ...kPhone }) : chromium.launch(options);
+}
+
+// A browser with these extra arguments; its contexts are incognito.
+export function launch(args = []) {
+  return chromium.launch(launchOptions(args));
+}
+
+// A browser context that keeps its data in the profile folder, as a player's browser does
+// (what an installed game needs), with these context options.
+export function launchProfile(profile, args = [], contextOptions = {}) {
+  return chromium.launchPersistentContext(profile, { ...launchOptions(args), ...contextOptions });
 }

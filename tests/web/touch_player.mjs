@@ -18,21 +18,37 @@ export function parseScript(text, name) {
   });
 }
 
+const kMouseEvents = { touchStart: 'mousePressed', touchMove: 'mouseMoved', touchEnd: 'mouseReleased' };
+
 export class TouchPlayer {
-  constructor(page, cdp) {
+  // With mouse, the finger is a mouse's left button (a laptop without a touch screen).
+  constructor(page, cdp, { mouse = false } = {}) {
     this.page = page;
     this.cdp = cdp;
+    this.mouse = mouse;
     this.box = null;
   }
 
-  // The number of the game's last frame.
-  frame() {
-    return this.page.evaluate(() => window.makeoverStats.lastFrame);
+  // The value of a page expression. Read through the protocol as a plain script would:
+  // the driver's own evaluation counts as the player's activation, which would let sound
+  // start before any touch.
+  async read(expression) {
+    const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    return result.value;
   }
 
-  untilFrame(n) {
-    return this.page.waitForFunction((target) => window.makeoverStats.lastFrame >= target, n,
-      { timeout: kStuckMs, polling: 5 });
+  // The number of the game's last frame (0 before the first).
+  frame() {
+    return this.read('window.makeoverStats ? window.makeoverStats.lastFrame : 0');
+  }
+
+  async untilFrame(n) {
+    const started = Date.now();
+    while ((await this.frame()) < n) {
+      if (Date.now() - started > kStuckMs) throw new Error(`the game stopped before frame ${n}`);
+      await new Promise((resolve) => setTimeout(resolve, 5));
+    }
   }
 
   async frames(n) {
@@ -42,7 +58,9 @@ export class TouchPlayer {
   // Reads where the canvas is on the page; anything that can move it (fullscreen, a turn, the
   // page's own buttons) is followed by this.
   async place() {
-    this.box = await this.page.locator('#canvas').boundingBox();
+    this.box = await this.read(
+      '(() => { const r = document.getElementById("canvas").getBoundingClientRect(); ' +
+      'return { x: r.x, y: r.y, width: r.width, height: r.height }; })()');
     return this.box;
   }
 
@@ -57,9 +75,17 @@ export class TouchPlayer {
   async touch(type, x, y, aside = 0) {
     if (!this.box) await this.place();
     const at = this.toPage(x, y);
-    const points = type === 'touchEnd' ? [] : [{ x: at.x + aside, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
     const before = await this.frame();
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    if (this.mouse) {
+      // A move is made with the button held; the release leaves none held.
+      await this.cdp.send('Input.dispatchMouseEvent', {
+        type: kMouseEvents[type], x: at.x + aside, y: at.y, button: type === 'touchMove' ? 'none' : 'left',
+        buttons: type === 'touchEnd' ? 0 : 1, clickCount: 1,
+      });
+    } else {
+      const points = type === 'touchEnd' ? [] : [{ x: at.x + aside, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+      await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    }
     await this.untilFrame(before + 1);
   }
 
@@ -70,15 +96,16 @@ export class TouchPlayer {
 
   // The tab hidden or shown, as the page sees it.
   setHidden(hidden) {
-    return this.page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    return this.read(`(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => '${hidden ? 'hidden' : 'visible'}' });
       document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    })()`);
   }
 
-  // Plays the steps; a shot calls onShot(name) and a dump is left to the desktop program.
-  async play(steps, { onShot = async () => {} } = {}) {
+  // Plays the steps; a shot calls onShot(name), a dump is left to the desktop program, and
+  // afterStep(step) follows every step.
+  async play(steps, { onShot = async () => {}, afterStep = async () => {} } = {}) {
     for (const step of steps) {
       if (step.op === 'wait' || step.op === 'frames') {
         await this.frames(step.op === 'wait' ? Math.ceil(Number(step.args[0]) * kFps - 1e-9) : Number(step.args[0]));
@@ -95,6 +122,7 @@ export class TouchPlayer {
       } else if (step.op === 'shot') {
         await onShot(step.args[0]);
       }
+      await afterStep(step);
     }
   }
 }
