@@ -3,26 +3,45 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <charconv>
+#include <csignal>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/EntryHook.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManifest.h"
 #include "engine/bridge/SharePicture.h"
+#include "engine/diag/Printable.h"
+#include "engine/files/FileRead.h"
 #include "engine/replay/Replay.h"
+#include "engine/replay/Script.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/WindowView.h"
 
 namespace {
 
+// The sides a visible size may have, in points.
+constexpr int kMinSide = 16, kMaxSide = 8192;
+
+// A side of the size: decimal digits only, within the range (a longer number is refused,
+// never wrapped).
+bool parseSide(std::string_view text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && text[0] != '-' && ec == std::errc() && stop == end && out >= kMinSide && out <= kMaxSide;
+}
+
 bool parseSize(const std::string& text, engine::Size& out) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
     int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    if (!parseSide(std::string_view(text).substr(0, x), w) || !parseSide(std::string_view(text).substr(x + 1), h)) {
+        return false;
+    }
     out = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }
@@ -43,6 +62,10 @@ std::string defaultAssetDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A failed write is reported where it happens (a trace to a pipe whose reader has gone, a
+    // picture past a file-size limit), instead of these signals ending the game without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Rosabel's Makeover: a touch game for portrait screens"};
     bool headless = false;
     bool verbose = false;
@@ -61,7 +84,8 @@ int main(int argc, char** argv) {
 
     engine::Size size;
     if (!parseSize(sizeText, size)) {
-        std::cerr << "--size wants WxH, for example 720x1280\n";
+        std::cerr << "--size wants WxH with each side from " << kMinSide << " to " << kMaxSide
+                  << ", for example 720x1280\n";
         return 2;
     }
     if (headless && replay.empty()) {
@@ -69,6 +93,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!replay.empty()) headless = true;
+    // The whole script is read and checked before anything else, the trace file included.
+    std::vector<engine::ScriptCommand> commands;
+    if (headless && !engine::loadScript(replay, commands, std::cerr)) return 2;
+    if (headless && !tracePath.empty() && engine::sameFile(tracePath, replay)) {
+        std::cerr << engine::printable("cannot write " + tracePath + ": it is the script being replayed") << '\n';
+        return 2;
+    }
 
     engine::EngineOptions options;
     options.visibleSize = size;
@@ -77,7 +108,8 @@ int main(int argc, char** argv) {
     options.shareFolder = engine::sharePictureFolder(!headless);
     options.showDamage = showDamage;
     if (!engine::hasAssetPack(options.assetDir)) {
-        std::cerr << "no asset pack in " << options.assetDir << " (it has no " << engine::kAssetManifestFile
+        std::cerr << "no asset pack in " << engine::printable(options.assetDir) << " (it has no "
+                  << engine::kAssetManifestFile
                   << "); ./scripts/build.sh builds the pack, and --assets DIR names its folder\n";
         return 1;
     }
@@ -96,15 +128,15 @@ int main(int argc, char** argv) {
     {
         engine::Engine game(std::move(options));
         if (!tracePath.empty() && !game.trace().openFile(tracePath)) {
-            std::cerr << "cannot write " << tracePath << '\n';
+            std::cerr << engine::printable("cannot write " + tracePath + ": " + game.trace().writeError()) << '\n';
             return 2;
         }
         gameEntryHook();
-        status = headless ? engine::runReplay(game, replay, std::cerr) : engine::runDesktopLoop(game);
+        status = headless ? engine::playCommands(game, commands, replay, std::cerr) : engine::runDesktopLoop(game);
         engine::Application::install(nullptr);
         if (game.trace().writeFailed()) {
-            std::cerr << "cannot write " << tracePath << '\n';
-            if (status == 0) status = 2;
+            std::cerr << engine::printable("cannot write " + tracePath + ": " + game.trace().writeError()) << '\n';
+            status = 2;
         }
     }
     if (!headless) SDL_Quit();

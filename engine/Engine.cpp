@@ -1,12 +1,12 @@
 // The engine context and the frame: input, timers and actions, scene changes, drawing.
 #include "engine/Engine.h"
 
-#include <SDL_image.h>
-
 #include <cassert>
 
 #include "engine/bridge/DesktopBridge.h"
+#include "engine/files/FileWrite.h"
 #include "engine/frame/StepClock.h"
+#include "engine/render/PngEncode.h"
 #include "engine/render/RenderContext.h"
 #include "platform/Application.h"
 
@@ -142,16 +142,24 @@ void Engine::outline(RenderDevice& device, const Damage& damage) {
 void Engine::render() {
     RenderView* view = director_->renderView();
     if (!drawInto(view) || unpresented_.empty()) return;
-    view->device()->present(unpresented_);
+    view->present(unpresented_);
     unpresented_.clear();
 }
 
-bool Engine::writeScreenshot(const std::string& path) {
+bool Engine::writeScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* shot = captureScreen();
-    if (!shot) return false;
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!shot) {
+        error = "cannot write " + path + ": the screen could not be read";
+        return false;
+    }
+    const std::vector<std::uint8_t> png = encodePng(
+        {static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, static_cast<std::size_t>(shot->pitch)});
     SDL_FreeSurface(shot);
-    return ok;
+    if (png.empty()) {
+        error = "cannot write " + path + ": the picture could not be encoded";
+        return false;
+    }
+    return writeWholeFile(path, png.data(), png.size(), WriteMode::Replace, error) == WriteResult::Written;
 }
 
 SDL_Surface* Engine::captureScreen() {
@@ -163,10 +171,11 @@ SDL_Surface* Engine::captureScreen() {
 
 void Engine::enterBackground() {
     inBackground_ = true;
-    // A finger down when the app leaves is lifted where it last was, so no tool stays
-    // held; touches not yet delivered are dropped with everything after them.
+    // A finger down when the app leaves is cut short where it last was: no button or
+    // list item under it is chosen, but its layer sees the end, so no tool stays held.
+    // Touches not yet delivered are dropped with everything after them.
     input_.clear();
-    touches_.endAll();
+    touches_.cancelAll();
     if (Application* app = Application::instance()) app->applicationDidEnterBackground();
 }
 

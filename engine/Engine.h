@@ -86,13 +86,14 @@ public:
     const DisplayList& lastList() const { return lists_[shown_]; }
     // Called at the end of every frame (tools and tests watch frames through it).
     void setFrameListener(std::function<void()> fn) { frameListener_ = std::move(fn); }
-    // Draws and writes the frame as a PNG file.
-    bool writeScreenshot(const std::string& path);
+    // Draws and writes the frame as a PNG file; false, with the reason in error, when the
+    // screen cannot be read or the file cannot be written whole (nothing is left of it then).
+    bool writeScreenshot(const std::string& path, std::string& error);
     // Draws and returns a copy of the frame (RGBA) that the caller frees; null without a view.
     SDL_Surface* captureScreen();
 
     // Lifecycle events from the host, forwarded to the application. Entering the
-    // background ends the touches in progress and drops input until the foreground.
+    // background cancels the touches in progress and drops input until the foreground.
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return inBackground_; }

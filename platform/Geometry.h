@@ -32,6 +32,8 @@ struct Rect {
     bool empty() const { return size.width <= 0 || size.height <= 0; }
     bool containsPoint(Vec2 p) const;
     bool intersectsRect(const Rect& other) const;
+    // The part of this rectangle that lies inside the other; empty when they do not meet.
+    Rect intersection(const Rect& other) const;
 };
 
 // The lowest and the highest x and y among four points.

@@ -26,10 +26,16 @@ struct Touch {
     int id = 0;
     Vec2 location;
     Vec2 startLocation;
+    // Set on the end of a touch cut short rather than lifted (the app went to the
+    // background). Widgets take it as a cancel and choose nothing; a layer's ended
+    // handler still runs, so a tool in hand is put away, and may read this where a
+    // cut-short touch must not count as a lift.
+    bool cancelled = false;
 };
 
 // A one-by-one touch listener. began claims the touch by returning true; moved and
-// ended then go to this listener only. With swallow set, a claimed touch is not
+// ended then go to this listener only, ended exactly once (with Touch::cancelled set
+// when the touch was cut short). With swallow set, a claimed touch is not
 // offered to listeners further down.
 struct TouchListener {
     std::function<bool(const Touch&)> began;

@@ -40,6 +40,10 @@ public:
     }
     BlendFunc blendFunc() const { return blend_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // Whether a pixel of the image that is not fully transparent has its centre inside a
+    // rectangle of the parent's space (anchor, scale, rotation and flip applied); false
+    // without an image. Visibility and opacity do not count.
+    bool paintsInside(const Rect& parentRect) const;
 
     void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "Sprite"; }

@@ -73,8 +73,9 @@ private:
 // button of the inner container whose tap area is under the finger (Began). A move
 // past the scroll threshold scrolls the list (when touch is on) and cancels that button
 // (Canceled); otherwise the end of the touch taps it (Ended) if the finger is still on
-// its tap area, else cancels it. With touch off the view claims only touches that
-// begin on a button, and never scrolls.
+// its tap area, else cancels it; a touch cut short (Touch::cancelled) always cancels
+// it. With touch off the view claims only touches that begin on a button, and never
+// scrolls.
 class ScrollView : public Node {
 public:
     // An empty list of size 0 with bounce off and touch on.

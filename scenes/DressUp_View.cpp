@@ -40,12 +40,11 @@ const Vec2 kSidePanelCleared{-300, 519};
 const Vec2 kNextShown{669, 853};
 const Vec2 kShareShown{60, 866};
 constexpr float kIconsGoneX = 1200;
+// How long the finished look's buttons wait before they answer, in seconds.
+constexpr float kFinishSettleSeconds = 0.5f;
 
 // A factor applied in double precision, stored as a float.
 float timesDouble(double factor, float value) { return static_cast<float>(factor * static_cast<double>(value)); }
-
-// A chosen face part's image: item n, or item 1 when nothing was chosen.
-int chosenOrFirst(int selected) { return selected < 1 ? 1 : selected; }
 
 }  // namespace
 
@@ -70,30 +69,33 @@ bool DressUp_View::init() {
     return true;
 }
 
+std::string DressUp_View::chosenOr(int selected, const char* pattern, const char* bare) {
+    return selected > 0 ? imageName(pattern, selected) : bare;
+}
+
 void DressUp_View::createFace() {
     background = addSprite("background", "Dressup_BG.png", Placement::Background);
     eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, 382, 801);
-    // Her eyes and lips in the colours chosen in the makeup stage, or her own.
-    const std::string eyes =
-        SELECTED_EYEBALL > 0 ? imageName("Dressup_Use_Eyeball_%d.png", SELECTED_EYEBALL) : "Dressup_Eyelance.png";
-    eyeBalls = addSprite("eyeBalls", eyes, Placement::Ratios, 382, 801);
+    // The face the makeup stage last showed: each choice it left on her, else her own.
+    eyeBalls = addSprite("eyeBalls", chosenOr(SELECTED_EYEBALL, "Dressup_Use_Eyeball_%d.png", "Dressup_Eyelance.png"),
+                         Placement::Ratios, 382, 801);
     character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
     character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
-    const std::string lipImage =
-        SELECTED_LIPS > 0 ? imageName("Dressup_M_Lips_%d.png", SELECTED_LIPS) : "Dressup_Lips.png";
-    lips = addSprite("lips", lipImage, Placement::Ratios, 382, 740);
-    hair = addSprite("hair", imageName("Dressup_Use_Hair_%d.png", chosenOrFirst(SELECTED_HAIR)), Placement::Ratios, 383,
-                     818);
+    lips = addSprite("lips", chosenOr(SELECTED_LIPS, "Dressup_M_Lips_%d.png", "Dressup_Lips.png"), Placement::Ratios,
+                     382, 740);
+    hair = addSprite("hair", chosenOr(SELECTED_HAIR, "Dressup_Use_Hair_%d.png", "Dressup_Use_Hair_1.png"),
+                     Placement::Ratios, 383, 818);
     if (SELECTED_EYESHADOW > 0) {
         eyeshadow = addSprite("eyeshadow", imageName("Dressup_M_EyeShadow_%d.png", SELECTED_EYESHADOW),
                               Placement::Ratios, 385, 811);
     }
-    eyebrow = addSprite("eyebrow", imageName("Dressup_M_Eyebrow_%d.png", chosenOrFirst(SELECTED_EYEBRO)),
+    eyebrow = addSprite("eyebrow", chosenOr(SELECTED_EYEBRO, "Dressup_M_Eyebrow_%d.png", "Dressup_Eyebrows.png"),
                         Placement::Ratios, 381, 818);
     wornDress = addSprite("wornDress", "Dressup_Use_Dress_7.png", Placement::Ratios, -200, 508, 1, 100);
     wornDress->setVisible(false);
-    earring = addSprite("earring", imageName("Dressup_Use_Earring_%d.png", chosenOrFirst(SELECTED_EARRING)),
-                        Placement::Ratios, 383, 770);
+    earring =
+        addSprite("earring", chosenOr(SELECTED_EARRING, "Dressup_Use_Earring_%d.png", "Dressup_Use_Earring_5.png"),
+                  Placement::Ratios, 383, 770);
     wornShoes = addSprite("wornShoes", "Dressup_Use_Shoes_1.png", Placement::Ratios, -200, -200, 1, 100);
     wornShoes->setVisible(false);
     wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, 339, 399, 1, 120);
@@ -104,7 +106,7 @@ void DressUp_View::createFace() {
         eyelash =
             addSprite("eyelash", imageName("Dressup_M_Eyelash_%d.png", SELECTED_EYELASH), Placement::Ratios, 382, 804);
     }
-    eyeliner = addSprite("eyeliner", imageName("Dressup_M_Eyeliner_%d.png", chosenOrFirst(SELECTED_EYELINER)),
+    eyeliner = addSprite("eyeliner", chosenOr(SELECTED_EYELINER, "Dressup_M_Eyeliner_%d.png", "Dressup_Eyeliner.png"),
                          Placement::Ratios, 382, 802);
     if (SELECTED_BLUSH > 0) {
         blush = addSprite("blush", imageName("Dressup_M_Blush_%d.png", SELECTED_BLUSH), Placement::Ratios, 382, 754);
@@ -179,11 +181,11 @@ void DressUp_View::placeList(ScrollView* list, float y) { list->setPosition(toSc
 
 bool DressUp_View::onTouchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
-    if (shareButton->boundingBox().containsPoint(p)) {
+    if (shareButton->boundingBox().containsPoint(p) && !finishTouchLocked) {
         bridge().socialShare("Velmora Games", bridge().storePageLink(), "", "", "poster.png");
         playSound("Button.mp3");
     }
-    if (finishMenuButton->boundingBox().containsPoint(p)) {
+    if (finishMenuButton->boundingBox().containsPoint(p) && !finishTouchLocked) {
         playSound("Button.mp3");
         director().replaceScene(Level_Screen::createScene(), 0.5f);
     }
@@ -218,11 +220,17 @@ void DressUp_View::finishLook() {
     placeList(bagScroll, kParkNear);
     placeList(necklaceScroll, kParkNear);
     lookFinished = true;
+    finishTouchLocked = true;
+    scheduleOnce([this](float dt) { Finish_Touch_Enable(dt); }, kFinishSettleSeconds, "Finish_Touch_Enable");
 }
+
+void DressUp_View::Finish_Touch_Enable(float) { finishTouchLocked = false; }
 
 void DressUp_View::openCategory(Sprite* icon, ScrollView* list) {
     playSound("Bottoms.mp3");
-    bounceUniform(icon);
+    // The icons are scaled by the two ratios: bounced about them, a tapped icon keeps the
+    // shape of its neighbours on screens that are not 3 : 4.
+    bounceRatios(icon);
     Setting_Hide();
     sidePanel->setPosition(toScreen(kSidePanelShown));
     placeList(dressScroll, kParkNear);

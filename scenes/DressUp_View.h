@@ -33,6 +33,8 @@ public:
     void Setting_OutOF_Screen() { settings.outOfScreen(); }
     void Setting_Touch_Enable(float) { settings.touchEnable(); }
     void Setting_Flag_Enable(float) { settings.flagEnable(); }
+    // One-shot, 0.5 s after the look is finished: the share and finish menu buttons answer.
+    void Finish_Touch_Enable(float elapsed);
 
     // Slots 1..N of each item array hold the list's buttons; slot 0 stays empty.
     static constexpr int kItemSlots = 20;
@@ -42,6 +44,9 @@ private:
     using ItemCallback = void (DressUp_View::*)(engine::Node*, engine::WidgetTouch);
     using LandingCallback = void (DressUp_View::*)(engine::Node*);
 
+    // A face part's image: item n of the pattern, or, with nothing chosen (0), the part as
+    // the makeup stage starts her (her own eyes, lips, brows and liner, hair 1, earring 5).
+    static std::string chosenOr(int selected, const char* pattern, const char* bare);
     void createFace();
     void createWardrobe();
     void createFinishButtons();
@@ -105,6 +110,9 @@ private:
     bool shoesChosen = false;
     // Set by the next button: a flight still landing must not bring it back.
     bool lookFinished = false;
+    // From the finish until Finish_Touch_Enable: the share and finish menu buttons stand
+    // where the gear and the next button were, under a finger that may be tapping again.
+    bool finishTouchLocked = false;
     engine::Sprite* shareButton = nullptr;
     engine::Sprite* finishMenuButton = nullptr;
     engine::Sprite* nextButton = nullptr;

@@ -77,6 +77,10 @@ bool MakeUp_View::init() {
     blushHeld = eyebrowHeld = eyeshadowHeld = eyelashHeld = eyelinerHeld = lipsHeld = false;
     readVisibleSize();
     logVisibleSize();
+    // Every visit starts from the same picture, and the dress-up shows what this visit
+    // leaves: hair 1, eye colour 1 and earring 5 until chosen, and no paint (the base
+    // snapshot below clears the painted categories' variables).
+    SELECTED_HAIR = SELECTED_EYEBALL = SELECTED_EARRING = 0;
 
     addFace();
     addItemLists();
@@ -252,6 +256,14 @@ MakeUp_View::PaintKit MakeUp_View::kit(Painted category) {
     return {nullptr, nullptr, nullptr, 0, nullptr, nullptr};
 }
 
+int MakeUp_View::visibleItem(Painted category) {
+    const PaintKit k = kit(category);
+    for (int i = 1; i <= k.count; ++i) {
+        if (k.layers[i]->isVisible()) return i;
+    }
+    return 0;
+}
+
 void MakeUp_View::snapshotWithout(Painted category, bool withLayers) {
     beginSnapshot(canvas, {background, chair, leftEyeWhite, rightEyeWhite, character, eyebrows, lips, eyeliner});
     if (withLayers) {
@@ -260,6 +272,9 @@ void MakeUp_View::snapshotWithout(Painted category, bool withLayers) {
         }
     }
     canvas->end();
+    // The snapshot is what the face now shows: the visible item of every category it drew,
+    // whole, and nothing of the one it left out.
+    for (Painted c : kPaintedCategories) *kit(c).selected = withLayers && c != category ? visibleItem(c) : 0;
 }
 
 void MakeUp_View::clearTexture() { snapshotWithout(Painted::None, false); }
@@ -306,6 +321,7 @@ bool MakeUp_View::onTouchBegan(const Touch& touch) {
         }
     }
     settings.touchBegan(p);
+    touchBeganOnShade = false;
     shadeStep(p);
     return true;
 }
@@ -325,16 +341,28 @@ void MakeUp_View::onTouchMoved(const Touch& touch) {
     if (category != Painted::None) {
         const PaintKit k = kit(category);
         k.tool->setPosition(touch.location);
-        for (int i = 1; i <= k.count; ++i) k.layers[i]->setVisible(i == *k.selected);
+        for (int i = 1; i <= k.count; ++i) k.layers[i]->setVisible(i == heldItem);
         eraser->setPosition(touch.location.x, touch.location.y + kEraserLift * SCALE_RATIO_Y);
+        const Rect erased = eraser->boundingBox().intersection(canvas->boundingBox());
         drawTexture();
+        // The item is on the face from the first stamp that uncovers some of its paint.
+        if (*k.selected != heldItem && k.layers[heldItem]->paintsInside(erased)) *k.selected = heldItem;
     }
     logTouchLocation(touch);
 }
 
-void MakeUp_View::onTouchEnded(const Touch&) {
+void MakeUp_View::onTouchEnded(const Touch& touch) {
     const Painted category = heldCategory();
+    const bool shadeTouch = touchBeganOnShade;
+    touchBeganOnShade = false;
     if (category == Painted::None) return;
+    // A shade tapped, or touched and let go before any of it was painted, waits on the
+    // shade for the stroke, as a list item's tool waits beside its list. Leaving the
+    // foreground puts it away, so that no tool is in hand on the return.
+    if (shadeTouch && category == Painted::Eyeshadow && SELECTED_EYESHADOW != heldItem && !touch.cancelled) {
+        eyeshadowTool->setPosition(touch.startLocation);
+        return;
+    }
     putToolAway(category);
 }
 
@@ -343,14 +371,14 @@ void MakeUp_View::onTouchEnded(const Touch&) {
 void MakeUp_View::putToolAway(Painted category) {
     const PaintKit k = kit(category);
     k.tool->setPosition(toScreen(kToolParkX, kToolParkY));
+    if (*k.held) heldItem = 0;
     *k.held = false;
     // The list was locked while its tool waited beside it.
     if (k.list) k.list->setTouchEnabled(true);
 }
 
 void MakeUp_View::putToolsAwayExcept(Painted keep) {
-    for (Painted c :
-         {Painted::Blush, Painted::Eyebrow, Painted::Eyeshadow, Painted::Eyelash, Painted::Eyeliner, Painted::Lips}) {
+    for (Painted c : kPaintedCategories) {
         if (c != keep) putToolAway(c);
     }
 }
@@ -390,7 +418,7 @@ void MakeUp_View::paintedItem(Painted category, const char* sound, int item) {
             break;
     }
     *k.held = true;
-    *k.selected = item;
+    heldItem = item;
 }
 
 void MakeUp_View::event_Hair(Node* sender, WidgetTouch kind) {
@@ -449,8 +477,9 @@ void MakeUp_View::shadeStep(Vec2 location) {
         eyeshadowTool->setPosition(location);
         bounceRatios(eyeshadowShades[i]);
         clearTexture_EyeShadow();
-        SELECTED_EYESHADOW = i;
         eyeshadowHeld = true;
+        heldItem = i;
+        touchBeganOnShade = true;
     }
 }
 

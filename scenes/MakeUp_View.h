@@ -55,6 +55,8 @@ public:
 private:
     // The painted categories, in the order the handlers look for the held tool.
     enum class Painted { Blush, Eyebrow, Eyeshadow, Eyelash, Eyeliner, Lips, None };
+    static constexpr Painted kPaintedCategories[] = {Painted::Blush,   Painted::Eyebrow,  Painted::Eyeshadow,
+                                                     Painted::Eyelash, Painted::Eyeliner, Painted::Lips};
     // What a painted category is made of; the list is null for the eyeshadow.
     struct PaintKit {
         engine::Sprite* tool;
@@ -91,8 +93,11 @@ private:
     // ---- painting
     PaintKit kit(Painted category);
     Painted heldCategory() const;
+    // The 1-based number of the category's visible layer; 0 when none is.
+    int visibleItem(Painted category);
     // Clears the canvas to opaque black and draws the bare face, then every layer of
-    // the other categories (none for the base snapshot).
+    // the other categories (none for the base snapshot); each painted category's
+    // variable then names the item the snapshot shows of it (0: none).
     void snapshotWithout(Painted category, bool withLayers);
 
     // ---- item selection
@@ -100,7 +105,7 @@ private:
     void putToolsAwayExcept(Painted keep);
     void instantItem(engine::Sprite* target, const char* sound, const char* pattern, int item);
     void paintedItem(Painted category, const char* sound, int item);
-    // The 1-based number of the button that is the sender, or 0.
+    // Takes up the eyeshadow tool with the shade under the touch, if any.
     void shadeStep(engine::Vec2 location);
 
     // ---- carousel
@@ -170,6 +175,11 @@ private:
     bool eyelashHeld = false;
     bool eyelinerHeld = false;
     bool lipsHeld = false;
+    // The item number of the tool in hand (0 when none is held). The category's variable
+    // gets it only once its paint shows.
+    int heldItem = 0;
+    // The touch in progress began on an eyeshadow shade.
+    bool touchBeganOnShade = false;
 
     // Carousel.
     engine::Sprite* nextArrow = nullptr;

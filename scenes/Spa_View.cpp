@@ -198,9 +198,8 @@ void Spa_View::_Tool_done_Action1(Node*) { slideTo(showerTool, 379, 81); }
 
 void Spa_View::_Tool_done_Action2(Node*) {
     showerTool->setPosition(toScreen(kOffRightX, 81));
-    // The hint points at the towel only while it waits on the hanger: it may already
-    // be in hand, or its pass done, by the time the shower has left.
-    handHint->setVisible(towelReady && !towelHeld);
+    // The towel may already be in hand, or its pass done, by the time the shower has left.
+    showTowelHint();
 }
 
 void Spa_View::_Tool_done_Action3(Node*) {
@@ -381,6 +380,8 @@ bool Spa_View::allDropsDry() const {
     return true;
 }
 
+void Spa_View::showTowelHint() { handHint->setVisible(towelReady && !towelHeld); }
+
 void Spa_View::towelMove(Vec2 p) {
     towelHand->setPosition(p);
     contactProbe->setPosition(p);
@@ -474,6 +475,8 @@ void Spa_View::onTouchEnded(const Touch&) {
         }
         commonRelease(towelHeld, nullptr, 1, towelHand, kHandPark);
         hangerTowel->setPosition(toScreen(65, 671));
+        // A pass that leaves the face wet hangs the towel back as the next tool.
+        showTowelHint();
     } else if (steamerHeld) {
         steamerSmoke->setPosition(10000000, 100000000);  // a screen point, not mapped
         slideTo(steamerTool, -200, 155, &Spa_View::_Tool_done_Action6);

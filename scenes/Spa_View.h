@@ -71,6 +71,8 @@ private:
     // The brush or soap move: reveals the layer and erases the canvas inside its box.
     void paintStep(engine::Vec2 at, engine::Sprite* hand, engine::Sprite* layer);
     void towelMove(engine::Vec2 at);
+    // Points the hint at the towel while it is the next tool and not in hand.
+    void showTowelHint();
     // A pad move: lays the pad when it meets its eye target (rest and park in design units).
     void padMove(engine::Vec2 at, engine::Sprite* hand, engine::Sprite* target, bool& held, bool& placed,
                  engine::Vec2 rest, engine::Vec2 targetPark);

@@ -470,6 +470,9 @@ void Surgery_View::pickUpSyringe() {
     showArrows(syringeArrows, 5, true);
     syringeHeld = true;
     syringeTool->setScale(0);
+    // Taken again just after an injection, the hand may still be on its way back to
+    // the tray; in hand it follows the finger alone.
+    syringeHand->stopAllActions();
     showFull(syringeHand);
 }
 
@@ -481,6 +484,9 @@ void Surgery_View::dragSyringe(Vec2 p) {
         const InjectionZone& zone = kZones[i];
         retireArrow(syringeArrows[i]);
         syringeHand->setScale(0);
+        // The last injection's pieces may still be flying off; their moves would carry
+        // them away from the zone.
+        for (Sprite* piece : {syringeLiquid, syringeHandle, syringeFront}) piece->stopAllActions();
         showFull(syringeLiquid);
         syringeLiquid->setPosition(toScreen(zone.liquid));
         showFull(syringeHandle);

@@ -22,7 +22,8 @@ export SDL_AUDIODRIVER=dummy
 for t in "${targets[@]}"; do
   work="$build/corpus/$t"
   mkdir -p "$work"
-  # New inputs go to the working corpus; the seeds in the tree stay as they are.
+  # New inputs go to the working corpus; the seeds in the tree stay as they are. -max_len is
+  # the particle reader's 64 KiB cap, so inputs reach every size that reader takes.
   if ! "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -print_final_stats=0 -artifact_prefix="$build/crash-$t-" "$work" "$root/tests/fuzz/corpus/$t" \
     >"$build/$t.log" 2>&1; then

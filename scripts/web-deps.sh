@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer, libplist) as
+# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer, libplist, zlib) as
 # WebAssembly from Debian's source packages, into a prefix cached outside the checkout and
 # keyed by their versions, so that only the first build pays for it. Prints the prefix.
 #   MAKEOVER_WEB_CACHE   the cache folder (default ~/.cache/makeover-web)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-sources=(libsdl2 libsdl2-image libsdl2-mixer libplist)
+sources=(libsdl2 libsdl2-image libsdl2-mixer libplist zlib)
 cache="${MAKEOVER_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/makeover-web}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -67,13 +67,25 @@ echo "web-deps: building ${versions[*]} into $prefix" >&2
 log="$work/build.log"
 # Quiet unless a step fails; then its output is shown.
 logged() { "$@" >>"$log" 2>&1 || { cat "$log" >&2; echo "web-deps: failed: $*" >&2; exit 1; }; }
-(cd "$work" && logged apt-get source -qq "${versions[@]}")
+# Each source at the newest version that can be fetched: an index may list a version (a
+# security update, say) whose files its mirror does not hold.
+fetch_source() {
+  local v
+  for v in $(apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -V -r -u); do
+    apt-get source -qq "$1=$v" >>"$log" 2>&1 && return 0
+  done
+  cat "$log" >&2
+  echo "web-deps: cannot fetch the source of $1" >&2
+  return 1
+}
+(cd "$work" && for s in "${sources[@]}"; do fetch_source "$s" || exit 1; done)
 folder() { find "$work" -maxdepth 1 -type d -name "$1" | head -n 1; }
 export NODE_OPTIONS=--no-experimental-fetch
 logged emcmake cmake -S "$root/web/deps" -B "$work/build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" \
   -DSDL2_SOURCE="$(folder 'libsdl2-[0-9]*')" -DSDL2_IMAGE_SOURCE="$(folder 'libsdl2-image-*')" \
-  -DSDL2_MIXER_SOURCE="$(folder 'libsdl2-mixer-*')" -DPLIST_SOURCE="$(folder 'libplist-*')"
+  -DSDL2_MIXER_SOURCE="$(folder 'libsdl2-mixer-*')" -DPLIST_SOURCE="$(folder 'libplist-*')" \
+  -DZLIB_SOURCE="$(folder 'zlib-*')"
 logged cmake --build "$work/build" -j "${MAKEOVER_JOBS:-$(nproc)}"
 logged cmake --install "$work/build"
 # nlohmann/json is header-only: the system's copy serves the browser build as it is.

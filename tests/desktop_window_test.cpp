@@ -1,10 +1,12 @@
-// The desktop window's keys, on SDL's dummy video driver: Escape quits the loop, F11 fills the
-// display with the picture letterboxed at the visible size's shape, and F11 again leaves it.
+// The desktop window on SDL's dummy video driver: Escape quits the loop, F11 fills the display
+// with the picture letterboxed at the visible size's shape, and F11 again leaves it; a window
+// that shows the picture pixel for pixel is sent only what changed.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/EntryHook.h"
@@ -48,10 +50,14 @@ protected:
         resetGlobals();
         EngineOptions options;
         options.assetDir = MAKEOVER_TEST_ASSET_DIR;
-        options.viewFactory = [](const std::string& title, Size s) { return makeWindowView(title, s); };
+        options.visibleSize = visibleSize_;
+        options.viewFactory = [this](const std::string& title, Size s) {
+            return makeWindowView(title, s, drawInSoftware_);
+        };
         engine_ = std::make_unique<Engine>(std::move(options));
         ASSERT_TRUE(gameEntryHook());
-        window_ = SDL_RenderGetWindow(engine_->renderViewOrNull()->device()->sdlRenderer());
+        // The game's one window; SDL numbers windows from 1 each time video starts.
+        for (Uint32 id = 1; id < 16 && !window_; ++id) window_ = SDL_GetWindowFromID(id);
         ASSERT_NE(window_, nullptr);
         // Should a key be missed, the loop still ends, and the test says so.
         safety_.event.type = SDL_QUIT;
@@ -84,7 +90,30 @@ protected:
 
     // The window's own pixels as last shown (the software renderer draws into its surface).
     Screen shown() const { return screenOf(SDL_GetWindowSurface(window_)); }
+    // The first pixel outside skip where the window does not show the screen's colour, as
+    // text; empty when it shows them all. Colours are compared as drawn (premultiplied).
+    std::string firstUnshown(const SDL_Rect& skip) const {
+        const ScreenPixels screen = engine_->renderViewOrNull()->device()->screenPixels();
+        const Screen window = shown();
+        if (window.width != screen.width || window.height != screen.height) return "sizes differ";
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const SDL_Point p{x, y};
+                if (SDL_PointInRect(&p, &skip)) continue;
+                const std::uint32_t word = screen.pixels[std::size_t(y) * std::size_t(screen.stride) + std::size_t(x)];
+                const std::uint8_t* got =
+                    &window.rgba[(std::size_t(y) * std::size_t(window.width) + std::size_t(x)) * 4];
+                if (got[0] != (word >> 16 & 0xff) || got[1] != (word >> 8 & 0xff) || got[2] != (word & 0xff)) {
+                    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+        return {};
+    }
 
+    // The dummy display is 1024 x 768: the design size is shown scaled down to fit it.
+    Size visibleSize_ = kDesignSize;
+    bool drawInSoftware_ = false;
     std::unique_ptr<Engine> engine_;
     SDL_Window* window_ = nullptr;
     std::vector<TimedEvent> timed_;
@@ -129,6 +158,43 @@ TEST_F(DesktopWindow, F11AgainLeavesFullscreen) {
     EXPECT_EQ(runWithKeys({SDLK_F11, SDLK_F11, SDLK_ESCAPE}), 0);
     EXPECT_FALSE(safetyFired_);
     EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+// Drawn in software, as the game's window draws by default, in a window small enough for
+// the dummy display, so that the picture fills it pixel for pixel.
+class UnscaledWindow : public DesktopWindow {
+protected:
+    UnscaledWindow() {
+        visibleSize_ = {384, 512};
+        drawInSoftware_ = true;
+    }
+};
+
+TEST_F(UnscaledWindow, RunningFramesShowOnlyTheChangedRectanglesAndAWholeRedrawShowsAll) {
+    engine_->setDrawEveryFrame(true);
+    engine_->frame(1.0 / 60);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w, 384);
+    // A mark in the sky's top-left corner, which the title's animation never redraws: a
+    // frame shown whole would wipe it.
+    const Color4B mark{255, 0, 255, 255};
+    const SDL_Rect corner{0, 0, 4, 4};
+    SDL_FillRect(surface, &corner, SDL_MapRGB(surface->format, mark.r, mark.g, mark.b));
+    int partial = 0;
+    for (int i = 0; i < 60; ++i) {
+        engine_->frame(1.0 / 60);
+        const long drawn = engine_->lastDraw().pixels;
+        if (drawn > 0 && drawn < 384L * 512L) ++partial;
+    }
+    ASSERT_GT(partial, 0) << "the title drew no frame in part";
+    EXPECT_TRUE(same(shown().at(1, 510), mark)) << "a frame was shown whole";
+    EXPECT_EQ(firstUnshown(corner), "");
+
+    // An exposed window is drawn and shown whole again.
+    engine_->redrawAll();
+    engine_->frame(1.0 / 60);
+    EXPECT_EQ(firstUnshown({}), "");
 }
 
 }  // namespace

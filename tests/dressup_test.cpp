@@ -10,45 +10,11 @@
 #include "platform/Widgets.h"
 #include "scenes/DressUp_View.h"
 #include "support/GameHarness.h"
+#include "support/Wardrobe.h"
 
 using namespace engine;
 
 namespace {
-
-// One wardrobe category as the player meets it.
-struct Category {
-    const char* icon;
-    const char* list;
-    const char* item;  // an item inside the list's first screen
-    const char* worn;
-    const char* wornImage;
-    const char* sound;
-    Vec2 rest;
-};
-
-const Category kDress{"dressIcon", "dressScroll", "dressItems.3", "wornDress", "Dressup_Use_Dress_3.png",
-                      "Dress.mp3", {376, 508}};
-const Category kBag{"bagIcon", "bagScroll", "bagItems.2", "wornBag", "Dressup_Use_Bag_2.png", "Purse.mp3", {339, 399}};
-const Category kNecklace{
-    "necklaceIcon", "necklaceScroll", "necklaceItems.3", "wornNecklace", "Dressup_Use_Nacklash_3.png",
-    "Necklace.mp3", {384, 642}};
-const Category kShoes{"shoesIcon", "shoesScroll", "shoesItems.2", "wornShoes", "Dressup_Use_Shoes_2.png",
-                      "Shoes.mp3", {370, 90}};
-
-// Opens the category's list and taps its item; does not wait for the landing.
-void choose(GameHarness& game, const Category& c) {
-    game.tap(c.icon);
-    game.tap(c.item);
-}
-// The same, and waits for the landing.
-void putOn(GameHarness& game, const Category& c) {
-    choose(game, c);
-    game.wait(0.6);
-}
-// Puts on an item of each category in turn: dress, bag, necklace, shoes.
-void dressFully(GameHarness& game) {
-    for (const Category* c : {&kDress, &kBag, &kNecklace, &kShoes}) putOn(game, *c);
-}
 
 class DressUp : public ::testing::Test {
 protected:
@@ -87,7 +53,9 @@ void expectAt(Vec2 actual, Vec2 expected, const char* what) {
 
 // ---- set-up ----------------------------------------------------------------------------
 
-TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
+// With nothing chosen (0) a part shows her as the makeup stage starts her: hair 1, her own
+// eyes, brows, liner and lips, earring 5, and no eyeshadow, lashes or blush.
+TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithHerStartingFaceForNone) {
     struct Case {
         int hair, eyeshadow, eyebrow, eyelash, eyeliner, blush, earring, eyeball, lips;
         const char* hairImage;
@@ -101,14 +69,14 @@ TEST_F(DressUp, TheFaceFollowsTheMakeupChoicesWithFallBacksToItemOne) {
         const char* lipsImage;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
-         "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_Lips.png"},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, "Dressup_Use_Hair_1.png", "Dressup_Eyebrows.png", "Dressup_Eyeliner.png",
+         "Dressup_Use_Earring_5.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_Lips.png"},
         {10, 5, 8, 3, 6, 2, 7, 8, 7, "Dressup_Use_Hair_10.png", "Dressup_M_Eyebrow_8.png", "Dressup_M_Eyeliner_6.png",
          "Dressup_Use_Earring_7.png", "Dressup_M_EyeShadow_5.png", "Dressup_M_Eyelash_3.png", "Dressup_M_Blush_2.png",
          "Dressup_Use_Eyeball_8.png", "Dressup_M_Lips_7.png"},
         {4, 0, 2, 0, 1, 0, 3, 1, 0, "Dressup_Use_Hair_4.png", "Dressup_M_Eyebrow_2.png", "Dressup_M_Eyeliner_1.png",
          "Dressup_Use_Earring_3.png", nullptr, nullptr, nullptr, "Dressup_Use_Eyeball_1.png", "Dressup_Lips.png"},
-        {0, 0, 0, 0, 0, 0, 0, 0, 1, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_M_Eyeliner_1.png",
+        {1, 0, 1, 0, 0, 0, 1, 0, 1, "Dressup_Use_Hair_1.png", "Dressup_M_Eyebrow_1.png", "Dressup_Eyeliner.png",
          "Dressup_Use_Earring_1.png", nullptr, nullptr, nullptr, "Dressup_Eyelance.png", "Dressup_M_Lips_1.png"},
     };
     for (const Case& c : cases) {
@@ -246,7 +214,7 @@ TEST_F(DressUp, AnIconShowsItsListAndTheSidePanelAndParksTheOthers) {
 
 TEST_F(DressUp, AnItemFliesFromTheTapPointOntoTheLadyAndBurstsStars) {
     start();
-    for (const Category* c : {&kDress, &kBag, &kNecklace, &kShoes}) {
+    for (const WardrobeCategory* c : {&kDress, &kBag, &kNecklace, &kShoes}) {
         SCOPED_TRACE(c->worn);
         game.tap(c->icon);
         game.clearTrace();
@@ -380,7 +348,7 @@ TEST_F(DressUp, TheNextButtonShowsAnAdAndLeavesTheFinishedLook) {
     expectAt(at("bagScroll"), {-30, 10000}, "bags");
     expectAt(at("necklaceScroll"), {-30, 10000}, "necklaces");
     // The outfit stays on.
-    for (const Category* c : {&kDress, &kBag, &kNecklace, &kShoes}) expectAt(at(c->worn), c->rest, c->worn);
+    for (const WardrobeCategory* c : {&kDress, &kBag, &kNecklace, &kShoes}) expectAt(at(c->worn), c->rest, c->worn);
 }
 
 TEST_F(DressUp, AFlightLandingAfterTheNextTapDoesNotBringTheNextButtonBack) {
@@ -439,6 +407,7 @@ TEST_F(DressUp, WhereTheGearWasTheFinishedLookSharesWhateverTheSound) {
         fresh.start(DressUp_View::createScene());
         dressFully(fresh);
         fresh.tap("nextButton");
+        fresh.wait(0.5);  // the finished look's buttons settle
         MUSIC = music;
         fresh.clearTrace();
         for (int i = 0; i < 2; ++i) fresh.tap(60, 866);
@@ -471,6 +440,7 @@ TEST_F(DressUp, TheFinishMenuClicksAndFadesToTheStageSelection) {
     start();
     dressFully(game);
     game.tap("nextButton");
+    game.wait(0.5);
     game.clearTrace();
     game.tap("finishMenuButton");
     EXPECT_EQ(game.effects(), std::vector<std::string>{"Button.mp3"});
@@ -492,13 +462,14 @@ TEST_F(DressUpTallScreen, TheWholeStagePlaysToTheShareAndBackToTheStageSelection
     SELECTED_EYESHADOW = 2;
     start();
     dressFully(game);
-    // Each tapped icon has bounced back to the uniform scale, not to the two ratios.
+    // Each tapped icon has bounced back to the two ratios it was placed with.
     for (const char* icon : {"dressIcon", "bagIcon", "necklaceIcon", "shoesIcon"}) {
-        EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 1.09375f) << icon;
-        EXPECT_FLOAT_EQ(game.node(icon).scaleY(), 1.09375f) << icon;
+        EXPECT_FLOAT_EQ(game.node(icon).scaleX(), 0.9375f) << icon;
+        EXPECT_FLOAT_EQ(game.node(icon).scaleY(), 1.25f) << icon;
     }
     expectAt(at("nextButton"), {669, 853}, "next");
     game.tap(669, 853);
+    game.wait(0.5);
     game.tap(60, 866);
     ASSERT_EQ(game.events("share").size(), 1u);
     game.tap(669, 853);

@@ -24,31 +24,16 @@ class CountingView : public RenderView {
 public:
     explicit CountingView(Size size) : inner_(makeSdlOffscreenView(size)) {}
     Size visibleSize() const override { return inner_->visibleSize(); }
-    RenderDevice* device() override { return &device_; }
-    int presents() const { return device_.presents; }
+    RenderDevice* device() override { return inner_->device(); }
+    void present(const std::vector<PixelRect>& changed) override {
+        ++presents_;
+        inner_->present(changed);
+    }
+    int presents() const { return presents_; }
 
 private:
-    struct Device : RenderDevice {
-        RenderDevice* inner = nullptr;
-        int presents = 0;
-        RenderTarget& screen() override { return inner->screen(); }
-        std::unique_ptr<RenderTarget> makeTarget(int w, int h) override { return inner->makeTarget(w, h); }
-        void play(RenderTarget& t, const DisplayList& l, const std::vector<PixelRect>& a) override {
-            inner->play(t, l, a);
-        }
-        Color4B readPixel(RenderTarget& t, int x, int y) override { return inner->readPixel(t, x, y); }
-        SDL_Surface* capture() override { return inner->capture(); }
-        void present(const std::vector<PixelRect>& a) override {
-            ++presents;
-            inner->present(a);
-        }
-    };
     std::unique_ptr<RenderView> inner_;
-    Device device_{[this] {
-        Device d;
-        d.inner = inner_->device();
-        return d;
-    }()};
+    int presents_ = 0;
 };
 
 // Two sprites side by side and a canvas under them, drawn once.

@@ -60,6 +60,17 @@ TEST(BoundingBox, EdgesBelongToTheBox) {
     EXPECT_TRUE(r.intersectsRect(Rect{{10, 10}, {5, 5}}));
 }
 
+TEST(BoundingBox, IntersectionIsTheSharedPartOrEmpty) {
+    const Rect r{{0, 0}, {10, 10}};
+    const Rect shared = r.intersection(Rect{{4, -5}, {20, 8}});
+    EXPECT_FLOAT_EQ(shared.minX(), 4);
+    EXPECT_FLOAT_EQ(shared.minY(), 0);
+    EXPECT_FLOAT_EQ(shared.maxX(), 10);
+    EXPECT_FLOAT_EQ(shared.maxY(), 3);
+    EXPECT_TRUE(r.intersection(Rect{{20, 20}, {5, 5}}).empty());
+    EXPECT_TRUE(r.intersection(Rect{{10, 0}, {5, 5}}).empty()) << "edges touch, nothing is shared";
+}
+
 TEST(Tree, DrawingOrderIsZThenArrivalAndReorderGoesLast) {
     Node root;
     Node* a = root.addChild(box(1, 1), 1);
@@ -258,9 +269,10 @@ TEST_F(EngineTest, ASceneThatAsksToLeaveTakesNoMoreTouchesThatFrame) {
     EXPECT_TRUE(errorLines(engine_.trace()).empty());
 }
 
-// Leaving for the background lifts a finger that is down at the last point it reached,
-// once; touches made in the background are dropped, not saved up for the return.
-TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForeground) {
+// Leaving for the background cuts a finger that is down short at the last point it
+// reached, once, and marks that end as cancelled; touches made in the background are
+// dropped, not saved up for the return.
+TEST_F(EngineTest, BackgroundCancelsTheTouchInProgressAndDropsTouchesUntilForeground) {
     auto scene = Scene::create("Test");
     std::vector<std::string> log;
     TouchListener l;
@@ -269,7 +281,8 @@ TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForegroun
         return true;
     };
     l.ended = [&](const Touch& t) {
-        log.push_back("ended " + std::to_string(int(t.location.x)) + "," + std::to_string(int(t.location.y)));
+        log.push_back((t.cancelled ? "cancelled " : "ended ") + std::to_string(int(t.location.x)) + "," +
+                      std::to_string(int(t.location.y)));
     };
     scene->addChild(std::make_unique<Layer>())->setTouchListener(std::move(l));
     engine_.director().runWithScene(std::move(scene));
@@ -278,7 +291,7 @@ TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForegroun
     frame();
     engine_.queueTouch(TouchPhase::Moved, {50, 50});  // not delivered before leaving
     engine_.enterBackground();
-    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "ended 30,40"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "cancelled 30,40"}));
     engine_.queueTouch(TouchPhase::Ended, {30, 40});
     engine_.queueTouch(TouchPhase::Began, {70, 70});
     engine_.queueTouch(TouchPhase::Ended, {70, 70});
@@ -287,8 +300,9 @@ TEST_F(EngineTest, BackgroundEndsTheTouchInProgressAndDropsTouchesUntilForegroun
     frame();
     EXPECT_EQ(log.size(), 2u);
     engine_.queueTouch(TouchPhase::Began, {90, 90});
+    engine_.queueTouch(TouchPhase::Ended, {90, 90});
     frame();
-    EXPECT_EQ(log.back(), "began 90");
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10", "cancelled 30,40", "began 90", "ended 90,90"}));
 }
 
 TEST_F(EngineTest, MissingImageGivesAnEmptySpriteAndOneErrorLine) {

@@ -270,6 +270,32 @@ TEST_F(ListTest, ATouchCutOffByACoveringSceneIsCancelledAndTheBounceSettles) {
     EXPECT_EQ(take(), (Log{"item.2:began", "item.2:ended"}));
 }
 
+// A press cut short by the background chooses nothing, however still the finger was;
+// a touch the layer holds still gets its end, marked as cut short.
+TEST_F(ListTest, ATouchCutShortByTheBackgroundCancelsThePressAndTheLayerSeesItsEnd) {
+    TouchListener l = *layer_->touchListener();
+    l.ended = [this](const Touch& t) { log_.push_back(t.cancelled ? "layer:cancelled" : "layer:ended"); };
+    layer_->setTouchListener(l);
+    struct Case {
+        float x, y;
+        Log expected;
+    };
+    const Case cases[] = {
+        {120, 660, {"item.1:began", "item.1:canceled"}},
+        {120, 565, {"item.2:began", "item.2:canceled"}},
+        {300, 660, {"layer:660", "layer:cancelled"}},
+    };
+    for (const Case& c : cases) {
+        touch(TouchPhase::Began, c.x, c.y);
+        engine_->enterBackground();
+        engine_->enterForeground();
+        EXPECT_EQ(take(), c.expected) << "press at " << c.x << "," << c.y;
+    }
+    EXPECT_FALSE(items_[0]->pressed());
+    tap(120, 660);
+    EXPECT_EQ(take(), (Log{"item.1:began", "item.1:ended"}));
+}
+
 TEST_F(ListTest, WithTouchOffTheListDoesNotScrollButItsButtonsStillTap) {
     list_->setTouchEnabled(false);
     drag(120, 660, 680);

@@ -31,10 +31,11 @@ protected:
     MakeupDriver stage{game};
 };
 
-TEST(MakeupSetUp, EveryVisitStartsFromTheSamePictureAndKeepsEarlierChoices) {
+// A visit shows her as every visit starts, so the choices of an earlier visit are gone
+// for the dress-up stage too.
+TEST(MakeupSetUp, EveryVisitStartsFromTheSamePictureAndForgetsEarlierChoices) {
     GameHarness game;
-    SELECTED_HAIR = 4;
-    SELECTED_BLUSH = 2;
+    for (int* v : kChoices) *v = 2;
     game.start(MakeUp_View::createScene());
     EXPECT_EQ(static_cast<const Sprite&>(game.node("hair")).image(), "MakeUp_Use_Hair_1.png");
     EXPECT_EQ(static_cast<const Sprite&>(game.node("eyeball")).image(), "MakeUp_Use_Eyeball_1.png");
@@ -55,8 +56,7 @@ TEST(MakeupSetUp, EveryVisitStartsFromTheSamePictureAndKeepsEarlierChoices) {
     for (const Vec2 p : {Vec2{280, 492}, Vec2{393, 418}, Vec2{10, 1000}, Vec2{700, 20}}) {
         EXPECT_EQ(stage.canvasAt(p).a, 255) << p.x << "," << p.y;
     }
-    EXPECT_EQ(SELECTED_HAIR, 4);
-    EXPECT_EQ(SELECTED_BLUSH, 2);
+    for (int* v : kChoices) EXPECT_EQ(*v, 0);
     EXPECT_FALSE(game.events("log").empty());
     EXPECT_EQ(game.events("log")[0]["msg"], "WIDTH==768.000000");
 }
@@ -143,7 +143,8 @@ TEST_F(MakeupItems, EachItemPutsOnWhatItShowsAndWritesItsChoice) {
         fresh.clearTrace();
         driver.tapItem(c.list, c.button);
         EXPECT_EQ(fresh.effects(), std::vector<std::string>{c.sound});
-        for (int* v : kChoices) EXPECT_EQ(*v, v == c.variable ? c.item : 0);
+        // An instant item is on her at once; a painted one only once a stroke shows it.
+        for (int* v : kChoices) EXPECT_EQ(*v, v == c.variable && c.sprite ? c.item : 0);
         const ScrollView& view = list(fresh, c.list);
         if (c.sprite) {
             EXPECT_EQ(static_cast<const Sprite&>(fresh.node(c.sprite)).image(), c.image);
@@ -166,16 +167,17 @@ TEST_F(MakeupItems, TheFirstAndLastItemOfEveryListCanBeScrolledToAndChosen) {
         const char* list;
         const char* buttons;
         int count;
-        int* variable;
+        int* variable;     // instant items: written at the tap
+        const char* tool;  // painted items: waits beside the tapped item
     };
     const Case cases[] = {
-        {0, "blushList", "blushButtons", 8, &SELECTED_BLUSH},
-        {1, "earringList", "earringButtons", 8, &SELECTED_EARRING},
-        {3, "eyebrowList", "eyebrowButtons", 8, &SELECTED_EYEBRO},
-        {4, "eyelashList", "eyelashButtons", 8, &SELECTED_EYELASH},
-        {5, "eyelinerList", "eyelinerButtons", 8, &SELECTED_EYELINER},
-        {6, "hairList", "hairButtons", 10, &SELECTED_HAIR},
-        {7, "lipsList", "lipsButtons", 7, &SELECTED_LIPS},
+        {0, "blushList", "blushButtons", 8, nullptr, "blushTool"},
+        {1, "earringList", "earringButtons", 8, &SELECTED_EARRING, nullptr},
+        {3, "eyebrowList", "eyebrowButtons", 8, nullptr, "eyebrowTool"},
+        {4, "eyelashList", "eyelashButtons", 8, nullptr, "eyelashTool"},
+        {5, "eyelinerList", "eyelinerButtons", 8, nullptr, "eyelinerTool"},
+        {6, "hairList", "hairButtons", 10, &SELECTED_HAIR, nullptr},
+        {7, "lipsList", "lipsButtons", 7, nullptr, "lipsTool"},
     };
     for (const Case& c : cases) {
         for (int item : {1, c.count}) {
@@ -184,8 +186,13 @@ TEST_F(MakeupItems, TheFirstAndLastItemOfEveryListCanBeScrolledToAndChosen) {
             fresh.start(MakeUp_View::createScene());
             MakeupDriver driver(fresh);
             driver.open(c.page);
-            driver.tapItem(c.list, std::string(c.buttons) + "." + std::to_string(item));
-            EXPECT_EQ(*c.variable, item);
+            const std::string button = std::string(c.buttons) + "." + std::to_string(item);
+            driver.tapItem(c.list, button);
+            if (c.variable) {
+                EXPECT_EQ(*c.variable, item);
+            } else {
+                EXPECT_NEAR(fresh.designPosition(c.tool).y, fresh.centreOf(button).y, 1.0);
+            }
         }
     }
 }
@@ -211,10 +218,10 @@ TEST_F(MakeupItems, AScrollDragSelectsNothingAndATapBetweenItemsNeither) {
     const Vec2 upper = game.centreOf("blushButtons.4"), lower = game.centreOf("blushButtons.5");
     game.tap(upper.x, (upper.y + lower.y) / 2);
     EXPECT_TRUE(game.effects().empty());
-    EXPECT_EQ(SELECTED_BLUSH, 0);
+    EXPECT_FLOAT_EQ(game.designPosition("blushTool").y, 1000000) << "the tool left its parking place";
     game.tap("blushButtons.5");
     EXPECT_EQ(game.effects(), std::vector<std::string>{"Blush.mp3"});
-    EXPECT_EQ(SELECTED_BLUSH, 5);
+    EXPECT_NEAR(game.designPosition("blushTool").y, game.centreOf("blushButtons.5").y, 1.0);
 }
 
 TEST_F(MakeupItems, ATouchStartingOnAShownListGoesToTheListNotTheLayer) {

@@ -26,11 +26,6 @@ protected:
         game.start(MakeUp_View::createScene());
         bareCheek = stage.canvasAt(kCheek);
     }
-    // A short stroke whose eraser passes over the point.
-    void strokeOver(Vec2 p) {
-        const Vec2 f = fingerFor(p);
-        stage.paint({f.x - 10, f.y}, {f.x + 10, f.y}, 3);
-    }
     GameHarness game;
     MakeupDriver stage{game};
     Color4B bareCheek;
@@ -95,10 +90,12 @@ TEST_F(MakeupPainting, ANewItemLeavesItsCategoryOutUntilPaintedAgain) {
         const Vec2 f = fingerFor(kCheek);
         driver.paint(f, {f.x + 4, f.y}, 2);
         ASSERT_EQ(driver.canvasAt(kCheek).a, 0);
+        ASSERT_EQ(SELECTED_BLUSH, 2);
         driver.tapItem("blushList", "blushButtons.5");
         // The blush vanishes from view though item 2 is still visible under the canvas.
         EXPECT_TRUE(same(driver.canvasAt(kCheek), bareCheek));
         EXPECT_TRUE(driver.onlyVisible("blushLayers", 8, 2));
+        EXPECT_EQ(SELECTED_BLUSH, 0);
         if (c.strokeWithFive) {
             driver.paint(f, {f.x + 4, f.y}, 2);
             EXPECT_TRUE(driver.onlyVisible("blushLayers", 8, 5));
@@ -109,7 +106,8 @@ TEST_F(MakeupPainting, ANewItemLeavesItsCategoryOutUntilPaintedAgain) {
         cheekAfterEyebrow[c.strokeWithFive ? 1 : 0] = driver.canvasAt(kCheek);
         EXPECT_GE(driver.canvasAt(kCheek).a, 250);
         EXPECT_FALSE(same(driver.canvasAt(kCheek), bareCheek));
-        EXPECT_EQ(SELECTED_BLUSH, 5);
+        // What is on her cheeks now is what the dress-up stage gets.
+        EXPECT_EQ(SELECTED_BLUSH, c.strokeWithFive ? 5 : 2);
     }
     // Blush 2 came back whole in one order, blush 5 in the other.
     EXPECT_FALSE(same(cheekAfterEyebrow[0], cheekAfterEyebrow[1]));
@@ -134,10 +132,10 @@ TEST_F(MakeupPainting, OpeningACategoryPutsAWaitingToolAwayWithoutPainting) {
     EXPECT_TRUE(stage.onlyVisible("lipsLayers", 7, 2));
     // The tool put away gives its list the scrolling back.
     EXPECT_TRUE(static_cast<const ScrollView&>(game.node("lipsList")).isTouchEnabled());
-    EXPECT_EQ(SELECTED_LIPS, 3);
+    EXPECT_EQ(SELECTED_LIPS, 0) << "no lipstick shows";
     // The list scrolls again: the last item comes into reach.
     stage.tapItem("lipsList", "lipsButtons.7");
-    EXPECT_EQ(SELECTED_LIPS, 7);
+    EXPECT_NEAR(game.designPosition("lipsTool").y, game.centreOf("lipsButtons.7").y, 1.0);
 }
 
 TEST_F(MakeupPainting, AShadeTapAndDragPaintInOneGesture) {
@@ -150,11 +148,12 @@ TEST_F(MakeupPainting, AShadeTapAndDragPaintInOneGesture) {
     const Vec2 f = fingerFor(kLid);
     game.down(shade.x, shade.y);
     EXPECT_EQ(game.effects(), std::vector<std::string>{"Eyeshadow.mp3"});
-    EXPECT_EQ(SELECTED_EYESHADOW, 2);
+    EXPECT_EQ(SELECTED_EYESHADOW, 0);
     EXPECT_NEAR(game.designPosition("eyeshadowTool").x, shade.x, 1e-3);
     for (int k = 1; k <= 6; ++k) game.move(shade.x + (f.x - shade.x) * k / 6, shade.y + (f.y - shade.y) * k / 6);
     EXPECT_EQ(stage.canvasAt(kLid).a, 0);
     EXPECT_TRUE(stage.onlyVisible("eyeshadowLayers", 5, 2));
+    EXPECT_EQ(SELECTED_EYESHADOW, 2);
     game.up(f.x, f.y);
     EXPECT_FLOAT_EQ(game.designPosition("eyeshadowTool").x, 100000);
     // The shade bounced as an ordinary sprite.

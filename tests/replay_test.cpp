@@ -120,45 +120,13 @@ wait 1
     }
 }
 
+// The reader's cases are in-process (replay_script_test); here the binary's side of one.
 TEST(Replay, ABadLineStopsWithItsLineNumberAndStatusTwo) {
-    struct Case {
-        const char* name;
-        std::string script;
-        const char* message;
-    };
-    const std::string hugeNumber(100000, '7');
-    const Case cases[] = {
-        {"unknown", "wait 0.1\njump 1 2\nwait 1\n", "script.txt:2: unknown command 'jump'"},
-        {"count", "# comment\n\ndown 10\n", "script.txt:3: down takes 2 arguments"},
-        {"number", "frames 2\nmove x 4\n", "script.txt:2: 'x' is not a number"},
-        {"negative", "frames -3\n", "script.txt:1: '-3' is not a whole number >= 0"},
-        {"fraction", "frames 1.5\n", "script.txt:1: '1.5' is not a whole number >= 0"},
-        {"extra", "down 1 2\nmove 1 2 3 4\n", "script.txt:2: move takes 2 or 3 arguments"},
-        {"no moves", "move 1 2 0\n", "script.txt:1: move needs at least 1 move"},
-        {"hex", "wait 0x10\n", "script.txt:1: '0x10' is not a number"},
-        {"inf", "wait inf\n", "script.txt:1: 'inf' is not a number"},
-        {"nan", "frames nan\n", "script.txt:1: 'nan' is not a number"},
-        {"bare exponent", "wait 1e\n", "script.txt:1: '1e' is not a number"},
-        {"hour of waiting", "wait 1e12\n", "script.txt:1: '1e12' is more than 3600 seconds"},
-        {"wait beyond a long", "wait 1e300\n", "script.txt:1: '1e300' is more than 3600 seconds"},
-        {"beyond a double", "wait 1e400\n", "script.txt:1: '1e400' is out of range"},
-        {"frames", "frames 1e18\n", "script.txt:1: '1e18' is more than 216000 frames"},
-        {"frames beyond a long", "frames 1e19\n", "script.txt:1: '1e19' is more than 216000 frames"},
-        {"drag", "drag 0 0 768 1024 100000000\n", "script.txt:1: '100000000' is more than 216000 moves"},
-        {"move count", "move 5 5 216001\n", "script.txt:1: '216001' is more than 216000 moves"},
-        {"coordinate", "down 1e9 2\n", "script.txt:1: '1e9' is out of range"},
-        {"long number", "wait " + hugeNumber + "\n", "script.txt:1: '777777777777777777777777...' is out of range"},
-        // Every line is read before any plays: a long wait before a bad line costs nothing.
-        {"checked first", "wait 3600\nfrmes 1\n", "script.txt:2: unknown command 'frmes'"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ReplayRun run = replay(c.name, c.script);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        // A huge word is quoted cut short, not copied whole.
-        EXPECT_LT(run.err.size(), 200u);
-    }
+    const ReplayRun run = replay("bad_line", "wait 0.1\njump 1 2\nwait 1\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "script.txt:2: unknown command 'jump'\n");
+    // Nothing played: the trace was never opened.
+    EXPECT_TRUE(run.trace.empty());
 }
 
 TEST(Replay, CountsAndExponentsPlayAsTheLinesTheyStandFor) {

@@ -18,6 +18,7 @@
 #include "engine/bridge/SharePicture.h"
 #include "scenes/DressUp_View.h"
 #include "support/EngineProbes.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameHarness.h"
 #include "support/Scratch.h"
 
@@ -99,6 +100,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, SharePictureOnScreen, ::testing::Values(Size{7
                              return std::to_string(static_cast<int>(s.param.width)) + "x" +
                                     std::to_string(static_cast<int>(s.param.height));
                          });
+
+// A disk that fills up during the write: past a 16 KiB file-size limit the picture (about
+// 150 KB) is cut short.
+TEST(SharePicture, APictureThatCannotBeWrittenWholeLeavesNoFileAndOneErrorLine) {
+    const fs::path folder = freshScratchDir("share_full_disk");
+    GameHarness game(kDesignSize, folder.string());
+    finishTheLook(game);
+    {
+        ScopedFileSizeLimit limit(16 * 1024);
+        game.tap(60, 866);
+    }
+    EXPECT_EQ(game.events("share").size(), 1u);
+    EXPECT_TRUE(filesIn(folder).empty());
+    const std::vector<std::string> errors = errorLines(game.engine().trace());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("share picture not saved: cannot write " + folder.string()), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find(": File too large"), std::string::npos) << errors[0];
+
+    // The game goes on, and the next share is saved.
+    game.wait(0.5);
+    game.tap(60, 866);
+    EXPECT_EQ(game.events("share").size(), 2u);
+    EXPECT_EQ(filesIn(folder).size(), 1u);
+}
 
 TEST(SharePicture, WithoutAFolderASharesNothingButItsRequest) {
     const fs::path cwd = fs::current_path();

@@ -1,6 +1,6 @@
 # The browser build's libraries, from the prefix scripts/web-deps.sh fills: the same target
 # names as the desktop's package look-ups, so the engine's and game's targets stay as they are.
-set(MAKEOVER_WEB_PREFIX "" CACHE PATH "Prefix of the WebAssembly builds of SDL2, SDL2_image, SDL2_mixer and libplist")
+set(MAKEOVER_WEB_PREFIX "" CACHE PATH "Prefix of the WebAssembly builds of SDL2, SDL2_image, SDL2_mixer, libplist and zlib")
 if(NOT EXISTS "${MAKEOVER_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "MAKEOVER_WEB_PREFIX must hold the libraries scripts/web-deps.sh builds")
 endif()
@@ -14,6 +14,10 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE "${MAKEOVER_WEB_PREFIX}/lib/libS
 add_library(PkgConfig::PLIST INTERFACE IMPORTED)
 target_include_directories(PkgConfig::PLIST SYSTEM INTERFACE "${MAKEOVER_WEB_PREFIX}/include")
 target_link_libraries(PkgConfig::PLIST INTERFACE "${MAKEOVER_WEB_PREFIX}/lib/libplist-2.0.a")
+
+add_library(ZLIB::ZLIB INTERFACE IMPORTED)
+target_include_directories(ZLIB::ZLIB SYSTEM INTERFACE "${MAKEOVER_WEB_PREFIX}/include")
+target_link_libraries(ZLIB::ZLIB INTERFACE "${MAKEOVER_WEB_PREFIX}/lib/libz.a")
 
 # Header-only; scripts/web-deps.sh copies the system's headers into the prefix.
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)

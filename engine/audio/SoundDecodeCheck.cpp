@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fstream>
+#include "engine/audio/SoundFile.h"
 
 namespace engine {
 
@@ -32,10 +32,10 @@ bool SoundDecodeCheck::open() {
 }
 
 bool SoundDecodeCheck::decodes(const std::string& path, bool music, std::string& why) {
-    if (open()) return decodes(SDL_RWFromFile(path.c_str(), "rb"), music, why);
-    if (std::ifstream(path, std::ios::binary)) return true;
-    why = "it cannot be read";
-    return false;
+    std::string bytes;
+    if (!readSoundFile(path, bytes, why)) return false;
+    if (!open()) return true;
+    return decodes(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), music, why);
 }
 
 bool SoundDecodeCheck::decodes(SDL_RWops* src, bool music, std::string& why) {

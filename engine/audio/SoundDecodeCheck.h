@@ -15,9 +15,9 @@ public:
     SoundDecodeCheck(const SoundDecodeCheck&) = delete;
     SoundDecodeCheck& operator=(const SoundDecodeCheck&) = delete;
 
-    // Decodes the file as music (streamed) or as an effect (whole). False, with the
-    // decoder's reason in why, when it cannot be. The mixer opens on first use; if it
-    // cannot open, only whether the file can be read is checked.
+    // Decodes the file (a regular file within the sound budget) as music (streamed) or as an
+    // effect (whole). False, with the reason in why, when it cannot be. The mixer opens on
+    // first use; if it cannot open, only whether the file can be read is checked.
     bool decodes(const std::string& path, bool music, std::string& why);
     // The same for a file's bytes in src (closed afterwards); needs the mixer open.
     bool decodes(SDL_RWops* src, bool music, std::string& why);

@@ -1,16 +1,15 @@
 // Share pictures: where they go and how a new one is written without touching existing files.
 #include "engine/bridge/SharePicture.h"
 
-#include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/files/FileWrite.h"
+#include "engine/render/PngEncode.h"
 
 namespace engine {
 namespace {
@@ -56,35 +55,24 @@ std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, st
         error = "cannot make " + folder + ": " + ec.message();
         return {};
     }
+    const std::vector<std::uint8_t> png = encodePng({static_cast<const std::uint8_t*>(picture->pixels), picture->w,
+                                                     picture->h, static_cast<std::size_t>(picture->pitch)});
+    if (png.empty()) {
+        error = "the picture could not be encoded";
+        return {};
+    }
     const std::string base = (std::filesystem::path(folder) / baseName(when)).string();
-    // O_EXCL refuses any name that exists, links included, so nothing is written through a link
-    // or over an earlier picture.
+    // A new name only: nothing is written through a link or over an earlier picture.
     for (int n = 1; n <= 100; ++n) {
         const std::string path = base + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) {
-            error = "cannot write " + path + ": " + std::strerror(errno);
-            return {};
+        switch (writeWholeFile(path, png.data(), png.size(), WriteMode::NewOnly, error)) {
+            case WriteResult::Written:
+                return path;
+            case WriteResult::NameTaken:
+                continue;
+            case WriteResult::Failed:
+                return {};
         }
-        FILE* file = fdopen(fd, "wb");
-        SDL_RWops* rw = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
-        if (!rw) {
-            if (file) {
-                std::fclose(file);
-            } else {
-                close(fd);
-            }
-            unlink(path.c_str());
-            error = "cannot write " + path;
-            return {};
-        }
-        if (IMG_SavePNG_RW(picture, rw, 1) != 0) {
-            unlink(path.c_str());
-            error = "cannot write " + path + ": " + IMG_GetError();
-            return {};
-        }
-        return path;
     }
     error = "every name for " + base + ".png is taken";
     return {};

@@ -1,6 +1,9 @@
 // Trace events, ordered as emitted.
 #include "engine/diag/Trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace engine {
 
 Trace::~Trace() {
@@ -11,6 +14,7 @@ bool Trace::openFile(const std::string& path) {
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
     writeFailed_ = false;
+    writeError_ = file_ ? "" : std::strerror(errno);
     return file_ != nullptr;
 }
 
@@ -26,9 +30,11 @@ void Trace::emit(const std::string& ev, const nlohmann::json& fields) {
         const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (sink_) sink_(text);
         // Flushed line by line: the file holds every event even when the process dies.
-        if (file_ && (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-                      std::fputc('\n', file_) == EOF || std::fflush(file_) != 0)) {
+        if (file_ && !writeFailed_ &&
+            (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF ||
+             std::fflush(file_) != 0)) {
             writeFailed_ = true;
+            writeError_ = std::strerror(errno);
         }
     }
     if (recording_) {

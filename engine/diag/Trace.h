@@ -21,6 +21,8 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
+    // Opens (and empties) the file the lines go to; false, with the reason in writeError,
+    // when it cannot be.
     bool openFile(const std::string& path);
     // Also hands each event, as the JSON line a file gets (without its newline), to this
     // function: the browser page prints them to its console.
@@ -32,6 +34,8 @@ public:
     // Whether a line could not be written to the file (a full disk, say). Lines are
     // written whole as they come, so a crash or an exit keeps every line before it.
     bool writeFailed() const { return writeFailed_; }
+    // Why the file could not be opened or written ("No space left on device", "Broken pipe").
+    const std::string& writeError() const { return writeError_; }
 
     // Adds the frame, the time and the event name in front of the fields. Text that is
     // not UTF-8 (a file name, a setting) is written with U+FFFD for each bad byte.
@@ -44,6 +48,7 @@ private:
     std::FILE* file_ = nullptr;
     std::function<void(const std::string&)> sink_;
     bool writeFailed_ = false;
+    std::string writeError_;
     long frame_ = 0;
     std::vector<nlohmann::json> events_;
 };

@@ -55,12 +55,12 @@ void TouchDispatcher::deliver(Scene& scene, const TouchEvent& event) {
     }
 }
 
-void TouchDispatcher::endAll() {
+void TouchDispatcher::cancelAll() {
     // The claims are taken out before any handler runs, so none is ended twice.
     const std::map<int, Claim> open = std::move(claims_);
     claims_.clear();
     for (const auto& [id, claim] : open) {
-        const Touch touch{id, claim.last, claim.start};
+        const Touch touch{id, claim.last, claim.start, true};
         for (Node* owner : claim.owners) {
             TouchListener* l = owner->touchListener();
             if (l && l->ended) l->ended(touch);

@@ -1,6 +1,6 @@
 // Delivers touches to one-by-one listeners in scene-graph priority: the node drawn
-// on top is asked first. Each claimed touch gets its moves and its end, and nothing
-// else gets them.
+// on top is asked first. Each claimed touch gets its moves and its end (a lift, or a
+// cancel that cuts it short), and nothing else gets them.
 #pragma once
 
 #include <map>
@@ -23,8 +23,9 @@ public:
     void deliver(Scene& scene, const TouchEvent& event);
     // Forgets claimed touches (the scene they belong to is no longer on top).
     void reset() { claims_.clear(); }
-    // Ends every claimed touch at the last point it reached, as if lifted there.
-    void endAll();
+    // Cuts every claimed touch short at the last point it reached: each owner's ended
+    // handler runs once, with Touch::cancelled set.
+    void cancelAll();
 
 private:
     struct Claim {

@@ -40,7 +40,7 @@ private:
 class PixmanOffscreenView : public RenderView {
 public:
     explicit PixmanOffscreenView(Size size)
-        : size_(size), device_(makePixmanDevice(static_cast<int>(size.width), static_cast<int>(size.height), {})) {}
+        : size_(size), device_(makePixmanDevice(static_cast<int>(size.width), static_cast<int>(size.height))) {}
     Size visibleSize() const override { return size_; }
     RenderDevice* device() override { return device_.get(); }
 

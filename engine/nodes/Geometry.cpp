@@ -15,6 +15,13 @@ bool Rect::intersectsRect(const Rect& other) const {
     return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() || other.maxY() < minY());
 }
 
+Rect Rect::intersection(const Rect& other) const {
+    if (!intersectsRect(other)) return {};
+    const float x0 = std::max(minX(), other.minX()), y0 = std::max(minY(), other.minY());
+    const float x1 = std::min(maxX(), other.maxX()), y1 = std::min(maxY(), other.maxY());
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
 Bounds boundsOf(const Vec2 (&points)[4]) {
     Bounds e{points[0], points[0]};
     for (const Vec2& p : points) {

@@ -5,15 +5,31 @@
 #include <plist/plist.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "engine/files/FileRead.h"
 
 namespace engine {
 namespace {
 
-// Particle files are a few kilobytes; anything far larger is not one.
-constexpr std::streamsize kMaxFileBytes = 1 << 20;
+// Particle files are about 1.2 KB; anything far larger is not one.
+constexpr std::size_t kMaxFileBytes = 64 << 10;
+// A definition holds three containers: the root dictionary and two colours' arrays. A file
+// with many more is no definition, and one nested thousands deep makes libplist's parser
+// slow (or, for a binary list, overflows its stack), so it is refused before libplist sees it.
+constexpr std::size_t kMaxContainers = 16;
+
+// The dictionaries and arrays the XML opens, counted in the raw text: every container
+// libplist could make starts with one of these tags, so the count bounds the nesting
+// whatever comments or strings the text holds.
+std::size_t containerTags(const std::string& xml) {
+    std::size_t n = 0;
+    for (const char* tag : {"<dict", "<array"}) {
+        for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) ++n;
+    }
+    return n;
+}
 
 struct PlistFree {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
@@ -99,35 +115,32 @@ private:
     std::vector<std::string>& clamped_;
 };
 
-bool readFile(const std::string& path, std::string& data, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return false;
-    }
-    // One byte past the limit is enough to tell a file too large (the parser refuses it).
-    data.resize(static_cast<std::size_t>(kMaxFileBytes) + 1);
-    in.read(data.data(), kMaxFileBytes + 1);
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
 }  // namespace
 
 bool readParticleDefinition(const std::string& path, ParticleDefinition& out, std::string& error,
                             std::vector<std::string>& clamped) {
     std::string data;
-    return readFile(path, data, error) && parseParticleDefinition(data, out, error, clamped);
+    return readRegularFile(path, kMaxFileBytes, "particle file", data, error) &&
+           parseParticleDefinition(data, out, error, clamped);
 }
 
 bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, std::string& error,
                              std::vector<std::string>& clamped) {
-    if (static_cast<std::streamsize>(data.size()) > kMaxFileBytes) {
-        error = "is too large for a particle definition";
+    if (data.size() > kMaxFileBytes) {
+        error = "is over 64 KiB, too large for a particle file";
+        return false;
+    }
+    if (data.compare(0, 6, "bplist") == 0) {
+        error = "is a binary property list; particle files are XML";
+        return false;
+    }
+    if (containerTags(data) > kMaxContainers) {
+        error = "holds more than 16 dictionaries and arrays, far more than a particle definition";
         return false;
     }
     plist_t parsed = nullptr;
-    if (!data.empty()) plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &parsed);
+    // XML only: libplist's binary reader is never reached.
+    if (!data.empty()) plist_from_xml(data.data(), static_cast<uint32_t>(data.size()), &parsed);
     const PlistPtr root(parsed);
     if (!root || plist_get_node_type(parsed) != PLIST_DICT) {
         error = "is not a property list with a dictionary at its root";

@@ -226,7 +226,9 @@ void ScrollView::touchEnded(const Touch& t) {
     if (!button) return;
     impl_->pending = nullptr;
     button->setPressed(false);
-    button->report(stillOn(*button, toLocal(t.location)) ? WidgetTouch::Ended : WidgetTouch::Canceled);
+    // A touch cut short chooses nothing, wherever the finger was.
+    const bool tapped = !t.cancelled && stillOn(*button, toLocal(t.location));
+    button->report(tapped ? WidgetTouch::Ended : WidgetTouch::Canceled);
 }
 
 float ScrollView::offsetFor(float finger, OffsetRange range) const {

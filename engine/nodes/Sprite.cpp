@@ -5,6 +5,10 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace engine {
 
 std::unique_ptr<Sprite> Sprite::create(const std::string& image) {
@@ -20,6 +24,45 @@ void Sprite::setImage(const std::string& image) {
     texture_ = Engine::current().textures().get(image);
     noteDrawChange();
     setContentSize(imageSize(texture_));
+}
+
+bool Sprite::paintsInside(const Rect& parentRect) const {
+    SDL_Surface* image = texture_ ? texture_->surface() : nullptr;
+    const Size size = contentSize();
+    if (!image || parentRect.empty() || size.width <= 0 || size.height <= 0 || scaleX() == 0 || scaleY() == 0) {
+        return false;
+    }
+    // Only the image pixels under the rectangle's corners, taken back into the content's
+    // space, are looked at.
+    const Affine toParent = nodeToParentTransform();
+    Vec2 corners[4];
+    toParent.inverse().applyToCorners(parentRect, corners);
+    const Bounds local = boundsOf(corners);
+    const float pixelsPerX = static_cast<float>(image->w) / size.width;
+    const float pixelsPerY = static_cast<float>(image->h) / size.height;
+    const int x0 = std::max(0, static_cast<int>(std::floor(local.min.x * pixelsPerX)));
+    const int x1 = std::min(image->w, static_cast<int>(std::ceil(local.max.x * pixelsPerX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(local.min.y * pixelsPerY)));
+    const int y1 = std::min(image->h, static_cast<int>(std::ceil(local.max.y * pixelsPerY)));
+
+    bool found = false;
+    SDL_LockSurface(image);
+    for (int y = y0; y < y1 && !found; ++y) {
+        // Content y grows upward; the image's rows run from the top.
+        const auto* row = static_cast<const Uint8*>(image->pixels) + (image->h - 1 - y) * image->pitch;
+        for (int x = x0; x < x1 && !found; ++x) {
+            const Vec2 centre{(static_cast<float>(x) + 0.5f) / pixelsPerX, (static_cast<float>(y) + 0.5f) / pixelsPerY};
+            if (!parentRect.containsPoint(toParent.apply(centre))) continue;
+            const int column = flippedX_ ? image->w - 1 - x : x;
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + column * image->format->BytesPerPixel, sizeof pixel);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixel, image->format, &r, &g, &b, &a);
+            found = a > 0;
+        }
+    }
+    SDL_UnlockSurface(image);
+    return found;
 }
 
 void Sprite::draw(RenderContext& ctx, const Affine& world) {

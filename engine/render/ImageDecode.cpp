@@ -8,11 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/files/FileRead.h"
+
 namespace engine {
 namespace {
 
 // Far beyond any image of the pack; a larger file is not read at all.
-constexpr Sint64 kMaxFileBytes = 64 << 20;
+constexpr std::size_t kMaxFileBytes = 64 << 20;
 
 std::uint32_t bigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
@@ -20,7 +22,9 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
 
 bool readAll(SDL_RWops* src, std::vector<std::uint8_t>& out) {
     const Sint64 size = SDL_RWsize(src);
-    if (size < 0 || size > kMaxFileBytes) return SDL_SetError("image file of unknown or too large size") == 0;
+    if (size < 0 || size > static_cast<Sint64>(kMaxFileBytes)) {
+        return SDL_SetError("image file of unknown or too large size") == 0;
+    }
     out.resize(static_cast<std::size_t>(size));
     return size == 0 || SDL_RWread(src, out.data(), 1, out.size()) == out.size();
 }
@@ -42,7 +46,8 @@ bool wholePng(const std::vector<std::uint8_t>& b) {
                 return SDL_SetError("PNG file without a header") == 0;
             const std::uint32_t w = bigEndian(&b[at + 8]), h = bigEndian(&b[at + 12]);
             if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
-                return SDL_SetError("PNG image of %u x %u pixels is too large", unsigned(w), unsigned(h)) == 0;
+                return SDL_SetError("PNG image of %u x %u pixels is larger than the %d x %d taken", unsigned(w),
+                                    unsigned(h), kMaxImageSide, kMaxImageSide) == 0;
             }
             first = false;
         }
@@ -66,6 +71,15 @@ SDL_Surface* decodeImage(SDL_RWops* src) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     return rgba;
+}
+
+SDL_Surface* loadImageFile(const std::string& path) {
+    std::string bytes, why;
+    if (!readRegularFile(path, kMaxFileBytes, "image", bytes, why)) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    return decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 }  // namespace engine

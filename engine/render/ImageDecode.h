@@ -3,15 +3,22 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace engine {
 
-// The largest image side taken, in pixels; the game's largest is the 768 x 1024 backdrop.
-constexpr int kMaxImageSide = 8192;
+// The largest image side taken, in pixels, whatever the screen's size: the game's largest is
+// the 768 x 1024 backdrop, and a 4096 x 4096 image already takes 64 MiB once decoded.
+constexpr int kMaxImageSide = 4096;
 
 // Decodes the PNG image in src (closed afterwards) into an RGBA surface
 // (SDL_PIXELFORMAT_ABGR8888); null with the reason in SDL_GetError when it cannot.
 // The file's chunks are checked first: SDL_image's reader loops forever on a chunk
 // that runs past the end of the file, so such a file never reaches it.
 SDL_Surface* decodeImage(SDL_RWops* src);
+
+// Reads and decodes the image file at path, a regular file only (a folder, a device or a
+// pipe is refused without being read); null with the reason in SDL_GetError when it cannot.
+SDL_Surface* loadImageFile(const std::string& path);
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +46,13 @@ private:
     PixelRect dirty_;
 };
 
+// A screen's pixels in memory, for a view to show: premultiplied a8r8g8b8 words (alpha
+// in the top byte), rows from the top, stride in words.
+struct ScreenPixels {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
@@ -62,25 +68,21 @@ public:
     virtual Color4B readPixel(RenderTarget& target, int x, int y) = 0;
     // The screen as RGBA pixels; the caller frees it.
     virtual SDL_Surface* capture() = 0;
-    // Shows the screen; only the areas changed since the last present (all when empty).
-    virtual void present(const std::vector<PixelRect>& areas) = 0;
+    // Shows the screen where the device has a display of its own (an SDL renderer); areas
+    // are the parts changed since the last present (all when empty). A device that only
+    // draws into memory shows nothing: its view copies the pixels out (screenPixels).
+    virtual void present(const std::vector<PixelRect>& areas) { (void)areas; }
     // Finishes queued drawing.
     virtual void flush() {}
     // The SDL renderer behind the device, if it has one.
     virtual SDL_Renderer* sdlRenderer() { return nullptr; }
+    // The screen's pixels in memory where the device draws there (in software); none
+    // (null pixels) otherwise.
+    virtual ScreenPixels screenPixels() const { return {}; }
 };
 
-// The software screen's pixels as handed to whoever shows them: premultiplied
-// a8r8g8b8 words, stride in words.
-struct ScreenPixels {
-    const std::uint32_t* pixels = nullptr;
-    int width = 0, height = 0, stride = 0;
-};
-using PresentFn = std::function<void(const ScreenPixels& screen, const std::vector<PixelRect>& areas)>;
-
-// A device drawing in software with pixman into a screen of its own; present hands the
-// changed areas to show (nothing to do offscreen, where it may be empty).
-std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present);
+// A device drawing in software with pixman into a screen of its own, in memory.
+std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height);
 
 // A device on an SDL renderer; the screen is a target texture of the given size, or the
 // renderer's own target when that already keeps its pixels (a software surface).

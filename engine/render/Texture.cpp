@@ -42,7 +42,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
     const std::string path = assetPath(assetDir_, file);
-    SDL_Surface* rgba = decodeImage(SDL_RWFromFile(path.c_str(), "rb"));
+    SDL_Surface* rgba = loadImageFile(path);
     if (!rgba) {
         failed_.insert(file);
         logError("image \"%s\" could not be loaded: %s", file.c_str(), IMG_GetError());

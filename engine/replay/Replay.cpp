@@ -1,12 +1,13 @@
 // Plays a script's commands against the running game, one frame after each touch.
 #include "engine/replay/Replay.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/diag/Printable.h"
+#include "engine/files/FileRead.h"
+#include "engine/files/FileWrite.h"
 #include "engine/replay/Script.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ public:
         ry_ = s.height / kDesignSize.height;
     }
 
-    // Plays one command; false when its file cannot be written.
-    bool run(const ScriptCommand& c) {
+    // Plays one command; false, with the reason in error, when its file cannot be written.
+    bool run(const ScriptCommand& c, std::string& error) {
         using Kind = ScriptCommand::Kind;
         switch (c.kind) {
             case Kind::Frames:
@@ -51,13 +52,17 @@ public:
                 engine_.enterForeground();
                 return true;
             case Kind::Shot:
-                return engine_.writeScreenshot(c.file);
+                return engine_.writeScreenshot(c.file, error);
             case Kind::Dump: {
                 Scene* scene = engine_.director().runningScene();
-                std::ofstream out(c.file);
-                if (!scene || !out) return false;
-                out << dumpTree(*scene, rx_, ry_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-                return out.good();
+                if (!scene) {
+                    error = "cannot write " + c.file + ": no scene is running";
+                    return false;
+                }
+                const std::string text =
+                    dumpTree(*scene, rx_, ry_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+                return writeWholeFile(c.file, text.data(), text.size(), WriteMode::Replace, error) ==
+                       WriteResult::Written;
             }
         }
         return true;
@@ -76,42 +81,25 @@ private:
     float rx_ = 1, ry_ = 1;
 };
 
-// The script's text; false when it is no readable file (a folder, say).
-bool readScript(const std::string& path, std::string& text, std::string& why) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        why = "is a folder, not a script";
+}  // namespace
+
+bool loadScript(const std::string& scriptPath, std::vector<ScriptCommand>& commands, std::ostream& err) {
+    std::string text, why;
+    if (!readRegularFile(scriptPath, kMaxScriptBytes, "script", text, why)) {
+        err << printable(scriptPath + ":0: " + why) << '\n';
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot open the script";
+    ScriptError bad;
+    if (!parseScript(text, commands, bad)) {
+        err << printable(scriptPath + ':' + std::to_string(bad.line) + ": " + bad.message) << '\n';
         return false;
     }
-    std::stringstream all;
-    all << in.rdbuf();
-    if (in.bad()) {
-        why = "cannot read the script";
-        return false;
-    }
-    text = all.str();
     return true;
 }
 
-}  // namespace
-
 int runReplay(Engine& engine, const std::string& scriptPath, std::ostream& err) {
-    std::string text, why;
-    if (!readScript(scriptPath, text, why)) {
-        err << scriptPath << ":0: " << why << '\n';
-        return 2;
-    }
     std::vector<ScriptCommand> commands;
-    ScriptError bad;
-    if (!parseScript(text, commands, bad)) {
-        err << scriptPath << ':' << bad.line << ": " << bad.message << '\n';
-        return 2;
-    }
+    if (!loadScript(scriptPath, commands, err)) return 2;
     return playCommands(engine, commands, scriptPath, err);
 }
 
@@ -119,10 +107,12 @@ int playCommands(Engine& engine, const std::vector<ScriptCommand>& commands, con
                  std::ostream& err) {
     Player player(engine);
     for (const ScriptCommand& c : commands) {
-        if (!player.run(c)) {
-            err << scriptName << ':' << c.line << ": cannot write " << c.file << '\n';
+        std::string error;
+        if (!player.run(c, error)) {
+            err << printable(scriptName + ':' + std::to_string(c.line) + ": " + error) << '\n';
             return 2;
         }
+        if (engine.trace().writeFailed()) return 2;
     }
     return 0;
 }

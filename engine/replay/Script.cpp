@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/diag/Printable.h"
+
 namespace engine {
 namespace {
 
@@ -13,11 +15,12 @@ struct BadLine {
     std::string message;
 };
 
-// A word as messages quote it: long ones cut short, so a huge word is not copied whole.
+// A word as messages quote it: long ones cut short, so a huge word is not copied whole, and
+// control characters escaped, so that none reaches the terminal.
 std::string quoted(const std::string& word) {
     constexpr std::size_t kShown = 24;
-    if (word.size() <= kShown) return "'" + word + "'";
-    return "'" + word.substr(0, kShown) + "...'";
+    if (word.size() <= kShown) return "'" + printable(word) + "'";
+    return "'" + printable(word.substr(0, kShown)) + "...'";
 }
 
 bool wellFormed(const std::string& word);
@@ -141,7 +144,10 @@ bool parseScriptNumber(const std::string& word, double& out) {
 }
 
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& error) {
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     std::vector<ScriptCommand> commands;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {

@@ -3,6 +3,7 @@
 // numbers that would play for hours or not at all.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ struct ScriptError {
     std::string message;
 };
 
-// Reads a script's text. False, with the first bad line's number and message in error.
+// The largest script read, in bytes: far beyond any playthrough (the whole game is 18 KB).
+constexpr std::size_t kMaxScriptBytes = 4u << 20;
+
+// Reads a script's text; a byte-order mark at its start is skipped. False, with the first
+// bad line's number and message in error; words are quoted with control characters escaped.
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& error);
 
 // A number of the script language: an optional sign, decimal digits with an optional

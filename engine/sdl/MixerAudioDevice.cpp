@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/SoundFile.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -22,19 +23,26 @@ public:
         for (auto& [path, chunk] : chunks_) {
             if (chunk) Mix_FreeChunk(chunk);
         }
-        if (music_) Mix_FreeMusic(music_);
+        freeMusic();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void playMusic(const std::string& path, bool loop) override {
-        if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
+        freeMusic();
         if (brokenMusic_.count(path)) return;
-        music_ = Mix_LoadMUS(path.c_str());
+        // The music streams from the file's bytes, kept with their source for as long as it
+        // plays; the source is closed here, since the mixer leaves it open on some failures.
+        std::string why;
+        if (readSoundFile(path, musicBytes_, why)) {
+            musicSource_ = SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size()));
+            music_ = musicSource_ ? Mix_LoadMUS_RW(musicSource_, 0) : nullptr;
+            if (!music_) why = Mix_GetError();
+        }
         if (!music_) {
+            freeMusic();
             brokenMusic_.insert(path);
-            logError("sound \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
+            logError("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
             return;
         }
         Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -57,14 +65,27 @@ public:
     void resumeEffects() override { Mix_Resume(-1); }
 
 private:
+    void freeMusic() {
+        if (music_) Mix_FreeMusic(music_);
+        if (musicSource_) SDL_RWclose(musicSource_);
+        music_ = nullptr;
+        musicSource_ = nullptr;
+        musicBytes_.clear();
+    }
+
     Mix_Chunk* load(const std::string& path) {
         auto it = chunks_.find(path);
         if (it != chunks_.end()) return it->second;
-        // Closed here: Mix_LoadWAV leaves the file open when it is shorter than a header.
-        SDL_RWops* src = SDL_RWFromFile(path.c_str(), "rb");
-        Mix_Chunk* chunk = src ? Mix_LoadWAV_RW(src, 0) : nullptr;
-        if (src) SDL_RWclose(src);
-        if (!chunk) logError("sound \"%s\" could not be loaded: %s", path.c_str(), Mix_GetError());
+        // Closed here: Mix_LoadWAV leaves the source open when it is shorter than a header.
+        std::string bytes, why;
+        Mix_Chunk* chunk = nullptr;
+        if (readSoundFile(path, bytes, why)) {
+            SDL_RWops* src = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            chunk = src ? Mix_LoadWAV_RW(src, 0) : nullptr;
+            if (src) SDL_RWclose(src);
+            if (!chunk) why = Mix_GetError();
+        }
+        if (!chunk) logError("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
         chunks_[path] = chunk;
         return chunk;
     }
@@ -73,6 +94,8 @@ private:
     // Music files that did not decode, reported once.
     std::set<std::string> brokenMusic_;
     Mix_Music* music_ = nullptr;
+    SDL_RWops* musicSource_ = nullptr;
+    std::string musicBytes_;
 };
 
 }  // namespace

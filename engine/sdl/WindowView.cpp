@@ -1,9 +1,11 @@
 // Desktop window: drawing happens at the visible size, in software or with the renderer;
-// SDL scales it to the window and maps mouse coordinates back.
+// SDL scales it to the window and maps mouse coordinates back. Software frames that fill
+// the window pixel for pixel are shown a changed rectangle at a time.
 #include "engine/sdl/WindowView.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/diag/LogService.h"
 #include "platform/Application.h"
@@ -63,7 +65,12 @@ public:
             return;
         }
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) logEngine("renderer: %s", info.name);
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            logEngine("renderer: %s", info.name);
+            // SDL's software renderer draws into the window's own surface, which keeps its
+            // pixels: the parts of it that changed can be sent on their own.
+            keepsWindowSurface_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        }
         SDL_RenderSetLogicalSize(renderer_, static_cast<int>(size.width), static_cast<int>(size.height));
         // Where the display is dense, the window's size is in points and its drawable in more
         // pixels: the screen is drawn at that density, while the layout stays in points.
@@ -78,12 +85,15 @@ public:
 #if MAKEOVER_SOFTWARE_DRAWING
         if (drawInSoftware) {
             // The renderer only shows the frames, from a texture that takes the changed parts.
-            shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
+            // The screen's pixels are opaque a8r8g8b8 words: in the window's own format where
+            // that is x8r8g8b8, they go to the window as plain copies.
+            const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888
+                                      ? SDL_PIXELFORMAT_RGB888
+                                      : SDL_PIXELFORMAT_ARGB8888;
+            shown_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, vw, vh);
             if (shown_) {
                 SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
-                device_ = makePixmanDevice(
-                    vw, vh,
-                    [this](const ScreenPixels& screen, const std::vector<PixelRect>& areas) { show(screen, areas); });
+                device_ = makePixmanDevice(vw, vh);
                 logEngine("drawing in software");
                 return;
             }
@@ -102,24 +112,67 @@ public:
     Size visibleSize() const override { return size_; }
     RenderDevice* device() override { return device_.get(); }
     float pixelsPerPoint() const override { return pixelsPerPoint_; }
-
-private:
-    void show(const ScreenPixels& screen, const std::vector<PixelRect>& areas) {
-        for (const PixelRect& r : areas) {
+    void present(const std::vector<PixelRect>& changed) override {
+        if (!shown_) {
+            RenderView::present(changed);
+            return;
+        }
+        const ScreenPixels screen = device_->screenPixels();
+        for (const PixelRect& r : changed) {
             const SDL_Rect rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
             const std::uint32_t* first = screen.pixels + static_cast<std::ptrdiff_t>(r.y0) * screen.stride + r.x0;
             SDL_UpdateTexture(shown_, &rect, first, screen.stride * 4);
+        }
+        if (showsInPlace(screen, changed)) {
+            showRects(changed);
+            return;
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+        shownWhole_ = true;
+        SDL_GetRendererOutputSize(renderer_, &shownW_, &shownH_);
+    }
+
+private:
+    // Whether the changed rectangles alone can be shown: the window surface holds the last
+    // frame shown whole at the same size, and the screen covers it pixel for pixel. A
+    // change of size or an exposed window redraws the whole screen, which is shown whole.
+    bool showsInPlace(const ScreenPixels& screen, const std::vector<PixelRect>& changed) const {
+        if (!keepsWindowSurface_ || !shownWhole_) return false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != screen.width || h != screen.height || w != shownW_ || h != shownH_) return false;
+        const PixelRect whole{0, 0, screen.width, screen.height};
+        return std::none_of(changed.begin(), changed.end(), [&](const PixelRect& r) { return r == whole; });
+    }
+
+    // Copies the rectangles into the window's surface and sends only them to the display.
+    void showRects(const std::vector<PixelRect>& changed) {
+        // The renderer's coordinates are points; the screen's pixels may be denser.
+        const float toPoints = 1.f / pixelsPerPoint_;
+        rects_.clear();
+        for (const PixelRect& r : changed) {
+            const SDL_Rect src{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            const SDL_FRect dst{static_cast<float>(r.x0) * toPoints, static_cast<float>(r.y0) * toPoints,
+                                static_cast<float>(src.w) * toPoints, static_cast<float>(src.h) * toPoints};
+            SDL_RenderCopyF(renderer_, shown_, &src, &dst);
+            rects_.push_back(src);
+        }
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
 
     Size size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;
+    bool keepsWindowSurface_ = false;
+    // Whether a whole frame has been shown, and at what size of the window's pixels.
+    bool shownWhole_ = false;
+    int shownW_ = 0, shownH_ = 0;
+    std::vector<SDL_Rect> rects_;
     float pixelsPerPoint_ = 1;
     std::unique_ptr<RenderDevice> device_;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game window's CPU share on a virtual X display: 20 s on the title, 20 s on the
-# still makeup stage. Extra arguments go to the game; the game's log (with its
+# still makeup stage, 20 s of the blush brush over a cheek. Extra arguments go to the game; the game's log (with its
 # frame-pacing lines) is left in the build folder.
 #   scripts/dev/window-cpu.sh
 set -euo pipefail

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/Globals.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
 
@@ -18,7 +19,22 @@ constexpr float kListBottom = 320;
 // Item centres this far inside the view's top and bottom edges count as in view.
 constexpr float kInViewMargin = 55;
 
+// The eraser stamps this far (design units) above the finger; raked strokes step by less
+// than its 55-unit side.
+constexpr float kEraserLift = 50;
+constexpr float kRakeStep = 20;
+constexpr float kRakeRow = 40;
+
 }  // namespace
+
+const PaintedCategory kPaintedCategories[6] = {
+    {{"blush", 0, "blushList", "blushButtons"}, "blushLayers", 8, &SELECTED_BLUSH},
+    {{"eyebrow", 3, "eyebrowList", "eyebrowButtons"}, "eyebrowLayers", 8, &SELECTED_EYEBRO},
+    {{"eyeshadow", 8, nullptr, "eyeshadowShades"}, "eyeshadowLayers", 5, &SELECTED_EYESHADOW},
+    {{"eyelash", 4, "eyelashList", "eyelashButtons"}, "eyelashLayers", 8, &SELECTED_EYELASH},
+    {{"eyeliner", 5, "eyelinerList", "eyelinerButtons"}, "eyelinerLayers", 8, &SELECTED_EYELINER},
+    {{"lips", 7, "lipsList", "lipsButtons"}, "lipsLayers", 7, &SELECTED_LIPS},
+};
 
 const char* MakeupDriver::pageName(int index) { return kPages[index]; }
 
@@ -60,7 +76,39 @@ void MakeupDriver::tapItem(const std::string& list, const std::string& button) {
     game_.tap(button);
 }
 
+void MakeupDriver::choose(const MakeupCategory& category, int item) {
+    open(category.page);
+    const std::string button = std::string(category.items) + "." + std::to_string(item);
+    if (category.list) {
+        tapItem(category.list, button);
+    } else {
+        game_.tap(button);
+    }
+}
+
 void MakeupDriver::paint(Vec2 from, Vec2 to, int moves) { game_.drag(from.x, from.y, to.x, to.y, moves); }
+
+void MakeupDriver::strokeOver(Vec2 design) {
+    const float y = design.y - kEraserLift;
+    paint({design.x - 10, y}, {design.x + 10, y}, 3);
+}
+
+void MakeupDriver::paintWhole(const PaintedCategory& category) {
+    const Node& layer = game_.node(std::string(category.layers) + ".1");
+    const Size screen = game_.engine().director().visibleSize();
+    const float rx = screen.width / 768, ry = screen.height / 1024;
+    const Rect box = layer.boundingBox();
+    const float left = box.minX() / rx, right = box.maxX() / rx;
+    const float bottom = box.minY() / ry - kEraserLift, top = box.maxY() / ry - kEraserLift;
+    game_.down(left, bottom);
+    bool rightwards = true;
+    for (float y = bottom; y <= top + kRakeRow; y += kRakeRow) {
+        for (float x = left; x <= right; x += kRakeStep)
+            game_.move(rightwards ? x : left + right - x, std::fmin(y, top));
+        rightwards = !rightwards;
+    }
+    game_.up(left, top);
+}
 
 Color4B MakeupDriver::canvasAt(Vec2 design) const {
     const auto& canvas = static_cast<const Canvas&>(game_.node("canvas"));

@@ -33,6 +33,17 @@ void TempAssets::image(const std::string& name, int width, int height, engine::C
     SDL_FreeSurface(s);
 }
 
+void TempAssets::patchImage(const std::string& name, int width, int height, int patchX, int patchY, int patchWidth,
+                            int patchHeight, engine::Color4B c) const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const SDL_Rect patch{patchX, patchY, patchWidth, patchHeight};
+    SDL_FillRect(s, &patch, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    EXPECT_EQ(IMG_SavePNG(s, (fs::path(dir_) / name).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
 void TempAssets::text(const std::string& name, const std::string& contents) const {
     std::ofstream out(fs::path(dir_) / name, std::ios::binary);
     out << contents;

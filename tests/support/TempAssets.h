@@ -16,6 +16,10 @@ public:
     const std::string& dir() const { return dir_; }
     // Writes a width x height PNG filled with one colour.
     void image(const std::string& name, int width, int height, engine::Color4B colour) const;
+    // Writes a width x height PNG, transparent but for one filled rectangle given in pixels
+    // from the image's top-left corner.
+    void patchImage(const std::string& name, int width, int height, int patchX, int patchY, int patchWidth,
+                    int patchHeight, engine::Color4B colour) const;
     // Writes a file with the given contents.
     void text(const std::string& name, const std::string& contents) const;
     // Writes the pack's manifest, so the game binary takes the folder for a (partial) pack.

@@ -1,5 +1,6 @@
 // Dress-up stage art: the boutique background, the lady in her slip with the makeup stage's
-// head (eye holes for the eye sprites), her eyes and lips, the hand over the clothes, the side panel.
+// head (eye holes for the eye sprites), her own eyes, lips, brows and liner, the hand over the
+// clothes, the side panel.
 #include "draw_kit.h"
 #include "dressup_head.h"
 #include "image_asset.h"
@@ -247,6 +248,16 @@ void draw_eyes(cairo_t* cr) {
 // Her own lips: the makeup stage's first lipstick, which is her bare lip colour.
 void draw_lips(cairo_t* cr) { makeup::draw_lips(cr, makeup::lips_colour(1)); }
 
+// Her own thin grey brows and faint liner, as the makeup stage's bare face has them.
+void draw_brows(cairo_t* cr) {
+    makeup::draw_brow(cr, face::kLeftBrow, -1, makeup::natural_brows());
+    makeup::draw_brow(cr, face::kRightBrow, 1, makeup::natural_brows());
+}
+void draw_liner(cairo_t* cr) {
+    makeup::draw_liner(cr, face::kLeftEye, -1, makeup::natural_liner());
+    makeup::draw_liner(cr, face::kRightEye, 1, makeup::natural_liner());
+}
+
 void draw_side_panel(cairo_t* cr, double w, double h) {
     rounded_rect_path(cr, 4, 4, w - 8, h - 8, 26);
     fill_gradient_and_outline(cr, 4, hex(0xFFF1F8), h - 4, hex(0xFFD3E8), palette::rose, 5);
@@ -265,6 +276,8 @@ const AssetRegistrar dressup_scene_assets{
     face_image("Dressup_White_eye_part.png", kEyeBox, draw_eye_white),
     face_image("Dressup_Eyelance.png", kEyeBox, draw_eyes),
     face_image("Dressup_Lips.png", kLipsBox, draw_lips),
+    face_image("Dressup_Eyebrows.png", kEyebrowBox, draw_brows),
+    face_image("Dressup_Eyeliner.png", kEyelinerBox, draw_liner),
     image_asset("Dressup_Side_panel.png", 160, 560, draw_side_panel),
 };
 

@@ -1,5 +1,5 @@
 // Display lists drawn in software with pixman: unscaled copies pixel for pixel, scaled
-// and turned images as one bilinear transformed copy, particles as tinted copies, all in
+// and turned images as one bilinear transformed copy, particles from tinted copies, all in
 // the screen's premultiplied a8r8g8b8, only inside the areas asked for.
 #include <pixman.h>
 
@@ -10,12 +10,10 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/render/pixman/ParticleImages.h"
 
 namespace engine {
 namespace {
-
-// Particles and other tinted quads up to this size are tinted in a reused scratch image.
-constexpr int kScratchSide = 256;
 
 class PixmanTarget : public RenderTarget {
 public:
@@ -93,7 +91,7 @@ PixelRect pixelsOf(const Vec2 (&c)[4]) {
 
 class PixmanDevice : public RenderDevice {
 public:
-    PixmanDevice(int w, int h, PresentFn present) : screen_(w, h), present_(std::move(present)) {
+    PixmanDevice(int w, int h) : screen_(w, h) {
         const pixman_box32_t whole{0, 0, w, h};
         pixman_image_fill_boxes(PIXMAN_OP_SRC, screen_.image(), &kOpaqueBlack, 1, &whole);
         for (int a = 0; a < 256; ++a) {
@@ -102,12 +100,10 @@ public:
         }
         const pixman_color_t white{0xffff, 0xffff, 0xffff, 0xffff};
         white_ = pixman_image_create_solid_fill(&white);
-        scratch_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, kScratchSide, kScratchSide, nullptr, 0);
     }
     ~PixmanDevice() override {
         for (pixman_image_t* m : alphas_) pixman_image_unref(m);
         pixman_image_unref(white_);
-        pixman_image_unref(scratch_);
     }
 
     RenderTarget& screen() override { return screen_; }
@@ -153,8 +149,8 @@ public:
         return s;
     }
 
-    void present(const std::vector<PixelRect>& areas) override {
-        if (present_) present_({screen_.pixels(), screen_.width(), screen_.height(), screen_.width()}, areas);
+    ScreenPixels screenPixels() const override {
+        return {screen_.pixels(), screen_.width(), screen_.height(), screen_.width()};
     }
 
 private:
@@ -273,10 +269,12 @@ private:
         }
         if (area.empty()) return;
         if (unscaled && toTarget.a > 0 && toTarget.d > 0) {
-            // Pixel for pixel: no transform, whole-pixel offset.
+            // Pixel for pixel: no transform, whole-pixel offset. Only the image's own pixels
+            // are composited (beyond them a blend adds nothing), which keeps pixman on its
+            // fast paths: a source that covers the whole composite needs no edge handling.
             const int ox = static_cast<int>(std::floor(toTarget.tx + 0.5));
             const int oy = static_cast<int>(std::floor(toTarget.ty + 0.5));
-            if (pop == PIXMAN_OP_SRC) area = area.intersect({ox, oy, ox + texW, oy + texH});
+            area = area.intersect({ox, oy, ox + texW, oy + texH});
             if (area.empty()) return;
             pixman_image_set_transform(src, nullptr);
             pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
@@ -299,16 +297,14 @@ private:
         }
         if (area.empty()) return;
         transformed(dst, src, snapped, unscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, repeat, pop, mask,
-                    area, 0, 0);
+                    area);
     }
 
-    // Composites src onto area of dst (shifted back by dx, dy: a scratch image at the
-    // area's origin), sampling src through the inverse of toTarget. The mapping is taken
-    // relative to a whole-pixel origin, so that a quad moved by whole pixels samples
-    // exactly as before.
+    // Composites src onto area of dst, sampling src through the inverse of toTarget. The
+    // mapping is taken relative to a whole-pixel origin, so that a quad moved by whole
+    // pixels samples exactly as before.
     static void transformed(pixman_image_t* dst, pixman_image_t* src, Map toTarget, pixman_filter_t filter,
-                            pixman_repeat_t repeat, pixman_op_t op, pixman_image_t* mask, const PixelRect& area, int dx,
-                            int dy) {
+                            pixman_repeat_t repeat, pixman_op_t op, pixman_image_t* mask, const PixelRect& area) {
         const int ox = static_cast<int>(std::floor(toTarget.tx)), oy = static_cast<int>(std::floor(toTarget.ty));
         toTarget.tx -= ox;
         toTarget.ty -= oy;
@@ -325,51 +321,68 @@ private:
         pixman_image_set_transform(src, &t);
         pixman_image_set_filter(src, filter, nullptr, 0);
         pixman_image_set_repeat(src, repeat);
-        pixman_image_composite32(op, src, mask, dst, area.x0 - ox, area.y0 - oy, 0, 0, area.x0 - dx, area.y0 - dy,
+        pixman_image_composite32(op, src, mask, dst, area.x0 - ox, area.y0 - oy, 0, 0, area.x0, area.y0,
                                  area.x1 - area.x0, area.y1 - area.y0);
         pixman_image_set_transform(src, nullptr);
         pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     }
 
+    // Each particle is one bilinear composite of its tinted image with its opacity. A turned
+    // particle of a round image is drawn upright: the same picture, on pixman's fast path
+    // for scaled images instead of its general one for turned images.
     void quads(pixman_image_t* dst, const DisplayList& list, const DrawOp& op, const PixelRect& rect) {
-        pixman_image_t* src = op.texture ? op.texture->premultiplied() : nullptr;
-        if (!src) return;
+        if (!op.texture) return;
         const double texW = op.texture->width(), texH = op.texture->height();
         for (std::size_t k = 0; k < op.quadCount; ++k) {
             const PixelQuad& q = list.quads[op.firstQuad + k];
-            const PixelRect area = coverOf(q.corners).intersect(rect);
+            PixelRect area = coverOf(q.corners).intersect(rect);
             if (area.empty()) continue;
+            pixman_image_t* src = particles_.tinted(*op.texture, q.colour);
+            if (!src) return;
             // Texture (0, 0) is the quad's top-left corner; u runs to the top-right, v down to the bottom-left.
             const Vec2& o = q.corners[3];
-            const Map toTarget{(q.corners[2].x - o.x) / texW,
-                               (q.corners[2].y - o.y) / texW,
-                               (q.corners[0].x - o.x) / texH,
-                               (q.corners[0].y - o.y) / texH,
-                               o.x,
-                               o.y};
-            const bool white = q.colour.r == 255 && q.colour.g == 255 && q.colour.b == 255;
-            const int w = area.x1 - area.x0, h = area.y1 - area.y0;
-            if (white || w > kScratchSide || h > kScratchSide) {
-                transformed(dst, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_OVER,
-                            opacityMask(q.colour.a), area, 0, 0);
-                continue;
+            Map toTarget{(q.corners[2].x - o.x) / texW,
+                         (q.corners[2].y - o.y) / texW,
+                         (q.corners[0].x - o.x) / texH,
+                         (q.corners[0].y - o.y) / texH,
+                         o.x,
+                         o.y};
+            if ((toTarget.b != 0 || toTarget.c != 0) && particles_.turnInvariant(*op.texture) &&
+                upright(toTarget, texW, texH)) {
+                area = area.intersect(coverOfMap(toTarget, texW, texH));
+                if (area.empty()) continue;
             }
-            // Tinted: the texture times the colour into the scratch, then over the target.
-            const pixman_color_t tint = premultipliedColour(q.colour);
-            pixman_image_t* tintMask = pixman_image_create_solid_fill(&tint);
-            pixman_image_set_component_alpha(tintMask, 1);
-            transformed(scratch_, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_SRC, tintMask,
-                        area, area.x0, area.y0);
-            pixman_image_unref(tintMask);
-            pixman_image_composite32(PIXMAN_OP_OVER, scratch_, nullptr, dst, 0, 0, 0, 0, area.x0, area.y0, w, h);
+            transformed(dst, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_OVER,
+                        opacityMask(q.colour.a), area);
         }
     }
 
+    // Turns a square mapping (equal scales on perpendicular axes) upright about the
+    // image's centre; false, leaving it, for any other.
+    static bool upright(Map& m, double texW, double texH) {
+        const double su = std::hypot(m.a, m.b), sv = std::hypot(m.c, m.d);
+        const double tolerance = 1e-4 * std::max(su, sv);
+        if (std::fabs(su - sv) > tolerance || std::fabs(m.a * m.c + m.b * m.d) > tolerance * std::max(su, sv)) {
+            return false;
+        }
+        const double cx = m.a * texW / 2 + m.c * texH / 2 + m.tx, cy = m.b * texW / 2 + m.d * texH / 2 + m.ty;
+        m = Map{su, 0, 0, sv, cx - su * texW / 2, cy - sv * texH / 2};
+        return true;
+    }
+
+    // The pixels an image of texW x texH mapped by m may touch.
+    static PixelRect coverOfMap(const Map& m, double texW, double texH) {
+        auto at = [&m](double u, double v) {
+            return Vec2{static_cast<float>(m.a * u + m.c * v + m.tx), static_cast<float>(m.b * u + m.d * v + m.ty)};
+        };
+        const Vec2 corners[4] = {at(0, texH), at(texW, texH), at(texW, 0), at(0, 0)};
+        return coverOf(corners);
+    }
+
     PixmanTarget screen_;
-    PresentFn present_;
     std::array<pixman_image_t*, 256> alphas_{};
     pixman_image_t* white_ = nullptr;
-    pixman_image_t* scratch_ = nullptr;
+    ParticleImages particles_;
 };
 
 }  // namespace
@@ -397,8 +410,8 @@ pixman_image_t* Texture::premultiplied() {
     return premultiplied_.get();
 }
 
-std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height, PresentFn present) {
-    return std::make_unique<PixmanDevice>(width, height, std::move(present));
+std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height) {
+    return std::make_unique<PixmanDevice>(width, height);
 }
 
 }  // namespace engine

@@ -1,0 +1,178 @@
+// Particles drawn in software against pixman's general bilinear drawing of the same list,
+// their colours included: within 8 levels a channel and half a level on average, whether
+// they are drawn upright (round images) or turned; and which images count as round.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/Texture.h"
+#include "engine/render/pixman/ParticleImages.h"
+#include "platform/ParticleEmitter.h"
+#include "support/GameHarness.h"
+#include "support/ReferenceDrawing.h"
+#include "support/Scratch.h"
+#include "support/TempAssets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLargestDifference = 8;
+constexpr double kMeanDifference = 0.5;
+
+// The particles' part of a list: the union of its batches of quads.
+PixelRect particlesBox(const DisplayList& list) {
+    PixelRect box;
+    for (const DrawOp& op : list.ops) {
+        if (op.kind == DrawKind::Quads) box = box.unite(op.box);
+    }
+    return box;
+}
+
+// How far the engine's last frame lies from the reference drawing its list, over the whole
+// screen (largest) and over the particles (mean).
+PixelDifference againstReference(Engine& engine) {
+    RenderDevice& device = *engine.director().renderView()->device();
+    engine.redrawAll();
+    engine.render();
+    const ScreenPixels drawn = device.screenPixels();
+    ReferenceDrawing reference(drawn.width, drawn.height, PIXMAN_FILTER_BILINEAR, QuadColour::Tinted);
+    reference.takeCanvases(engine.lastList(), device);
+    reference.draw(engine.lastList());
+    PixelDifference d = compareScreens(drawn, reference.pixels(), {0, 0, drawn.width, drawn.height});
+    d.mean = compareScreens(drawn, reference.pixels(), particlesBox(engine.lastList())).mean;
+    return d;
+}
+
+struct GameFrame {
+    const char* name;
+    const char* replay;
+    int lines;  // the frame after this many lines of the script
+};
+
+class ParticlesInTheGame : public ::testing::TestWithParam<GameFrame> {};
+
+TEST_P(ParticlesInTheGame, MatchTheReferenceWithinTolerance) {
+    GameHarness game;
+    game.launch();
+    const std::filesystem::path prefix = freshScratchDir("particle_drawing") / "prefix.txt";
+    {
+        std::ifstream in(std::string(MAKEOVER_SOURCE_DIR "/replays/") + GetParam().replay);
+        std::ofstream out(prefix);
+        std::string line;
+        for (int i = 0; i < GetParam().lines && std::getline(in, line); ++i) out << line << '\n';
+    }
+    std::string err;
+    ASSERT_EQ(game.playScript(prefix.string(), "particle_drawing_shots", err), 0) << err;
+    game.engine().render();
+    ASSERT_FALSE(particlesBox(game.engine().lastList()).empty()) << "no particles on screen";
+    const PixelDifference d = againstReference(game.engine());
+    EXPECT_LE(d.largest, kLargestDifference);
+    EXPECT_LE(d.mean, kMeanDifference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spa, ParticlesInTheGame,
+                         ::testing::Values(GameFrame{"steamer", "spa.txt", 757}, GameFrame{"shower", "spa.txt", 115}),
+                         [](const ::testing::TestParamInfo<GameFrame>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// Particles of a bar-shaped image turn: drawn upright they would lie far from the reference.
+TEST(TurnedParticles, OfAnImageThatIsNotRoundAreDrawnTurned) {
+    TempAssets assets;
+    assets.patchImage("bar.png", 32, 32, 4, 12, 24, 8, {255, 255, 255, 255});
+    assets.text("bars.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+                "<key>texture</key><string>bar.png</string>\n"
+                "<key>maxParticles</key><integer>20</integer><key>emissionRate</key><real>40</real>\n"
+                "<key>life</key><real>2</real><key>speed</key><real>40</real><key>angleVariance</key><real>180</real>\n"
+                "<key>startSize</key><real>40</real><key>endSize</key><real>60</real>\n"
+                "<key>rotationPerSecond</key><real>70</real>\n"
+                "<key>startColor</key><array><real>1</real><real>0.6</real><real>0.3</real><real>0.9</real></array>\n"
+                "<key>endColor</key><array><real>0.4</real><real>0.8</real><real>1</real><real>0.5</real></array>\n"
+                "</dict></plist>\n");
+    EngineOptions options;
+    options.visibleSize = {200, 200};
+    options.assetDir = assets.dir();
+    Engine engine(std::move(options));
+    auto scene = Scene::create("Bars");
+    scene->addChild(ParticleEmitter::create("bars.plist"))->setPosition(100, 100);
+    engine.director().setView(engine.director().createView("bars"));
+    engine.director().runWithScene(std::move(scene));
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+    engine.render();
+    ASSERT_FALSE(particlesBox(engine.lastList()).empty()) << "no particles on screen";
+    const PixelDifference d = againstReference(engine);
+    EXPECT_LE(d.largest, kLargestDifference);
+    EXPECT_LE(d.mean, kMeanDifference);
+}
+
+// A side x side image of straight RGBA pixels from a function of the pixel's centre.
+template <class Paint>
+std::unique_ptr<Texture> paintedTexture(int w, int h, Paint paint) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Color4B c = paint(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
+            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+        }
+    }
+    return std::make_unique<Texture>(s);
+}
+
+Color4B softDisc(double x, double y, double radius) {
+    const double edge = std::fmin(std::fmax((radius - std::hypot(x, y)) / 4, 0.0), 1.0);
+    return {255, 255, 255, static_cast<std::uint8_t>(edge * 255)};
+}
+
+struct Picture {
+    const char* name;
+    std::unique_ptr<Texture> (*make)();
+    bool round;
+};
+
+class TurnTest : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(TurnTest, RoundImagesAloneCountAsTheSameTurned) {
+    EngineOptions options;
+    Engine engine(std::move(options));  // software images need an engine's drawing built in
+    ParticleImages images;
+    std::unique_ptr<Texture> texture = GetParam().make();
+    EXPECT_EQ(images.turnInvariant(*texture), GetParam().round);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TurnTest,
+    ::testing::Values(
+        Picture{"soft_disc",
+                [] { return paintedTexture(32, 32, [](double x, double y) { return softDisc(x, y, 16); }); }, true},
+        Picture{"small_disc",
+                [] { return paintedTexture(64, 64, [](double x, double y) { return softDisc(x, y, 20); }); }, true},
+        Picture{"full_square",
+                [] { return paintedTexture(32, 32, [](double, double) {
+                         return Color4B{200, 100, 50, 255};
+                     }); },
+                false},
+        Picture{"bar",
+                [] {
+                    return paintedTexture(32, 32, [](double x, double y) {
+                        return softDisc(x, 0, 12).a && std::fabs(y) < 4 ? Color4B{255, 255, 255, 255} : Color4B{};
+                    });
+                },
+                false},
+        Picture{"disc_off_centre",
+                [] { return paintedTexture(32, 32, [](double x, double y) { return softDisc(x - 5, y, 9); }); }, false},
+        Picture{"wide_disc",
+                [] { return paintedTexture(48, 32, [](double x, double y) { return softDisc(x, y, 15); }); }, false}),
+    [](const ::testing::TestParamInfo<Picture>& param) { return std::string(param.param.name); });
+
+}  // namespace
