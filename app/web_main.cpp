@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     }
     options.viewFactory = [](const std::string& title, engine::Size s) { return engine::makeWindowView(title, s); };
     options.audioDevice = engine::openMixerAudioDevice();
+    options.sharePicture = engine::sharePicturesOnPage();
 
     // The page lives on after main returns, and so does the game.
     auto* game = new engine::Engine(std::move(options));

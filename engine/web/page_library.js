@@ -12,4 +12,8 @@ mergeInto(LibraryManager.library, {
   makeover_page_pack_refused: function() {
     if (Module.onPackRefused) Module.onPackRefused();
   },
+  // The PNG is copied out of the heap: the page keeps it past this call.
+  makeover_page_share: function(png, size, argsJson) {
+    if (Module.onShare) Module.onShare(HEAPU8.slice(png, png + size), JSON.parse(UTF8ToString(argsJson)));
+  },
 });
