@@ -1,7 +1,5 @@
 // The browser program: the game on the page's canvas, its asset pack preloaded at /assets.
 // The page passes --trace to print every trace event to its console.
-#include <SDL.h>
-
 #include <cstring>
 #include <iostream>
 
@@ -9,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetManifest.h"
 #include "engine/sdl/MixerAudioDevice.h"
-#include "engine/sdl/WindowView.h"
+#include "engine/web/CanvasView.h"
 #include "engine/web/PageGlue.h"
 #include "engine/web/WebLoop.h"
 
@@ -17,10 +15,6 @@ int main(int argc, char** argv) {
     bool trace = false;
     for (int i = 1; i < argc; ++i) trace = trace || std::strcmp(argv[i], "--trace") == 0;
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "the canvas could not be used: " << SDL_GetError() << '\n';
-        return 1;
-    }
     engine::EngineOptions options;
     options.assetDir = "/assets";
     // As the desktop program does, a pack without its manifest is refused; the page says so.
@@ -29,7 +23,7 @@ int main(int argc, char** argv) {
         engine::notifyPageOfRefusedPack();
         return 1;
     }
-    options.viewFactory = [](const std::string& title, engine::Size s) { return engine::makeWindowView(title, s); };
+    options.viewFactory = [](const std::string&, engine::Size s) { return engine::makeCanvasView(s); };
     options.audioDevice = engine::openMixerAudioDevice();
     options.sharePicture = engine::sharePicturesOnPage();
 
@@ -38,4 +32,5 @@ int main(int argc, char** argv) {
     if (trace) game->trace().setLineSink(engine::printTraceLine);
     gameEntryHook();
     engine::runWebLoop(*game);
+    return 0;
 }

@@ -26,23 +26,9 @@
 
   const startAfresh = () => window.location.reload();
 
-  function hasWebGL() {
-    try {
-      const probe = document.createElement('canvas');
-      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
-  }
-
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     showMessage("Rosabel's Makeover needs WebAssembly, which this browser does not offer. " +
       'A current browser, or one with WebAssembly turned on, can play it.');
-    return;
-  }
-  if (!hasWebGL()) {
-    showMessage("Rosabel's Makeover needs WebGL, which this browser has turned off or cannot use here. " +
-      'Turning on hardware acceleration in the browser settings, or another browser, can help.');
     return;
   }
 
@@ -146,10 +132,6 @@
         showMessage('The game stopped with an error. Try again to start it afresh.', startAfresh);
       },
     };
-    canvas.addEventListener('webglcontextlost', function (e) {
-      e.preventDefault();
-      showMessage("The browser took the game's graphics away. Try again to start it afresh.", startAfresh);
-    });
     const script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([files['makeover.js']], { type: 'text/javascript' }));
     document.body.appendChild(script);

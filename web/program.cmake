@@ -12,8 +12,6 @@ set(page_library "${CMAKE_CURRENT_SOURCE_DIR}/engine/web/page_library.js")
 target_link_options(makeover PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
-  -sMIN_WEBGL_VERSION=1
-  -sMAX_WEBGL_VERSION=2
   "--js-library=${page_library}"
   # The icons are the site's, not the game's.
   "--exclude-file=*/makeover_icon*.png"

@@ -33,8 +33,7 @@ public:
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
     void releaseUpload();
-    // The pixels premultiplied, as software drawing reads them; made on first use (only
-    // where software drawing is built).
+    // The pixels premultiplied, as software drawing reads them; made on first use.
     union pixman_image* premultiplied();
     // Whether every pixel is opaque (known once premultiplied was made).
     bool opaque() const { return opaque_; }

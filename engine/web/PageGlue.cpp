@@ -13,6 +13,9 @@ void makeover_console_line(const char* text);
 void makeover_page_frame(double frame);
 void makeover_page_pack_refused();
 void makeover_page_share(const std::uint8_t* png, std::size_t size, const char* argsJson);
+void makeover_canvas_open(int width, int height);
+void makeover_canvas_show(const std::uint32_t* pixels, int width, int height, const int* rects, int count);
+void makeover_pointer_listen(engine::PointerSink sink, void* to);
 }
 
 namespace engine {
@@ -22,6 +25,14 @@ void printTraceLine(const std::string& line) { makeover_console_line(line.c_str(
 void notifyPageOfFrame(long frame) { makeover_page_frame(static_cast<double>(frame)); }
 
 void notifyPageOfRefusedPack() { makeover_page_pack_refused(); }
+
+void openPageCanvas(int width, int height) { makeover_canvas_open(width, height); }
+
+void showOnPageCanvas(const std::uint32_t* pixels, int width, int height, const int* rects, int count) {
+    makeover_canvas_show(pixels, width, height, rects, count);
+}
+
+void listenToPagePointer(PointerSink sink, void* to) { makeover_pointer_listen(sink, to); }
 
 SharePictureSink sharePicturesOnPage() {
     return [](SDL_Surface* picture, const std::vector<std::string>& args) {

@@ -58,8 +58,8 @@ async function referenceRun(script, name = 'reference') {
   return { dir, events: lines.map((l) => JSON.parse(l)) };
 }
 
-// WebGL drawn in software, which a machine without a GPU needs.
-const kSoftwareWebGL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+// The browser's own graphics drawn in software, which a machine without a GPU needs.
+const kSoftwareGraphics = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
 // The message the page shows in a browser started with these arguments, after this
 // script (if any) ran at the start of the page.
@@ -115,6 +115,19 @@ async function firstTap(browser, site) {
     return { before, after: await audioState(player), fullscreen: await player.read('document.fullscreenElement !== null') };
   } finally {
     await context.close();
+  }
+}
+
+// Whether the game draws its frames in a browser started with these arguments.
+async function playsWith(args, site) {
+  const browser = await launch(args);
+  try {
+    const context = await browser.newContext(kPhone);
+    const { player, errors } = await openGame(context, site, { query: '' });
+    await player.frames(30);
+    return errors.length === 0 && !(await player.read('!document.getElementById("message").hidden'));
+  } finally {
+    await browser.close();
   }
 }
 
@@ -220,9 +233,10 @@ const shareSteps = dressupSteps.slice(0, dressupSteps.findIndex((s) => s.op === 
 const shareReference = await referenceRun(dressup, 'reference-share');
 const { server, url } = await serveFolder(siteDir);
 let played;
+let withoutWebGL;
 const missing = {};
 try {
-  const browser = await launch([...kSoftwareWebGL, kPhoneAutoplay]);
+  const browser = await launch([...kSoftwareGraphics, kPhoneAutoplay]);
   try {
     played = await browserRun(browser, steps, url);
     played.firstTap = await firstTap(browser, url);
@@ -231,9 +245,9 @@ try {
   } finally {
     await browser.close();
   }
-  missing.WebGL = await messageWith(['--disable-webgl', '--disable-3d-apis'], url);
+  withoutWebGL = await playsWith(['--disable-webgl', '--disable-3d-apis'], url);
   // A browser without WebAssembly, as far as the page can tell.
-  missing.WebAssembly = await messageWith(kSoftwareWebGL, url, () => delete window.WebAssembly);
+  missing.WebAssembly = await messageWith(kSoftwareGraphics, url, () => delete window.WebAssembly);
 } finally {
   server.close();
 }
@@ -256,6 +270,7 @@ check(JSON.stringify(got) === JSON.stringify(want), `the same scene changes and 
 check(played.events.length > 0 && played.events.every((e) => Number.isInteger(e.frame) && typeof e.t === 'number' && typeof e.ev === 'string'),
   'every console trace line has frame, t and ev');
 
+check(withoutWebGL, 'the game plays in a browser without WebGL (it draws in software onto a 2D canvas)');
 for (const [what, shown] of Object.entries(missing)) {
   check(shown.text.includes(`needs ${what}`) && !shown.canvasShown, `without ${what} the page says so: "${shown.text}"`);
 }
