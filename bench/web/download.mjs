@@ -1,5 +1,6 @@
 // Measures what a phone downloads in headless Chromium: bytes the server sends on the first
-// visit and on a reload, and the time from navigation to the game's first frame on the
+// visit, on a reload, and on a reload past the service worker (the browser's own cache and
+// the server's validators alone), and the time from navigation to the game's first frame on the
 // local link and on emulated fast and slow 4G (the browser's developer tools' figures).
 //   taskset -c 0,1 node bench/web/download.mjs SITE_DIR
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
@@ -57,9 +58,17 @@ try {
   await page.reload();
   const reloaded = await firstFrame(page);
   const reload = sent() - before;
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+  before = sent();
+  await page.reload();
+  const bypassed = await firstFrame(page);
+  const reloadPastWorker = sent() - before;
   await context.close();
   console.log(`first visit: ${firstVisit} bytes, first frame ${(local / 1000).toFixed(2)} s`);
   console.log(`reload: ${reload} bytes, first frame ${(reloaded / 1000).toFixed(2)} s`);
+  console.log(`reload past the service worker: ${reloadPastWorker} bytes, first frame ${(bypassed / 1000).toFixed(2)} s`);
 
   for (const [name, link] of Object.entries(kLinks)) {
     const throttled = await browser.newContext(kPhone);
