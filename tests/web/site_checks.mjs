@@ -24,13 +24,24 @@ async function siteCopy(siteDir, work, name) {
 
 const dataFiles = async (dir) => (await fs.readdir(dir)).filter((f) => /^makeover\.[0-9a-f]+\.data/.test(f));
 
-async function waitForMessage(page) {
-  await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
-  return {
-    text: await page.locator('#message-text').textContent(),
-    retry: await page.locator('#retry').isVisible(),
-    canvasShown: await page.locator('#canvas').isVisible(),
-  };
+// Serves the folder, opens its page on a phone and waits for the page's message; then
+// body(page, shown) with what the message shows.
+async function withMessage(browser, dir, body) {
+  const { server, url } = await serveFolder(dir);
+  const context = await browser.newContext(kPhone);
+  try {
+    const page = await context.newPage();
+    await page.goto(`${url}index.html`);
+    await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
+    await body(page, {
+      text: await page.locator('#message-text').textContent(),
+      retry: await page.locator('#retry').isVisible(),
+      canvasShown: await page.locator('#canvas').isVisible(),
+    });
+  } finally {
+    await context.close();
+    await stop(server);
+  }
 }
 
 // One visit in a player's profile; then the installability Chromium reports, and the title
@@ -70,12 +81,7 @@ async function checkMissingPack(browser, siteDir, work, check) {
   const aside = path.join(work, 'pack-aside');
   await fs.mkdir(aside);
   for (const f of await dataFiles(copy)) await fs.rename(path.join(copy, f), path.join(aside, f));
-  const { server, url } = await serveFolder(copy);
-  const context = await browser.newContext(kPhone);
-  try {
-    const page = await context.newPage();
-    await page.goto(`${url}index.html`);
-    const shown = await waitForMessage(page);
+  await withMessage(browser, copy, async (page, shown) => {
     check(shown.text.includes('could not send part of the game (error 404)') && shown.retry && !shown.canvasShown,
       `without its data pack the page says so, with a button: "${shown.text}"`);
     for (const f of await fs.readdir(aside)) await fs.rename(path.join(aside, f), path.join(copy, f));
@@ -83,10 +89,7 @@ async function checkMissingPack(browser, siteDir, work, check) {
     await page.waitForFunction(() => window.makeoverStats && window.makeoverStats.lastFrame >= 30, null, { timeout: kStuckMs, polling: 20 });
     check(!(await page.locator('#message').isVisible()) && (await page.locator('#canvas').isVisible()),
       'once the pack is back, the button starts the game');
-  } finally {
-    await context.close();
-    await stop(server);
-  }
+  });
 }
 
 // A pack whose manifest is blanked (its size unchanged): refused as the desktop refuses it.
@@ -99,18 +102,9 @@ async function checkPackWithoutManifest(browser, siteDir, work, check) {
   const bytes = await fs.readFile(path.join(copy, data));
   bytes.fill(0x20, Number(where[1]), Number(where[2]));
   await fs.writeFile(path.join(copy, data), bytes);
-  const { server, url } = await serveFolder(copy);
-  const context = await browser.newContext(kPhone);
-  try {
-    const page = await context.newPage();
-    await page.goto(`${url}index.html`);
-    const shown = await waitForMessage(page);
-    check(shown.text.includes('arrived damaged') && shown.retry,
-      `a pack without its manifest is refused: "${shown.text}"`);
-  } finally {
-    await context.close();
-    await stop(server);
-  }
+  await withMessage(browser, copy, async (page, shown) => {
+    check(shown.text.includes('arrived damaged') && shown.retry, `a pack without its manifest is refused: "${shown.text}"`);
+  });
 }
 
 // A request line the server cannot decode, then the page from the same server.
