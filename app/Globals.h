@@ -4,7 +4,9 @@
 
 // Sound on (1) or off (0).
 extern int MUSIC;
-// The makeup stage's choices (1-based item numbers; 0 means nothing chosen yet).
+// What the makeup stage last showed of her, for the dress-up stage (1-based item numbers;
+// 0: nothing chosen, or, for a painted category, none of its paint on her face). Each
+// makeup visit starts them at 0.
 extern int SELECTED_HAIR;
 extern int SELECTED_EARRING;
 extern int SELECTED_BLUSH;

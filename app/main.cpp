@@ -24,6 +24,15 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' whole allocation stacks (scripts/sanitize/env.sh) deadlock Mesa's software
+// GL: its JIT registers unwind tables under libgcc's lock and allocates there, and each
+// allocation unwinds again, waiting on that lock. The sanitized window draws in software.
+constexpr bool kGpuDrawing = false;
+#else
+constexpr bool kGpuDrawing = true;
+#endif
+
 // The sides a visible size may have, in points.
 constexpr int kMinSide = 16, kMaxSide = 8192;
 
@@ -86,6 +95,11 @@ int main(int argc, char** argv) {
     if (!parseSize(sizeText, size)) {
         std::cerr << "--size wants WxH with each side from " << kMinSide << " to " << kMaxSide
                   << ", for example 720x1280\n";
+        return 2;
+    }
+    if (drawOnGpu && !kGpuDrawing) {
+        std::cerr << "--draw-on-gpu is left out of the sanitized build: Mesa's GL deadlocks under its stack "
+                     "traces; the window draws in software without it\n";
         return 2;
     }
     if (headless && replay.empty()) {

@@ -2,6 +2,9 @@
 #include "engine/Engine.h"
 
 #include <cassert>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/bridge/DesktopBridge.h"
 #include "engine/bridge/SharePicture.h"
@@ -35,6 +38,7 @@ Engine::Engine(EngineOptions options) : log_(trace_), textures_(options.assetDir
                                               : [](const std::string&, Size size) { return makeOffscreenView(size); };
     director_ = std::make_unique<SceneStack>(*this, std::move(factory), options.visibleSize);
     director_->setOnSceneChange([this] { touches_.reset(); });
+    director_->setOnScenesReleased([this] { releaseImages(); });
 }
 
 Engine::~Engine() {
@@ -48,6 +52,18 @@ Engine& Engine::current() {
 }
 
 Engine* Engine::currentOrNull() { return g_current; }
+
+void Engine::releaseImages() {
+    textures_.purgeUnused();
+    if (RenderView* view = director_->renderView()) {
+        if (RenderDevice* device = view->device()) device->forgetDerivedImages();
+    }
+#ifdef __GLIBC__
+    // The allocator keeps freed memory for reuse; a stage's images are many megabytes that
+    // the next stage may never need, so they go back to the system.
+    malloc_trim(0);
+#endif
+}
 
 void Engine::queueTouch(TouchPhase phase, Vec2 p, int id) {
     // In the background the game takes no input; nothing is saved up for the return.

@@ -102,6 +102,9 @@ public:
     bool inBackground() const { return inBackground_; }
 
 private:
+    // After scenes were released: drops the images nothing holds any more, what the device
+    // made from them, and gives the freed memory back.
+    void releaseImages();
     // Draws what changed into the view's screen; false when there is nothing to draw into.
     bool drawInto(RenderView* view);
     // Outlines the damaged rectangles on screen, and remembers them to be drawn over.

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core xvfb xauth
   clang-format-14 desktop-file-utils xdg-user-dirs
   clang-14 libclang-rt-14-dev
+  dpkg-dev file lintian
   "$@"
 )
 

@@ -8,8 +8,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -18,6 +16,7 @@
 #include "platform/Sprite.h"
 #include "support/EngineProbes.h"
 #include "support/GameHarness.h"
+#include "support/Scratch.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
@@ -38,11 +37,7 @@ struct BudgetCase {
 
 void PrintTo(const BudgetCase& c, std::ostream* out) { *out << c.name; }
 
-std::string packFile(const std::string& name) {
-    std::stringstream all;
-    all << std::ifstream(fs::path(testAssetDir()) / name, std::ios::binary).rdbuf();
-    return all.str();
-}
+std::string packFile(const std::string& name) { return fileContents(fs::path(testAssetDir()) / name); }
 
 void fifo(const TempAssets& pack, const std::string& file) {
     ASSERT_EQ(mkfifo((fs::path(pack.dir()) / file).c_str(), 0600), 0);
@@ -68,21 +63,43 @@ std::string nested(int levels, const std::string& inside) {
     return xml;
 }
 
+// An engine on the pack, running an empty scene whose layer takes the emitters.
+class GameOnPack {
+public:
+    explicit GameOnPack(const TempAssets& pack) : engine_(optionsFor(pack)) {
+        auto scene = Scene::create("BudgetTest");
+        layer_ = scene->addChild(std::make_unique<Layer>());
+        engine_.director().setView(engine_.director().createView("test"));
+        engine_.director().runWithScene(std::move(scene));
+    }
+    Engine& engine() { return engine_; }
+    // Adds the file's emitter and lets it run for half a second.
+    ParticleEmitter* emitter(const std::string& file) {
+        ParticleEmitter* e = layer_->addChild(ParticleEmitter::create(file));
+        for (int i = 0; i < 30; ++i) engine_.frame(Trace::kFrameSeconds);
+        return e;
+    }
+
+private:
+    static EngineOptions optionsFor(const TempAssets& pack) {
+        EngineOptions options;
+        options.assetDir = pack.dir();
+        options.recordTrace = true;
+        return options;
+    }
+
+    Engine engine_;
+    Layer* layer_ = nullptr;
+};
+
 class AssetOverItsBudget : public ::testing::TestWithParam<BudgetCase> {};
 
 TEST_P(AssetOverItsBudget, GivesOneErrorLineAndNothingToUse) {
     const BudgetCase& c = GetParam();
     TempAssets pack;
     c.make(pack, c.file);
-    EngineOptions options;
-    options.assetDir = pack.dir();
-    options.recordTrace = true;
-    Engine engine(std::move(options));
-    auto scene = Scene::create("BudgetTest");
-    Layer* layer = scene->addChild(std::make_unique<Layer>());
-    engine.director().setView(engine.director().createView("test"));
-    engine.director().runWithScene(std::move(scene));
-
+    GameOnPack game(pack);
+    Engine& engine = game.engine();
     for (int twice = 0; twice < 2; ++twice) {
         switch (c.kind) {
             case Kind::Image: {
@@ -97,8 +114,7 @@ TEST_P(AssetOverItsBudget, GivesOneErrorLineAndNothingToUse) {
                 engine.audio().playBackgroundMusic(c.file, true);
                 break;
             case Kind::Particles: {
-                ParticleEmitter* e = layer->addChild(ParticleEmitter::create(c.file));
-                for (int i = 0; i < 30; ++i) engine.frame(Trace::kFrameSeconds);
+                ParticleEmitter* e = game.emitter(c.file);
                 EXPECT_FALSE(e->isActive());
                 EXPECT_EQ(e->particleCount(), 0);
                 break;
@@ -198,19 +214,10 @@ TEST(AssetBudget, AnImageOf4096PixelsAndAParticleFileOf64KiBLoad) {
     pack.image("Wide.png", 4096, 2, {1, 2, 3, 255});
     std::string edge = nested(13, "<real>1</real>");
     pack.text("Edge.plist", edge + std::string((64u << 10) - edge.size(), '\n'));
-    EngineOptions options;
-    options.assetDir = pack.dir();
-    options.recordTrace = true;
-    Engine engine(std::move(options));
-    auto scene = Scene::create("BudgetTest");
-    Layer* layer = scene->addChild(std::make_unique<Layer>());
-    engine.director().setView(engine.director().createView("test"));
-    engine.director().runWithScene(std::move(scene));
+    GameOnPack game(pack);
     EXPECT_FLOAT_EQ(Sprite::create("Wide.png")->contentSize().width, 4096);
-    ParticleEmitter* e = layer->addChild(ParticleEmitter::create("Edge.plist"));
-    for (int i = 0; i < 30; ++i) engine.frame(Trace::kFrameSeconds);
-    EXPECT_GT(e->particleCount(), 0);
-    EXPECT_TRUE(errorLines(engine.trace()).empty());
+    EXPECT_GT(game.emitter("Edge.plist")->particleCount(), 0);
+    EXPECT_TRUE(errorLines(game.engine().trace()).empty());
 }
 
 }  // namespace

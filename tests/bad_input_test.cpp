@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& path) {
-    std::stringstream all;
-    all << std::ifstream(path, std::ios::binary).rdbuf();
-    return all.str();
-}
-
 // A folder "pack" in dir that links to every file of the build's pack; the case then puts
 // its own file in place of one.
 fs::path linkedPack(const fs::path& dir) {
@@ -128,7 +122,7 @@ TEST_P(BadInputThroughTheBinary, GivesItsMessageAndStatus) {
                                   << " 2> err.txt " << c.after << "\nexit ${PIPESTATUS[0]}\n";
     const int raw = std::system(("cd '" + dir.string() + "' && bash run.sh").c_str());
     ASSERT_TRUE(WIFEXITED(raw));
-    const std::string err = contents(dir / "err.txt");
+    const std::string err = fileContents(dir / "err.txt");
     EXPECT_EQ(WEXITSTATUS(raw), c.status) << err;
     if (c.message.empty()) {
         EXPECT_EQ(err, "");
@@ -325,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  [](const fs::path& dir) {
                      const fs::path effect = replaced(dir, "Play_Btn.mp3");
-                     std::string mp3 = contents(fs::path(testAssetDir()) / "Play_Btn.mp3");
+                     std::string mp3 = fileContents(fs::path(testAssetDir()) / "Play_Btn.mp3");
                      mp3.resize(96u << 20, '\0');
                      std::ofstream(effect, std::ios::binary) << mp3;
                  },
@@ -343,5 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "E/engine: image \"Main_BG.png\" could not be loaded: is not a regular file",
                  {}}),
     [](const ::testing::TestParamInfo<BadInput>& c) { return std::string(c.param.name); });
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized build leaves out the GPU drawing that would deadlock in Mesa.
+TEST(BadInput, TheSanitizedBuildRefusesToDrawOnTheGpu) {
+    const fs::path dir = freshScratchDir("bad_input_gpu");
+    const std::string cmd = "cd '" + dir.string() + "' && '" MAKEOVER_BINARY "' --draw-on-gpu 2> err.txt";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(fileContents(dir / "err.txt").rfind("--draw-on-gpu is left out of the sanitized build", 0), 0u);
+}
+#endif
 
 }  // namespace

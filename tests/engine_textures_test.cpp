@@ -1,6 +1,11 @@
-// Renderer copies of cached images: a renderer frees what was uploaded to it, so the
-// cache must forget those copies before the renderer goes, not after.
+// Cached images: a renderer frees what was uploaded to it, so the cache must forget those
+// copies before the renderer goes, not after; and a scene's own images leave with it.
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "platform/Sprite.h"
@@ -45,5 +50,110 @@ TEST(RendererCopies, AreForgottenWhenTheViewIsReplacedAndWhenTheEngineEnds) {
     engine.reset();
     EXPECT_FALSE(dot->uploadedTo(second));
 }
+
+// Drawn in software, an image keeps only its premultiplied copy; its pixels still read
+// back straight, and a renderer later drawing it gets them back.
+TEST(DecodedCopies, SoftwareDrawingKeepsOneCopyThatStillReadsAndUploads) {
+    TempAssets assets;
+    const Color4B halfRed{255, 0, 0, 128};
+    assets.patchImage("patch.png", 20, 10, 5, 0, 10, 10, halfRed);
+    EngineOptions options;
+    options.visibleSize = {80, 80};
+    options.assetDir = assets.dir();
+    Engine engine(std::move(options));
+    SceneStack& director = engine.director();
+    director.setView(director.createView("software"));
+    auto scene = Scene::create("Copies");
+    Sprite* sprite = scene->addChild(Sprite::create("patch.png"));
+    sprite->setPosition(40, 40);
+    director.runWithScene(std::move(scene));
+    const std::shared_ptr<Texture> patch = engine.textures().get("patch.png");
+    ASSERT_TRUE(patch);
+    ASSERT_NE(patch->surface(), nullptr);
+    engine.render();
+
+    EXPECT_EQ(patch->surface(), nullptr) << "the decoded surface is kept beside the premultiplied copy";
+    EXPECT_EQ(patch->bytes(), 20u * 10u * 4u);
+    const Color4B read = patch->pixel(7, 3);
+    EXPECT_EQ(read.a, 128);
+    EXPECT_NEAR(read.r, 255, 1);
+    EXPECT_EQ(patch->pixel(2, 3).a, 0);
+    // Hit tests read the same pixels: the transparent left part paints nothing.
+    EXPECT_TRUE(sprite->paintsInside(Rect{{38, 38}, {4, 4}}));
+    EXPECT_FALSE(sprite->paintsInside(Rect{{30, 36}, {2, 8}}));
+
+    director.setView(makeSdlOffscreenView({80, 80}));
+    const Color4B shown = captureScreen(engine).at(40, 40);
+    EXPECT_NEAR(shown.r, 128, 2);
+    EXPECT_EQ(shown.g, 0);
+}
+
+// A scene's own images go with it, whichever way it leaves; an image the next scene
+// shows too stays.
+struct Leaving {
+    const char* name;
+    // Runs "old" (own.png, shared.png) and makes it leave for "new" (new.png, shared.png).
+    void (*leave)(SceneStack& director, std::unique_ptr<Scene> next);
+    int framesAfter;  // frames played after the change (a fade must end first)
+    std::vector<std::string> gone, kept;
+};
+
+std::unique_ptr<Scene> sceneOf(const char* name, std::initializer_list<const char*> images) {
+    auto scene = Scene::create(name);
+    for (const char* image : images) scene->addChild(Sprite::create(image))->setPosition(40, 40);
+    return scene;
+}
+
+class ReleasedScene : public ::testing::TestWithParam<Leaving> {};
+
+TEST_P(ReleasedScene, LeavesNoImageOfItsOwnInTheCache) {
+    TempAssets assets;
+    for (const char* image : {"own.png", "new.png", "shared.png", "beneath.png"}) assets.image(image, 8, 8, kGreen);
+    EngineOptions options;
+    options.visibleSize = {80, 80};
+    options.assetDir = assets.dir();
+    Engine engine(std::move(options));
+    SceneStack& director = engine.director();
+    director.setView(director.createView("textures"));
+    director.runWithScene(sceneOf("Beneath", {"beneath.png"}));
+    director.pushScene(sceneOf("Old", {"own.png", "shared.png"}));
+    engine.frame(1.0 / 60);
+    engine.render();
+    TextureCache& cache = engine.textures();
+    ASSERT_TRUE(cache.holds("own.png"));
+
+    GetParam().leave(director, sceneOf("New", {"new.png", "shared.png"}));
+    for (int i = 0; i < GetParam().framesAfter; ++i) engine.frame(1.0 / 60);
+    engine.render();
+    for (const std::string& image : GetParam().gone) EXPECT_FALSE(cache.holds(image)) << image;
+    for (const std::string& image : GetParam().kept) EXPECT_TRUE(cache.holds(image)) << image;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReleasedScene,
+    ::testing::Values(Leaving{"replaced",
+                              [](SceneStack& d, std::unique_ptr<Scene> next) { d.replaceScene(std::move(next), 0); },
+                              1,
+                              {"own.png"},
+                              {"shared.png", "new.png", "beneath.png"}},
+                      Leaving{"faded_out",
+                              [](SceneStack& d, std::unique_ptr<Scene> next) { d.replaceScene(std::move(next), 0.5f); },
+                              40,
+                              {"own.png"},
+                              {"shared.png", "new.png", "beneath.png"}},
+                      Leaving{"popped",
+                              [](SceneStack& d, std::unique_ptr<Scene> next) {
+                                  next.reset();
+                                  d.popScene();
+                              },
+                              1,
+                              {"own.png", "shared.png"},
+                              {"beneath.png"}},
+                      Leaving{"stack_replaced",
+                              [](SceneStack& d, std::unique_ptr<Scene> next) { d.replaceStack(std::move(next), 0); },
+                              1,
+                              {"own.png", "beneath.png"},
+                              {"shared.png", "new.png"}}),
+    [](const ::testing::TestParamInfo<Leaving>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/files/FileWrite.h"
@@ -18,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& path) {
-    std::stringstream all;
-    all << std::ifstream(path, std::ios::binary).rdbuf();
-    return all.str();
-}
-
 WriteResult write(const fs::path& path, const std::string& text, WriteMode mode, std::string& error) {
     return writeWholeFile(path.string(), text.data(), text.size(), mode, error);
 }
@@ -33,15 +26,15 @@ TEST(FileWrite, ReplaceWritesOverAndNewOnlyLeavesEveryTakenNameAlone) {
     std::string error;
     ASSERT_EQ(write(dir / "a", "first, longer text", WriteMode::Replace, error), WriteResult::Written) << error;
     ASSERT_EQ(write(dir / "a", "second", WriteMode::Replace, error), WriteResult::Written) << error;
-    EXPECT_EQ(contents(dir / "a"), "second");
+    EXPECT_EQ(fileContents(dir / "a"), "second");
 
     fs::create_symlink(dir / "nowhere", dir / "dangling");
     EXPECT_EQ(write(dir / "a", "third", WriteMode::NewOnly, error), WriteResult::NameTaken);
     EXPECT_EQ(write(dir / "dangling", "third", WriteMode::NewOnly, error), WriteResult::NameTaken);
-    EXPECT_EQ(contents(dir / "a"), "second");
+    EXPECT_EQ(fileContents(dir / "a"), "second");
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
     EXPECT_EQ(write(dir / "b", "new", WriteMode::NewOnly, error), WriteResult::Written) << error;
-    EXPECT_EQ(contents(dir / "b"), "new");
+    EXPECT_EQ(fileContents(dir / "b"), "new");
 }
 
 TEST(FileWrite, AFolderThatDoesNotExistIsAFailureWithItsReason) {

@@ -43,7 +43,8 @@ std::vector<std::uint8_t> pattern(const PngCase& c, std::size_t stride) {
 }
 
 Screen decoded(const std::vector<std::uint8_t>& png) {
-    SDL_Surface* s = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+    // IMG_Load_RW with freesrc closes the stream, which IMG_LoadPNG_RW leaves open.
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     const Screen picture = screenOf(s);
     SDL_FreeSurface(s);
     return picture;

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,12 +135,6 @@ TEST(SharePicture, WithoutAFolderASharesNothingButItsRequest) {
     EXPECT_EQ(filesIn(cwd), before);
 }
 
-std::string contents(const fs::path& path) {
-    std::stringstream all;
-    all << std::ifstream(path, std::ios::binary).rdbuf();
-    return all.str();
-}
-
 TEST(SharePicture, ANameAlreadyTakenByAFileOrALinkIsLeftAsItIs) {
     const fs::path dir = freshScratchDir("share_names");
     const fs::path folder = dir / "pictures";
@@ -160,7 +153,7 @@ TEST(SharePicture, ANameAlreadyTakenByAFileOrALinkIsLeftAsItIs) {
     const fs::path third = saveSharePicture(picture, folder.string(), when, error);
     SDL_FreeSurface(picture);
     EXPECT_EQ(third, folder / (stem + "-3.png")) << error;
-    EXPECT_EQ(contents(firstPath), "an earlier picture");
+    EXPECT_EQ(fileContents(firstPath), "an earlier picture");
     EXPECT_FALSE(fs::exists(dir / "elsewhere.txt"));
     const Screen saved = loadPicture(third);
     EXPECT_EQ(saved.width, 4);
@@ -175,7 +168,7 @@ TEST(SharePicture, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
     EXPECT_EQ(saveSharePicture(picture, (dir / "a file" / "pictures").string(), 0, error), "");
     SDL_FreeSurface(picture);
     EXPECT_NE(error.find("a file/pictures"), std::string::npos) << error;
-    EXPECT_EQ(contents(dir / "a file"), "in the way");
+    EXPECT_EQ(fileContents(dir / "a file"), "in the way");
 }
 
 // Sets or clears an environment variable for the life of the object.

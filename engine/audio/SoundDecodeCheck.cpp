@@ -8,6 +8,12 @@
 #include "engine/audio/SoundFile.h"
 
 namespace engine {
+namespace {
+
+// About 3 ms of sound at 44.1 kHz.
+constexpr int kChunkFrames = 128;
+
+}  // namespace
 
 SoundDecodeCheck::~SoundDecodeCheck() {
     if (!opened_) return;
@@ -23,7 +29,9 @@ bool SoundDecodeCheck::open() {
     const bool up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!audioWasUp) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!up) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Nothing is played here, so the buffer is small: SDL's audio thread sleeps a buffer's
+    // time between wakes and twice that when the device closes, which ends the program.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

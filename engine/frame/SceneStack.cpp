@@ -142,8 +142,15 @@ void SceneStack::applyPendingChanges() {
 
 void SceneStack::finishTransition() {
     noteDrawChange();
-    transition_.outgoing.reset();
+    std::vector<std::unique_ptr<Scene>> outgoing;
+    outgoing.push_back(std::move(transition_.outgoing));
     transition_.elapsed = transition_.duration = 0;
+    release(std::move(outgoing));
+}
+
+void SceneStack::release(std::vector<std::unique_ptr<Scene>> scenes) {
+    scenes.clear();
+    if (onScenesReleased_) onScenesReleased_();
 }
 
 void SceneStack::traceScene(const char* op, const Scene* scene, float fade) {
@@ -153,6 +160,7 @@ void SceneStack::traceScene(const char* op, const Scene* scene, float fade) {
 void SceneStack::apply(Change change) {
     if (inTransition()) finishTransition();
     if (change.op != Op::Push) leaving_ = nullptr;
+    std::vector<std::unique_ptr<Scene>> released;
     switch (change.op) {
         case Op::Push: {
             const bool first = stack_.empty();
@@ -167,12 +175,17 @@ void SceneStack::apply(Change change) {
                 old = std::move(stack_.back());
                 stack_.pop_back();
             }
-            if (change.op == Op::ReplaceStack) stack_.clear();
+            if (change.op == Op::ReplaceStack) {
+                for (auto& beneath : stack_) released.push_back(std::move(beneath));
+                stack_.clear();
+            }
             stack_.push_back(std::move(change.scene));
             traceScene("replace", stack_.back().get(), change.fade);
             if (change.fade > 0 && old) {
                 transition_.outgoing = std::move(old);
                 transition_.duration = change.fade;
+            } else if (old) {
+                released.push_back(std::move(old));
             }
             break;
         }
@@ -181,11 +194,13 @@ void SceneStack::apply(Change change) {
                 logError("popScene: there is no scene beneath to return to");
                 return;
             }
+            released.push_back(std::move(stack_.back()));
             stack_.pop_back();
             traceScene("pop", stack_.back().get(), 0);
             break;
         }
     }
+    if (!released.empty()) release(std::move(released));
     noteDrawChange();
     if (onSceneChange_) onSceneChange_();
     stack_.back()->onEnter();

@@ -59,6 +59,9 @@ public:
     void draw(RenderContext& ctx);
     // Called after every change of the running scene.
     void setOnSceneChange(std::function<void()> fn) { onSceneChange_ = std::move(fn); }
+    // Called once scenes have been released (replaced, popped, or faded out), with all
+    // they owned.
+    void setOnScenesReleased(std::function<void()> fn) { onScenesReleased_ = std::move(fn); }
     const std::vector<std::unique_ptr<Scene>>& stack() const { return stack_; }
 
 private:
@@ -79,6 +82,8 @@ private:
     void request(Change change, const char* what);
     void apply(Change change);
     void finishTransition();
+    // Releases the scenes and says so.
+    void release(std::vector<std::unique_ptr<Scene>> scenes);
     void traceScene(const char* op, const Scene* scene, float fade);
 
     Engine& engine_;
@@ -91,6 +96,7 @@ private:
     const Scene* leaving_ = nullptr;
     Transition transition_;
     std::function<void()> onSceneChange_;
+    std::function<void()> onScenesReleased_;
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     std::uint64_t viewGeneration_ = 0;

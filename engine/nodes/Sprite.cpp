@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -27,42 +26,34 @@ void Sprite::setImage(const std::string& image) {
 }
 
 bool Sprite::paintsInside(const Rect& parentRect) const {
-    SDL_Surface* image = texture_ ? texture_->surface() : nullptr;
     const Size size = contentSize();
-    if (!image || parentRect.empty() || size.width <= 0 || size.height <= 0 || scaleX() == 0 || scaleY() == 0) {
+    if (!texture_ || parentRect.empty() || size.width <= 0 || size.height <= 0 || scaleX() == 0 || scaleY() == 0) {
         return false;
     }
+    const Texture& image = *texture_;
     // Only the image pixels under the rectangle's corners, taken back into the content's
     // space, are looked at.
     const Affine toParent = nodeToParentTransform();
     Vec2 corners[4];
     toParent.inverse().applyToCorners(parentRect, corners);
     const Bounds local = boundsOf(corners);
-    const float pixelsPerX = static_cast<float>(image->w) / size.width;
-    const float pixelsPerY = static_cast<float>(image->h) / size.height;
+    const float pixelsPerX = static_cast<float>(image.width()) / size.width;
+    const float pixelsPerY = static_cast<float>(image.height()) / size.height;
     const int x0 = std::max(0, static_cast<int>(std::floor(local.min.x * pixelsPerX)));
-    const int x1 = std::min(image->w, static_cast<int>(std::ceil(local.max.x * pixelsPerX)));
+    const int x1 = std::min(image.width(), static_cast<int>(std::ceil(local.max.x * pixelsPerX)));
     const int y0 = std::max(0, static_cast<int>(std::floor(local.min.y * pixelsPerY)));
-    const int y1 = std::min(image->h, static_cast<int>(std::ceil(local.max.y * pixelsPerY)));
+    const int y1 = std::min(image.height(), static_cast<int>(std::ceil(local.max.y * pixelsPerY)));
 
-    bool found = false;
-    SDL_LockSurface(image);
-    for (int y = y0; y < y1 && !found; ++y) {
-        // Content y grows upward; the image's rows run from the top.
-        const auto* row = static_cast<const Uint8*>(image->pixels) + (image->h - 1 - y) * image->pitch;
-        for (int x = x0; x < x1 && !found; ++x) {
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const Vec2 centre{(static_cast<float>(x) + 0.5f) / pixelsPerX, (static_cast<float>(y) + 0.5f) / pixelsPerY};
             if (!parentRect.containsPoint(toParent.apply(centre))) continue;
-            const int column = flippedX_ ? image->w - 1 - x : x;
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, row + column * image->format->BytesPerPixel, sizeof pixel);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(pixel, image->format, &r, &g, &b, &a);
-            found = a > 0;
+            // Content y grows upward; the image's rows run from the top.
+            const int column = flippedX_ ? image.width() - 1 - x : x;
+            if (image.pixel(column, image.height() - 1 - y).a > 0) return true;
         }
     }
-    SDL_UnlockSurface(image);
-    return found;
+    return false;
 }
 
 void Sprite::draw(RenderContext& ctx, const Affine& world) {

@@ -74,6 +74,8 @@ public:
     virtual void present(const std::vector<PixelRect>& areas) { (void)areas; }
     // Finishes queued drawing.
     virtual void flush() {}
+    // Forgets what the device made from images (tinted copies, say): images were released.
+    virtual void forgetDerivedImages() {}
     // The SDL renderer behind the device, if it has one.
     virtual SDL_Renderer* sdlRenderer() { return nullptr; }
     // The screen's pixels in memory where the device draws there (in software); none

@@ -9,3 +9,5 @@
 std::filesystem::path scratchPath(const std::string& name);
 // The same folder, emptied (or made) for a fresh start.
 std::filesystem::path freshScratchDir(const std::string& name);
+// A file's bytes, empty when it cannot be read.
+std::string fileContents(const std::filesystem::path& path);

@@ -136,18 +136,26 @@ public:
         SDL_Surface* s =
             SDL_CreateRGBSurfaceWithFormat(0, screen_.width(), screen_.height(), 32, SDL_PIXELFORMAT_ABGR8888);
         if (!s) return nullptr;
-        for (int y = 0; y < screen_.height(); ++y) {
+        const std::uint32_t* from = screen_.pixels();
+        for (int y = 0; y < screen_.height(); ++y, from += screen_.width()) {
             auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < screen_.width(); ++x) {
-                const Color4B c = straight(screen_.at(x, y));
-                row[4 * x] = c.r;
-                row[4 * x + 1] = c.g;
-                row[4 * x + 2] = c.b;
-                row[4 * x + 3] = c.a;
+            for (int x = 0; x < screen_.width(); ++x, row += 4) {
+                const std::uint32_t p = from[x];
+                // The screen is opaque almost everywhere: those pixels need no division.
+                const Color4B c = p >> 24 == 0xff
+                                      ? Color4B{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                                static_cast<std::uint8_t>(p), 0xff}
+                                      : straight(p);
+                row[0] = c.r;
+                row[1] = c.g;
+                row[2] = c.b;
+                row[3] = c.a;
             }
         }
         return s;
     }
+
+    void forgetDerivedImages() override { particles_.clear(); }
 
     ScreenPixels screenPixels() const override {
         return {screen_.pixels(), screen_.width(), screen_.height(), screen_.width()};
@@ -389,7 +397,7 @@ private:
 
 pixman_image_t* Texture::premultiplied() {
     if (premultiplied_) return premultiplied_.get();
-    const int w = surface_->w, h = surface_->h;
+    const int w = width_, h = height_;
     premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     bool opaque = true;
     // The surface holds straight r, g, b, a bytes; software drawing wants premultiplied
@@ -407,6 +415,9 @@ pixman_image_t* Texture::premultiplied() {
     opaque_ = opaque;
     premultiplied_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4),
                          pixman_image_unref);
+    // One decoded copy is kept: from now on the premultiplied one.
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
     return premultiplied_.get();
 }
 
