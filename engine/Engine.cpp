@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/bridge/DesktopBridge.h"
+#include "engine/bridge/SharePicture.h"
 #include "engine/files/FileWrite.h"
 #include "engine/frame/StepClock.h"
 #include "engine/render/PngEncode.h"
@@ -27,9 +28,12 @@ Engine::Engine(EngineOptions options) : log_(trace_), textures_(options.assetDir
     showDamage_ = options.showDamage;
     audio_ = std::make_unique<AudioService>(
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
+    SharePictureSink keepPicture = options.sharePicture;
+    if (!keepPicture && !options.shareFolder.empty()) keepPicture = sharePicturesSavedIn(options.shareFolder);
     bridge_ = options.bridge ? std::move(options.bridge)
-                             : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink(),
-                                                               options.shareFolder, [this] { return captureScreen(); });
+                             : std::make_unique<DesktopBridge>(
+                                   trace_, DesktopBridge::defaultStoreLink(), [this] { return captureScreen(); },
+                                   std::move(keepPicture));
     ViewFactory factory = options.viewFactory ? options.viewFactory
                                               : [](const std::string&, Size size) { return makeOffscreenView(size); };
     director_ = std::make_unique<SceneStack>(*this, std::move(factory), options.visibleSize);
