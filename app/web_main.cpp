@@ -1,14 +1,13 @@
 // The browser program: the game on the page's canvas, its asset pack preloaded at /assets.
 // The page passes --trace to print every trace event to its console.
-#include <SDL.h>
-
 #include <cstring>
 #include <iostream>
 
 #include "app/EntryHook.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetManifest.h"
 #include "engine/sdl/MixerAudioDevice.h"
-#include "engine/sdl/WindowView.h"
+#include "engine/web/CanvasView.h"
 #include "engine/web/PageGlue.h"
 #include "engine/web/WebLoop.h"
 
@@ -16,18 +15,22 @@ int main(int argc, char** argv) {
     bool trace = false;
     for (int i = 1; i < argc; ++i) trace = trace || std::strcmp(argv[i], "--trace") == 0;
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "the canvas could not be used: " << SDL_GetError() << '\n';
-        return 1;
-    }
     engine::EngineOptions options;
     options.assetDir = "/assets";
-    options.viewFactory = [](const std::string& title, engine::Size s) { return engine::makeWindowView(title, s); };
+    // As the desktop program does, a pack without its manifest is refused; the page says so.
+    if (!engine::hasAssetPack(options.assetDir)) {
+        std::cerr << "the asset pack has no " << engine::kAssetManifestFile << '\n';
+        engine::notifyPageOfRefusedPack();
+        return 1;
+    }
+    options.viewFactory = [](const std::string&, engine::Size s) { return engine::makeCanvasView(s); };
     options.audioDevice = engine::openMixerAudioDevice();
+    options.sharePicture = engine::sharePicturesOnPage();
 
     // The page lives on after main returns, and so does the game.
     auto* game = new engine::Engine(std::move(options));
     if (trace) game->trace().setLineSink(engine::printTraceLine);
     gameEntryHook();
     engine::runWebLoop(*game);
+    return 0;
 }

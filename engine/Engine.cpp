@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/bridge/DesktopBridge.h"
+#include "engine/bridge/SharePicture.h"
 #include "engine/files/FileWrite.h"
 #include "engine/render/PngEncode.h"
 #include "platform/Application.h"
@@ -33,9 +34,12 @@ Engine::Engine(EngineOptions options)
     log_.setEcho(options.echoLog);
     audio_ = std::make_unique<AudioService>(
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
+    SharePictureSink keepPicture = options.sharePicture;
+    if (!keepPicture && !options.shareFolder.empty()) keepPicture = sharePicturesSavedIn(options.shareFolder);
     bridge_ = options.bridge ? std::move(options.bridge)
-                             : std::make_unique<DesktopBridge>(trace_, DesktopBridge::defaultStoreLink(),
-                                                               options.shareFolder, [this] { return captureScreen(); });
+                             : std::make_unique<DesktopBridge>(
+                                   trace_, DesktopBridge::defaultStoreLink(), [this] { return captureScreen(); },
+                                   std::move(keepPicture));
     director_ = std::make_unique<SceneStack>(*this);
     director_->setOnSceneChange([this] { touches_.reset(); });
     director_->setOnScenesReleased([this] { releaseImages(); });

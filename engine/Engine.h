@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioService.h"
+#include "engine/bridge/DesktopBridge.h"
 #include "engine/diag/LogService.h"
 #include "engine/diag/Trace.h"
 #include "engine/frame/SceneStack.h"
@@ -32,6 +33,8 @@ struct EngineOptions {
     std::unique_ptr<Bridge> bridge;
     // Where the desktop stand-in saves the screen of each share; nothing is saved when empty.
     std::string shareFolder;
+    // What takes each share's picture instead (the browser's share sheet).
+    SharePictureSink sharePicture;
     bool echoLog = false;
     // Outline the rectangles each frame redraws (a debugging aid).
     bool showDamage = false;

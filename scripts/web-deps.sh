@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer, libplist, zlib) as
+# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer, libplist, zlib,
+# pixman) as
 # WebAssembly from Debian's source packages, into a prefix cached outside the checkout and
 # keyed by their versions, so that only the first build pays for it. Prints the prefix.
 #   MAKEOVER_WEB_CACHE   the cache folder (default ~/.cache/makeover-web)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-sources=(libsdl2 libsdl2-image libsdl2-mixer libplist zlib)
+sources=(libsdl2 libsdl2-image libsdl2-mixer libplist zlib pixman)
 cache="${MAKEOVER_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/makeover-web}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -73,10 +74,23 @@ fetch_source() {
   local v
   for v in $(apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -V -r -u); do
     apt-get source -qq "$1=$v" >>"$log" 2>&1 && return 0
+    upstream_only "$1" "$v" && return 0
   done
   cat "$log" >&2
   echo "web-deps: cannot fetch the source of $1" >&2
   return 1
+}
+# A mirror may hold a source's upstream tarball but not its Debian changes (a format 1.0
+# diff): the tarball alone is then unpacked, once its checksum matches the package's .dsc
+# (which apt checked against the signed index).
+upstream_only() {
+  local dsc="${1}_${2#*:}.dsc" tarball sum
+  [ -f "$dsc" ] || return 1
+  tarball="$(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on && $3 ~ /\.orig\.tar\./ { print $3 }' "$dsc")"
+  sum="$(awk -v f="$tarball" '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on && $3 == f { print $1 }' "$dsc")"
+  [ -n "$tarball" ] && [ -f "$tarball" ] && [ "$(sha256sum "$tarball" | cut -d' ' -f1)" = "$sum" ] || return 1
+  echo "web-deps: $1 from its upstream tarball alone (its Debian changes could not be fetched)" >&2
+  tar xf "$tarball"
 }
 (cd "$work" && for s in "${sources[@]}"; do fetch_source "$s" || exit 1; done)
 folder() { find "$work" -maxdepth 1 -type d -name "$1" | head -n 1; }
@@ -85,7 +99,7 @@ logged emcmake cmake -S "$root/web/deps" -B "$work/build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" \
   -DSDL2_SOURCE="$(folder 'libsdl2-[0-9]*')" -DSDL2_IMAGE_SOURCE="$(folder 'libsdl2-image-*')" \
   -DSDL2_MIXER_SOURCE="$(folder 'libsdl2-mixer-*')" -DPLIST_SOURCE="$(folder 'libplist-*')" \
-  -DZLIB_SOURCE="$(folder 'zlib-*')"
+  -DZLIB_SOURCE="$(folder 'zlib-*')" -DPIXMAN_SOURCE="$(folder 'pixman-*')"
 logged cmake --build "$work/build" -j "${MAKEOVER_JOBS:-$(nproc)}"
 logged cmake --install "$work/build"
 # nlohmann/json is header-only: the system's copy serves the browser build as it is.

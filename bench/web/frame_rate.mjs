@@ -1,62 +1,91 @@
-// Measures the browser build in headless Chromium (software WebGL): time to the first frame,
-// and frames per second over a few seconds on the title screen and on the spa stage.
-//   node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [DEVICE_PIXEL_RATIO]
+// Measures the browser build on a phone (412 x 915 at 2.6 device pixels a CSS pixel, real
+// touch) in headless Chromium: drawn frames a wall second and game seconds a wall second on
+// the title, while a brush stroke paints the spa's mask, and with the spa's steamer over the face.
+//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS]
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
-import { createRequire } from 'node:module';
+import { promises as fs } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveFolder } from '../../scripts/web-serve.mjs';
+import { kPhone, launch } from '../../tests/web/chromium.mjs';
+import { parseScript, TouchPlayer } from '../../tests/web/touch_player.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = createRequire(path.join(here, '../../tests/web/'))('playwright-core');
-const [site, seconds = '5', dpr = '1'] = process.argv.slice(2);
+const [site, secondsArg = '10'] = process.argv.slice(2);
 if (!site) {
-  console.error('usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [DEVICE_PIXEL_RATIO]');
+  console.error('usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS]');
   process.exit(2);
+}
+const seconds = Number(secondsArg);
+const kFps = 60;
+const kMoveMs = 1000 / 60;
+
+// The spa script up to the steamer held over the face (its shot there ends the part played).
+async function stepsToSteamer() {
+  const file = path.join(here, '../../replays/spa.txt');
+  const steps = parseScript(await fs.readFile(file, 'utf8'), file);
+  return steps.slice(0, steps.findIndex((s) => s.op === 'shot' && s.args[0] === 'spa-11-steam.png'));
+}
+
+async function open(browser, url) {
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  const player = new TouchPlayer(page, await context.newCDPSession(page));
+  await page.goto(`${url}index.html`);
+  await player.untilFrame(1);
+  await player.place();
+  return { context, player };
+}
+
+const sample = (page) =>
+  page.evaluate(() => ({ t: performance.now(), drawn: window.makeoverStats.frames, step: window.makeoverStats.lastFrame }));
+
+// Drawn frames and game seconds, each a wall second, over the measuring time; with finger(t)
+// (t in wall seconds, a design point) the finger held down moves along it every 1/60 s.
+async function measure(player, finger = null) {
+  const a = await sample(player.page);
+  const started = Date.now();
+  while (Date.now() - started < seconds * 1000) {
+    if (finger) {
+      const at = player.toPage(...finger((Date.now() - started) / 1000));
+      await player.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...at, id: 1, radiusX: 4, radiusY: 4 }] });
+    }
+    await new Promise((resolve) => setTimeout(resolve, finger ? kMoveMs : 100));
+  }
+  const b = await sample(player.page);
+  const wall = (b.t - a.t) / 1000;
+  return { fps: (b.drawn - a.drawn) / wall, speed: (b.step - a.step) / kFps / wall };
 }
 
 const { server, url } = await serveFolder(site);
-const browser = await chromium.launch({
-  executablePath: process.env.MAKEOVER_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  chromiumSandbox: process.getuid?.() !== 0,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-quic'],
-});
+const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
+const results = {};
 try {
-  const page = await (await browser.newContext({ viewport: { width: 600, height: 800 }, deviceScaleFactor: Number(dpr), hasTouch: true })).newPage();
-  let inSpa = false;
-  page.on('console', (m) => {
-    inSpa = inSpa || m.text().includes('"scene":"Spa_View"');
-  });
-  await page.goto(`${url}index.html?trace=1`);
-  const untilFrame = (n) => page.waitForFunction((t) => window.makeoverStats.lastFrame >= t, n, { timeout: 0, polling: 5 });
-  await untilFrame(1);
-  const first = await page.evaluate(() => window.makeoverStats.firstFrameMs);
-  const box = await page.locator('#canvas').boundingBox();
-  // Taps, each followed by a number of the game's frames (a slow machine slows the game).
-  const frame = () => page.evaluate(() => window.makeoverStats.lastFrame);
-  const tap = async (x, y, frames) => {
-    await page.touchscreen.tap(box.x + (x / 768) * box.width, box.y + (1 - y / 1024) * box.height);
-    await untilFrame((await frame()) + frames);
-  };
-  const rate = async () => {
-    const before = await page.evaluate(() => window.makeoverStats.frames);
-    const t0 = Date.now();
-    await page.waitForTimeout(Number(seconds) * 1000);
-    const after = await page.evaluate(() => window.makeoverStats.frames);
-    return ((after - before) * 1000) / (Date.now() - t0);
-  };
-  await untilFrame(120);
-  const title = await rate();
-  await tap(441, 561, 90);
-  await tap(700, 477, 90);
-  await tap(384, 512, 300);
-  if (!inSpa) throw new Error('the taps did not reach the spa stage');
-  const spa = await rate();
-  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  console.log(`canvas ${canvas.join('x')} pixels; first frame ${first.toFixed(0)} ms after navigation; ` +
-    `title ${title.toFixed(1)} fps; spa ${spa.toFixed(1)} fps`);
+  const first = await open(browser, url);
+  await first.player.frames(120);
+  results.title = await measure(first.player);
+  // Play, the next page of stages, the spa; its tools open once the shelf has swept in.
+  await first.player.tap(441, 561);
+  await first.player.frames(60);
+  await first.player.tap(700, 477);
+  await first.player.frames(72);
+  await first.player.tap(384, 512);
+  await first.player.frames(246);
+  await first.player.touch('touchStart', 438, 145);
+  results.brush = await measure(first.player, (t) => [395 + 145 * Math.sin(2 * Math.PI * t), 500 + 150 * Math.sin((2 * Math.PI * t) / 3.7)]);
+  await first.player.touch('touchEnd', 395, 500);
+  const canvas = await first.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  await first.context.close();
+
+  const second = await open(browser, url);
+  await second.player.play(await stepsToSteamer());
+  results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
+  await second.context.close();
+
+  console.log(`canvas ${canvas.join(' x ')} pixels, ${seconds} s each`);
+  for (const [what, r] of Object.entries(results)) {
+    console.log(`${what}: ${r.fps.toFixed(1)} drawn frames a second, game time ${r.speed.toFixed(2)} of real time`);
+  }
 } finally {
   await browser.close();
   server.close();

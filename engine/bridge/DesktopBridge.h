@@ -1,11 +1,12 @@
-// The desktop stand-in for the host app's ads and sharing: each request is logged
-// and traced, and a share keeps the picture on screen when given a folder.
+// The stand-in for the host app's ads and sharing: each request is logged and traced, and a
+// share hands the picture on screen to what keeps it (a folder, the page's share sheet).
 #pragma once
 
 #include <SDL.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Bridge.h"
 
@@ -15,12 +16,14 @@ class Trace;
 
 // Draws the screen as it is now and returns a copy the caller frees; null when there is none.
 using ScreenCapture = std::function<SDL_Surface*()>;
+// Takes the screen at a share (RGBA, the caller frees it) with the share's five strings.
+using SharePictureSink = std::function<void(SDL_Surface* picture, const std::vector<std::string>& args)>;
 
 class DesktopBridge : public Bridge {
 public:
     // The link comes from MAKEOVER_STORE_LINK when set, else the built-in default. A share
-    // saves the captured screen into pictureFolder unless it is empty.
-    DesktopBridge(Trace& trace, std::string storeLink, std::string pictureFolder = {}, ScreenCapture capture = {});
+    // hands the captured screen to keepPicture when there is one.
+    DesktopBridge(Trace& trace, std::string storeLink, ScreenCapture capture = {}, SharePictureSink keepPicture = {});
     static std::string defaultStoreLink();
 
     void showBannerAd(int position) override;
@@ -31,12 +34,10 @@ public:
     std::string storePageLink() const override { return storeLink_; }
 
 private:
-    void savePicture();
-
     Trace& trace_;
     std::string storeLink_;
-    std::string pictureFolder_;
     ScreenCapture capture_;
+    SharePictureSink keepPicture_;
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/diag/LogService.h"
 #include "engine/files/FileWrite.h"
 #include "engine/render/PngEncode.h"
+#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -76,6 +78,18 @@ std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, st
     }
     error = "every name for " + base + ".png is taken";
     return {};
+}
+
+SharePictureSink sharePicturesSavedIn(std::string folder) {
+    return [folder = std::move(folder)](SDL_Surface* picture, const std::vector<std::string>&) {
+        std::string error;
+        const std::string path = saveSharePicture(picture, folder, std::time(nullptr), error);
+        if (path.empty()) {
+            logError("share picture not saved: %s", error.c_str());
+        } else {
+            logNotice("share picture saved as %s", path.c_str());
+        }
+    };
 }
 
 }  // namespace engine

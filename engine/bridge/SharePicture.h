@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/bridge/DesktopBridge.h"
+
 namespace engine {
 
 // The folder share pictures go to, empty for none. MAKEOVER_SHARE_DIR chooses it when set
@@ -19,5 +21,9 @@ std::string sharePictureFolder(bool window);
 // link, gets a number instead of being written over. Returns the file's path, or empty with
 // the reason in `error`; a picture that cannot be written whole leaves no file.
 std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, std::time_t when, std::string& error);
+
+// Keeps each share's picture as a new file in the folder (saveSharePicture), with a line in
+// the log saying where, or why not.
+SharePictureSink sharePicturesSavedIn(std::string folder);
 
 }  // namespace engine

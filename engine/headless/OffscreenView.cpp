@@ -35,7 +35,6 @@ private:
     std::unique_ptr<RenderDevice> device_;
 };
 
-#if MAKEOVER_SOFTWARE_DRAWING
 // The software screen on its own: nothing to show it on.
 class PixmanOffscreenView : public RenderView {
 public:
@@ -48,19 +47,12 @@ private:
     Size size_;
     std::unique_ptr<RenderDevice> device_;
 };
-#endif
 
 }  // namespace
 
 std::unique_ptr<RenderView> makeSdlOffscreenView(Size size, bool screenTexture) {
     return std::make_unique<SdlOffscreenView>(size, screenTexture);
 }
-std::unique_ptr<RenderView> makeOffscreenView(Size size) {
-#if MAKEOVER_SOFTWARE_DRAWING
-    return std::make_unique<PixmanOffscreenView>(size);
-#else
-    return makeSdlOffscreenView(size);
-#endif
-}
+std::unique_ptr<RenderView> makeOffscreenView(Size size) { return std::make_unique<PixmanOffscreenView>(size); }
 
 }  // namespace engine

@@ -39,8 +39,8 @@ public:
     // The renderer's copy, made on first use and kept for that renderer.
     SDL_Texture* forRenderer(SDL_Renderer* renderer);
     void releaseUpload();
-    // The pixels premultiplied, as software drawing reads them; made on first use (only
-    // where software drawing is built), when the decoded surface is freed.
+    // The pixels premultiplied, as software drawing reads them; made on first use, when the
+    // decoded surface is freed.
     union pixman_image* premultiplied();
     // Whether every pixel is opaque (known once premultiplied was made).
     bool opaque() const { return opaque_; }

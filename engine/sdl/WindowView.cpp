@@ -42,9 +42,6 @@ public:
             logError("window could not be made: %s", SDL_GetError());
             return;
         }
-#if !MAKEOVER_SOFTWARE_DRAWING
-        drawInSoftware = false;
-#endif
         if (drawInSoftware) {
             // Frames drawn in software go straight into the window's own pixels through
             // SDL's software renderer: a GPU renderer would only copy them once more (on
@@ -82,7 +79,6 @@ public:
         logEngine("window of %dx%d points, %.2f pixels a point", pointsW, pointsH, pixelsPerPoint_);
         const int vw = static_cast<int>(std::lround(size.width * pixelsPerPoint_));
         const int vh = static_cast<int>(std::lround(size.height * pixelsPerPoint_));
-#if MAKEOVER_SOFTWARE_DRAWING
         if (drawInSoftware) {
             // The renderer only shows the frames, from a texture that takes the changed parts.
             // The screen's pixels are opaque a8r8g8b8 words: in the window's own format where
@@ -99,7 +95,6 @@ public:
             }
             logEngine("no texture to show software frames (%s); drawing with the renderer", SDL_GetError());
         }
-#endif
         // The back buffer is undefined after a swap, so frames are drawn into a screen
         // texture that keeps them, and only changed parts are drawn again.
         device_ = makeSdlDevice(renderer_, vw, vh, true);

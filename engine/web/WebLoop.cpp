@@ -1,15 +1,11 @@
-// Steps are capped per animation frame, and nothing here waits: the browser calls back.
+// Steps are capped per animation frame, only the last step's picture is drawn, and nothing
+// here waits: the browser calls back.
 #include "engine/web/WebLoop.h"
 
-#include <SDL.h>
-#include <emscripten.h>
 #include <emscripten/html5.h>
-
-#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/frame/FrameStepper.h"
-#include "engine/sdl/WindowInput.h"
 #include "engine/web/PageGlue.h"
 
 namespace engine {
@@ -19,45 +15,61 @@ namespace {
 constexpr int kMaxStepsPerFrame = 4;
 
 struct WebLoop {
-    explicit WebLoop(Engine& e) : engine(e), input(e), last(emscripten_get_now()) {}
+    explicit WebLoop(Engine& e) : engine(e) {}
     Engine& engine;
-    WindowInput input;
     FrameStepper stepper;
-    double last;
+    // The last animation frame's time, in milliseconds; negative before the first.
+    double last = -1;
+    bool background = false;
 };
 
-void tick(void* arg) {
+EM_BOOL tick(double now, void* arg) {
     WebLoop& loop = *static_cast<WebLoop*>(arg);
-    SDL_Event e;
-    // A page has nothing to quit to, so a quit request is ignored.
-    while (SDL_PollEvent(&e)) loop.input.handle(e);
-    const double now = emscripten_get_now();
-    const double elapsed = (now - loop.last) / 1000.0;
+    const double elapsed = loop.last < 0 ? 0 : (now - loop.last) / 1000.0;
     loop.last = now;
     if (!loop.engine.director().animating()) {
         loop.stepper.reset();
-        return;
+        return EM_TRUE;
     }
     const double interval = loop.engine.director().animationInterval();
     if (loop.stepper.advance(elapsed, interval, kMaxStepsPerFrame, [&](double dt) { loop.engine.frame(dt); }) > 0) {
+        loop.engine.render();
         notifyPageOfFrame(loop.engine.frameIndex());
     }
+    return EM_TRUE;
 }
 
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
-    static_cast<WebLoop*>(arg)->input.setBackground(event->hidden != 0);
+    WebLoop& loop = *static_cast<WebLoop*>(arg);
+    const bool hidden = event->hidden != 0;
+    if (hidden == loop.background) return EM_FALSE;
+    loop.background = hidden;
+    if (hidden) {
+        loop.engine.enterBackground();
+    } else {
+        loop.engine.enterForeground();
+    }
     return EM_FALSE;
+}
+
+// Canvas pixels from the top left are screen points (one pixel a point) with y up.
+void onPointer(void* arg, int phase, double x, double y) {
+    Engine& engine = static_cast<WebLoop*>(arg)->engine;
+    const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    const Size size = engine.director().visibleSize();
+    engine.queueTouch(phases[phase], {static_cast<float>(x), size.height - static_cast<float>(y)});
 }
 
 }  // namespace
 
 void runWebLoop(Engine& engine) {
-    engine.setDrawEveryFrame(true);
+    // Drawn once an animation frame, after its steps, rather than after every step.
+    engine.setDrawEveryFrame(false);
     // Lives as long as the page: the browser holds the loop from here on.
     auto* loop = new WebLoop(engine);
     emscripten_set_visibilitychange_callback(loop, EM_FALSE, onVisibilityChange);
-    emscripten_set_main_loop_arg(tick, loop, 0, 1);
-    std::abort();
+    listenToPagePointer(onPointer, loop);
+    emscripten_request_animation_frame_loop(tick, loop);
 }
 
 }  // namespace engine

@@ -2,11 +2,68 @@
 // taken from the toolchain's own port, calls autoResumeAudioContext and dynCall from its
 // JavaScript without declaring them, so they are pulled in here.
 mergeInto(LibraryManager.library, {
+  makeover_canvas_open: function(width, height) {
+    var canvas = Module.canvas;
+    canvas.width = width;
+    canvas.height = height;
+    Module.makeoverCanvas = { context: canvas.getContext('2d', { alpha: false }), image: null };
+  },
+  // One ImageData over the picture in the heap, made again when the heap grows (its buffer
+  // changes); each rectangle is put from it without a copy of the rest.
+  makeover_canvas_show: function(pixels, width, height, rects, count) {
+    var shown = Module.makeoverCanvas;
+    if (!shown.image || shown.heap !== HEAPU8.buffer || shown.pixels !== pixels) {
+      shown.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+      shown.heap = HEAPU8.buffer;
+      shown.pixels = pixels;
+    }
+    for (var i = 0; i < count; i++) {
+      var r = (rects >> 2) + 4 * i;
+      shown.context.putImageData(shown.image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    }
+  },
+  // Pointer events, so that a finger and a mouse take one path. The pointer is captured at
+  // its press: its moves and its release come here wherever they happen.
+  makeover_pointer_listen__deps: ['$dynCall'],
+  makeover_pointer_listen: function(sink, to) {
+    var canvas = Module.canvas;
+    var held = null;
+    function send(phase, event) {
+      var box = canvas.getBoundingClientRect();
+      var x = ((event.clientX - box.left) / box.width) * canvas.width;
+      var y = ((event.clientY - box.top) / box.height) * canvas.height;
+      dynCall('viidd', sink, [to, phase, x, y]);
+    }
+    canvas.addEventListener('pointerdown', function(event) {
+      if (held !== null || event.button !== 0) return;
+      held = event.pointerId;
+      canvas.setPointerCapture(held);
+      event.preventDefault();
+      send(0, event);
+    });
+    canvas.addEventListener('pointermove', function(event) {
+      if (event.pointerId === held) send(1, event);
+    });
+    function end(event) {
+      if (event.pointerId !== held) return;
+      held = null;
+      send(2, event);
+    }
+    canvas.addEventListener('pointerup', end);
+    canvas.addEventListener('pointercancel', end);
+  },
   makeover_console_line: function(text) {
     console.log(UTF8ToString(text));
   },
   makeover_page_frame__deps: ['$autoResumeAudioContext', '$dynCall'],
   makeover_page_frame: function(frame) {
     if (Module.onGameFrame) Module.onGameFrame(frame);
+  },
+  makeover_page_pack_refused: function() {
+    if (Module.onPackRefused) Module.onPackRefused();
+  },
+  // The PNG is copied out of the heap: the page keeps it past this call.
+  makeover_page_share: function(png, size, argsJson) {
+    if (Module.onShare) Module.onShare(HEAPU8.slice(png, png + size), JSON.parse(UTF8ToString(argsJson)));
   },
 });

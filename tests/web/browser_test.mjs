@@ -1,14 +1,22 @@
-// Plays a replay script in the browser build with real touch events in headless Chromium,
-// and checks it against the same script played by the desktop program headlessly: the same
-// scene changes, sounds and lifecycle in the trace, and screenshots of the same pictures.
+// Plays a replay script in the browser build with real touch events in headless Chromium on
+// a phone, and checks it against the same script played by the desktop program headlessly:
+// the same scene changes, sounds and lifecycle in the trace, and screenshots of the same
+// pictures. Then the phone's side of the page: sound from the first tap under the phone's
+// autoplay rule, fullscreen, the wake lock, the compressed download, the note for a phone
+// held sideways, the share, installing, offline play and failed downloads.
 //   node tests/web/browser_test.mjs SITE_DIR MAKEOVER_BINARY SCRIPT OUT_DIR
 // It waits on the game's frames and trace events, never on the wall clock: a loaded
 // machine slows the game down, it does not change what the game does.
 import { spawnSync } from 'node:child_process';
-import { promises as fs, accessSync, constants } from 'node:fs';
+import { promises as fs } from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { serveFolder } from '../../scripts/web-serve.mjs';
+import { fileURLToPath } from 'node:url';
+import { kPhone, kPhoneAutoplay, launch } from './chromium.mjs';
+import { openGame } from './game_page.mjs';
+import { checkShare } from './share_checks.mjs';
+import { checkSite } from './site_checks.mjs';
+import { kStuckMs, parseScript } from './touch_player.mjs';
 
 const [siteDir, makeoverArg, scriptPath, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -16,10 +24,6 @@ if (!outDir) {
   process.exit(2);
 }
 const makeover = makeoverArg && path.resolve(makeoverArg);
-const kDesign = { width: 768, height: 1024 };
-const kFps = 60;
-// Only for a page that stopped altogether; a slow page is waited for.
-const kStuckMs = 10 * 60 * 1000;
 // Mean difference per colour channel (0 to 255) over a coarse grid, under which two
 // pictures show the same screen. Software and WebGL drawing differ slightly, and the
 // browser's touches may land a frame or two apart from the replay's.
@@ -31,34 +35,6 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-function findChromium() {
-  if (process.env.MAKEOVER_CHROMIUM) return process.env.MAKEOVER_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error('no chromium on PATH (MAKEOVER_CHROMIUM names another)');
-}
-
-function parseScript(text) {
-  return text.split('\n').flatMap((raw, i) => {
-    const line = raw.replace(/#.*/, '').trim();
-    if (!line) return [];
-    const [op, ...args] = line.split(/\s+/);
-    if (!['wait', 'frames', 'down', 'move', 'up', 'background', 'foreground', 'shot', 'dump'].includes(op)) {
-      throw new Error(`${scriptPath}:${i + 1}: the browser test does not play "${op}"`);
-    }
-    return [{ op, args }];
-  });
-}
-
 // Scene changes, sounds and the frame loop's stops and starts, in order, without frame
 // numbers: what both runs must share.
 function storyOf(events) {
@@ -68,8 +44,8 @@ function storyOf(events) {
     .map((e) => [e.ev, e.op, e.scene, e.file].filter((x) => x !== undefined).join(' '));
 }
 
-async function referenceRun(script) {
-  const dir = path.join(outDir, 'reference');
+async function referenceRun(script, name = 'reference') {
+  const dir = path.join(outDir, name);
   await fs.rm(dir, { recursive: true, force: true });
   await fs.mkdir(dir, { recursive: true });
   const run = spawnSync(makeover, ['--headless', '--replay', script, '--trace', 'trace.jsonl'], {
@@ -82,19 +58,8 @@ async function referenceRun(script) {
   return { dir, events: lines.map((l) => JSON.parse(l)) };
 }
 
-// WebGL drawn in software, which a machine without a GPU needs.
-const kSoftwareWebGL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-
-function launch(args) {
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // Chromium refuses to start as root with its sandbox; anyone else keeps it.
-    chromiumSandbox: process.getuid?.() !== 0,
-    // A closed network: no background connections, updates or sync.
-    args: [...args, '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic'],
-  });
-}
+// The browser's own graphics drawn in software, which a machine without a GPU needs.
+const kSoftwareGraphics = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
 // The message the page shows in a browser started with these arguments, after this
 // script (if any) ran at the start of the page.
@@ -105,92 +70,101 @@ async function messageWith(args, site, before) {
     if (before) await page.addInitScript(before);
     await page.goto(`${site}index.html`);
     await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
-    return { text: await page.locator('#message').textContent(), canvasShown: await page.locator('#canvas').isVisible() };
+    return { text: await page.locator('#message-text').textContent(), canvasShown: await page.locator('#canvas').isVisible() };
   } finally {
     await browser.close();
   }
 }
 
-async function browserRun(steps, site) {
+// A wake lock that records when it is taken and let go.
+function stubWakeLock() {
+  window.wakeLog = [];
+  Object.defineProperty(navigator, 'wakeLock', {
+    value: {
+      request: async (type) => {
+        const lock = new EventTarget();
+        lock.type = type;
+        lock.released = false;
+        lock.release = async () => {
+          if (lock.released) return;
+          lock.released = true;
+          window.wakeLog.push('release');
+          lock.dispatchEvent(new Event('release'));
+        };
+        window.wakeLog.push('request');
+        return lock;
+      },
+    },
+  });
+}
+
+const audioState = (player) => player.read("window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : 'none'");
+
+// The first tap on a fresh page, under the phone's autoplay rule: the sound's state before
+// and after it, and whether fullscreen was asked for. Nothing reads the page through the
+// driver's own evaluation first, which would count as the player's activation.
+async function firstTap(browser, site) {
+  const context = await browser.newContext(kPhone);
+  try {
+    const { player } = await openGame(context, site, { query: '' });
+    await player.frames(30);
+    const before = await audioState(player);
+    // The title's play button.
+    await player.tap(441, 561);
+    await player.frames(10);
+    return { before, after: await audioState(player), fullscreen: await player.read('document.fullscreenElement !== null') };
+  } finally {
+    await context.close();
+  }
+}
+
+// Whether the game draws its frames in a browser started with these arguments.
+async function playsWith(args, site) {
+  const browser = await launch(args);
+  try {
+    const context = await browser.newContext(kPhone);
+    const { player, errors } = await openGame(context, site, { query: '' });
+    await player.frames(30);
+    return errors.length === 0 && !(await player.read('!document.getElementById("message").hidden'));
+  } finally {
+    await browser.close();
+  }
+}
+
+async function browserRun(browser, steps, site) {
   const dir = path.join(outDir, 'browser');
   await fs.rm(dir, { recursive: true, force: true });
   await fs.mkdir(dir, { recursive: true });
-  const browser = await launch(kSoftwareWebGL);
-  const events = [];
-  const pageErrors = [];
+  const context = await browser.newContext(kPhone);
   try {
-    const context = await browser.newContext({
-      viewport: { width: 480, height: 720 },
-      deviceScaleFactor: 2,
-      hasTouch: true,
-      isMobile: true,
-    });
-    const page = await context.newPage();
-    page.on('console', (msg) => {
-      const text = msg.text();
-      if (text.startsWith('{')) {
-        try {
-          events.push(JSON.parse(text));
-        } catch {
-          // not a trace line
-        }
-      }
-    });
-    page.on('pageerror', (e) => pageErrors.push(String(e)));
-    const cdp = await context.newCDPSession(page);
     const started = Date.now();
-    await page.goto(`${site}index.html?trace=1`);
-
-    const frame = () => page.evaluate(() => window.makeoverStats.lastFrame);
-    const untilFrame = (n) =>
-      page.waitForFunction((target) => window.makeoverStats.lastFrame >= target, n, { timeout: kStuckMs, polling: 5 });
-    await untilFrame(1);
-    const firstFrameMs = await page.evaluate(() => window.makeoverStats.firstFrameMs);
-    const title = await page.title();
-    const box = await page.locator('#canvas').boundingBox();
-    const toPage = (x, y) => ({
-      x: box.x + (Number(x) / kDesign.width) * box.width,
-      y: box.y + (1 - Number(y) / kDesign.height) * box.height,
-    });
-    const touch = async (type, x, y, aside = 0) => {
-      const at = toPage(x, y);
-      const points = type === 'touchEnd' ? [] : [{ x: at.x + aside, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-      const before = await frame();
-      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-      // As in a replay, one frame passes after each touch event.
-      await untilFrame(before + 1);
-    };
-
-    // The tab hidden or shown, as the page sees it.
-    const setHidden = (hidden) =>
-      page.evaluate((h) => {
-        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, hidden);
-
+    const { page, player, events, errors: pageErrors } = await openGame(context, site, { init: stubWakeLock });
+    const firstFrameMs = await player.read('window.makeoverStats.firstFrameMs');
+    const title = await player.read('document.title');
+    const phone = {};
     const fps = {};
-    for (const step of steps) {
-      if (step.op === 'wait' || step.op === 'frames') {
-        const n = step.op === 'wait' ? Math.ceil(Number(step.args[0]) * kFps - 1e-9) : Number(step.args[0]);
-        await untilFrame((await frame()) + n);
-      } else if (step.op === 'down') {
-        await touch('touchStart', ...step.args);
-      } else if (step.op === 'move') {
-        // "move X Y N" is N moves to the same point: a finger rubbing on the spot. A browser
-        // sends no move for a finger that stays put, so every other one is a pixel aside.
-        for (let i = 0; i < Number(step.args[2] ?? 1); i++) await touch('touchMove', step.args[0], step.args[1], i % 2);
-      } else if (step.op === 'up') {
-        await touch('touchEnd', ...step.args);
-      } else if (step.op === 'background' || step.op === 'foreground') {
-        await setHidden(step.op === 'background');
-      } else if (step.op === 'dump') {
-        // The node tree is the desktop program's to write; the browser has nothing to add.
-      } else if (step.op === 'shot') {
-        await page.locator('#canvas').screenshot({ path: path.join(dir, step.args[0]) });
-        fps[step.args[0]] = await page.evaluate(() => window.makeoverFps(1));
-      }
-    }
+    await player.play(steps, {
+      onShot: async (name) => {
+        await page.locator('#canvas').screenshot({ path: path.join(dir, name) });
+        fps[name] = await page.evaluate(() => window.makeoverFps(1));
+      },
+      // Fullscreen, asked for at a tap's end, can move the canvas.
+      afterStep: async (step) => {
+        if (step.op === 'up') await player.place();
+      },
+    });
+    phone.wakeLog = await page.evaluate(() => window.wakeLog);
+    phone.wasm = await page.evaluate(() => {
+      const entry = performance.getEntriesByType('resource').find((r) => /\.wasm$/.test(r.name));
+      return entry && { encoded: entry.encodedBodySize, decoded: entry.decodedBodySize };
+    });
+    // Turned sideways: the note shows beside the picture; upright again, it goes.
+    const turned = { width: kPhone.viewport.height, height: kPhone.viewport.width };
+    await page.setViewportSize(turned);
+    phone.noteSideways = await page.locator('#turn').isVisible();
+    await page.setViewportSize(kPhone.viewport);
+    phone.noteUpright = await page.locator('#turn').isVisible();
+    await player.place();
     const sizes = await page.evaluate(() =>
       performance.getEntriesByType('resource').map((r) => [r.name.split('/').pop(), r.encodedBodySize]),
     );
@@ -231,9 +205,9 @@ async function browserRun(steps, site) {
       for (const [name, p] of Object.entries(all)) result[name] = { browser: await grid(p.browser), reference: await grid(p.reference) };
       return result;
     }, pictures);
-    return { events, pageErrors, grids, title };
+    return { events, pageErrors, grids, title, phone };
   } finally {
-    await browser.close();
+    await context.close();
   }
 }
 
@@ -248,21 +222,45 @@ function spread(a) {
   return a.reduce((s, v) => s + Math.abs(v - mean), 0) / a.length;
 }
 
+const here = path.dirname(fileURLToPath(import.meta.url));
 const script = path.resolve(scriptPath);
-const steps = parseScript(await fs.readFile(script, 'utf8'));
+const steps = parseScript(await fs.readFile(script, 'utf8'), scriptPath);
 const reference = await referenceRun(script);
+// The dress-up stage up to the share of its finished look.
+const dressup = path.join(here, '../../replays/dressup.txt');
+const dressupSteps = parseScript(await fs.readFile(dressup, 'utf8'), dressup);
+const shareSteps = dressupSteps.slice(0, dressupSteps.findIndex((s) => s.op === 'up' && s.args[0] === '60' && s.args[1] === '866') + 1);
+const shareReference = await referenceRun(dressup, 'reference-share');
 const { server, url } = await serveFolder(siteDir);
 let played;
+let withoutWebGL;
 const missing = {};
 try {
-  played = await browserRun(steps, url);
-  missing.WebGL = await messageWith(['--disable-webgl', '--disable-3d-apis'], url);
+  const browser = await launch([...kSoftwareGraphics, kPhoneAutoplay]);
+  try {
+    played = await browserRun(browser, steps, url);
+    played.firstTap = await firstTap(browser, url);
+    if (!process.env.SKIP_SHARE) await checkShare(browser, url, shareSteps, shareReference.events, check);
+    await checkSite(browser, siteDir, url, check);
+  } finally {
+    await browser.close();
+  }
+  withoutWebGL = await playsWith(['--disable-webgl', '--disable-3d-apis'], url);
   // A browser without WebAssembly, as far as the page can tell.
-  missing.WebAssembly = await messageWith(kSoftwareWebGL, url, () => delete window.WebAssembly);
+  missing.WebAssembly = await messageWith(kSoftwareGraphics, url, () => delete window.WebAssembly);
 } finally {
   server.close();
 }
 
+const { phone, firstTap: tap } = played;
+check(tap.before === 'suspended' && tap.after === 'running',
+  `under the phone's autoplay rule the first tap starts the sound (${tap.before}, then ${tap.after})`);
+check(tap.fullscreen, 'the first tap asks for fullscreen');
+check(JSON.stringify(phone.wakeLog) === JSON.stringify(['request', 'release', 'request']),
+  `the screen is kept awake while playing, let go while hidden (${phone.wakeLog})`);
+check(phone.wasm && phone.wasm.encoded < phone.wasm.decoded * 0.5,
+  `the wasm arrives compressed (${phone.wasm?.encoded} bytes for ${phone.wasm?.decoded})`);
+check(phone.noteSideways && !phone.noteUpright, 'a phone held sideways shows the note to turn it upright, and only then');
 check(played.title === "Rosabel's Makeover", `the page's title is the game's name ("${played.title}")`);
 check(played.pageErrors.length === 0, `no script errors on the page ${JSON.stringify(played.pageErrors)}`);
 check(!played.events.some((e) => e.ev === 'error'), 'no engine errors in the trace (a missing asset, say)');
@@ -272,6 +270,7 @@ check(JSON.stringify(got) === JSON.stringify(want), `the same scene changes and 
 check(played.events.length > 0 && played.events.every((e) => Number.isInteger(e.frame) && typeof e.t === 'number' && typeof e.ev === 'string'),
   'every console trace line has frame, t and ev');
 
+check(withoutWebGL, 'the game plays in a browser without WebGL (it draws in software onto a 2D canvas)');
 for (const [what, shown] of Object.entries(missing)) {
   check(shown.text.includes(`needs ${what}`) && !shown.canvasShown, `without ${what} the page says so: "${shown.text}"`);
 }

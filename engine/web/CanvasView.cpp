@@ -1,0 +1,60 @@
+// The screen is premultiplied a8r8g8b8 words; the canvas takes r, g, b, a bytes. Each
+// changed rectangle is converted into a copy of the screen in the canvas's order, and only
+// those rectangles are put on the canvas, which keeps the rest of what it showed.
+#include "engine/web/CanvasView.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/web/PageGlue.h"
+
+namespace engine {
+namespace {
+
+class CanvasView : public RenderView {
+public:
+    explicit CanvasView(Size size)
+        : size_(size),
+          width_(static_cast<int>(size.width)),
+          height_(static_cast<int>(size.height)),
+          device_(makePixmanDevice(width_, height_)),
+          shown_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+        openPageCanvas(width_, height_);
+    }
+    Size visibleSize() const override { return size_; }
+    RenderDevice* device() override { return device_.get(); }
+
+    void present(const std::vector<PixelRect>& changed) override {
+        const ScreenPixels screen = device_->screenPixels();
+        rects_.clear();
+        for (const PixelRect& r : changed) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                const std::uint32_t* from = screen.pixels + static_cast<std::ptrdiff_t>(y) * screen.stride;
+                std::uint32_t* to = shown_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+                // Premultiplied colour is the colour over the page's black: red and blue change
+                // places, and the canvas is opaque.
+                for (int x = r.x0; x < r.x1; ++x) {
+                    const std::uint32_t p = from[x];
+                    to[x] = 0xff000000u | (p & 0x0000ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                }
+            }
+            rects_.insert(rects_.end(), {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        }
+        showOnPageCanvas(shown_.data(), width_, height_, rects_.data(), static_cast<int>(changed.size()));
+    }
+
+private:
+    Size size_;
+    int width_, height_;
+    std::unique_ptr<RenderDevice> device_;
+    // The canvas's pixels as last put on it, bytes r, g, b, a.
+    std::vector<std::uint32_t> shown_;
+    // x, y, width, height of each rectangle put on the canvas.
+    std::vector<int> rects_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderView> makeCanvasView(Size size) { return std::make_unique<CanvasView>(size); }
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// The site as a phone's player meets it: installable, playable offline after one visit, a
+// missing or damaged download told with a button that tries again, a bad request refused
+// while the server goes on.
+import { promises as fs } from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { serveFolder } from '../../scripts/web-serve.mjs';
+import { kPhone, launchProfile } from './chromium.mjs';
+import { openGame } from './game_page.mjs';
+import { kStuckMs } from './touch_player.mjs';
+
+async function stop(server) {
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+}
+
+// A copy of the site to break, served on its own.
+async function siteCopy(siteDir, work, name) {
+  const copy = path.join(work, name);
+  await fs.cp(siteDir, copy, { recursive: true });
+  return copy;
+}
+
+const dataFiles = async (dir) => (await fs.readdir(dir)).filter((f) => /^makeover\.[0-9a-f]+\.data/.test(f));
+
+// Serves the folder, opens its page on a phone and waits for the page's message; then
+// body(page, shown) with what the message shows.
+async function withMessage(browser, dir, body) {
+  const { server, url } = await serveFolder(dir);
+  const context = await browser.newContext(kPhone);
+  try {
+    const page = await context.newPage();
+    await page.goto(`${url}index.html`);
+    await page.locator('#message').waitFor({ state: 'visible', timeout: kStuckMs });
+    await body(page, {
+      text: await page.locator('#message-text').textContent(),
+      retry: await page.locator('#retry').isVisible(),
+      canvasShown: await page.locator('#canvas').isVisible(),
+    });
+  } finally {
+    await context.close();
+    await stop(server);
+  }
+}
+
+// One visit in a player's profile; then the installability Chromium reports, and the title
+// once the server is gone and the network off.
+async function checkInstallAndOffline(siteDir, work, check) {
+  const { server, url } = await serveFolder(siteDir);
+  let serving = true;
+  const context = await launchProfile(path.join(work, 'profile'), [], kPhone);
+  try {
+    const game = await openGame(context, url, { query: '' });
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kStuckMs, polling: 20 });
+    const cdp = await context.newCDPSession(game.page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `the site installs: no installability errors ${JSON.stringify(installabilityErrors)}`);
+    const { errors: manifestErrors } = await cdp.send('Page.getAppManifest');
+    check(manifestErrors.length === 0, `the manifest reads without errors ${JSON.stringify(manifestErrors)}`);
+    // Every file must have been kept before the network goes.
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await stop(server);
+    serving = false;
+    await context.setOffline(true);
+    await game.page.reload();
+    await game.player.untilFrame(60);
+    check(!(await game.page.locator('#message').isVisible()) && (await game.page.title()) === "Rosabel's Makeover",
+      'after one visit the title comes up with the server gone and the network off');
+    check(game.errors.length === 0, `no script errors on the page offline ${JSON.stringify(game.errors)}`);
+  } finally {
+    await context.close();
+    if (serving) await stop(server);
+  }
+}
+
+// The data pack missing from the server: the message and its button; once the file is back,
+// the button starts the game.
+async function checkMissingPack(browser, siteDir, work, check) {
+  const copy = await siteCopy(siteDir, work, 'missing-pack');
+  const aside = path.join(work, 'pack-aside');
+  await fs.mkdir(aside);
+  for (const f of await dataFiles(copy)) await fs.rename(path.join(copy, f), path.join(aside, f));
+  await withMessage(browser, copy, async (page, shown) => {
+    check(shown.text.includes('could not send part of the game (error 404)') && shown.retry && !shown.canvasShown,
+      `without its data pack the page says so, with a button: "${shown.text}"`);
+    for (const f of await fs.readdir(aside)) await fs.rename(path.join(aside, f), path.join(copy, f));
+    await page.locator('#retry').tap();
+    await page.waitForFunction(() => window.makeoverStats && window.makeoverStats.lastFrame >= 30, null, { timeout: kStuckMs, polling: 20 });
+    check(!(await page.locator('#message').isVisible()) && (await page.locator('#canvas').isVisible()),
+      'once the pack is back, the button starts the game');
+  });
+}
+
+// A pack whose manifest is blanked (its size unchanged): refused as the desktop refuses it.
+async function checkPackWithoutManifest(browser, siteDir, work, check) {
+  const copy = await siteCopy(siteDir, work, 'damaged-pack');
+  const [program] = (await fs.readdir(copy)).filter((f) => /^makeover\.[0-9a-f]+\.js$/.test(f));
+  const where = /"filename":"\/assets\/asset-pack\.txt","start":(\d+),"end":(\d+)/.exec(await fs.readFile(path.join(copy, program), 'utf8'));
+  const data = (await dataFiles(copy)).find((f) => f.endsWith('.data'));
+  for (const f of await dataFiles(copy)) if (f !== data) await fs.rm(path.join(copy, f));
+  const bytes = await fs.readFile(path.join(copy, data));
+  bytes.fill(0x20, Number(where[1]), Number(where[2]));
+  await fs.writeFile(path.join(copy, data), bytes);
+  await withMessage(browser, copy, async (page, shown) => {
+    check(shown.text.includes('arrived damaged') && shown.retry, `a pack without its manifest is refused: "${shown.text}"`);
+  });
+}
+
+// A request line the server cannot decode, then the page from the same server.
+async function checkBadRequest(url, check) {
+  const { port } = new URL(url);
+  const status = await new Promise((resolve, reject) => {
+    const socket = net.connect(Number(port), '127.0.0.1', () => socket.write('GET /% HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n'));
+    let text = '';
+    socket.on('data', (d) => {
+      text += d;
+    });
+    socket.on('end', () => resolve(/^HTTP\/1\.1 (\d+)/.exec(text)?.[1]));
+    socket.on('error', reject);
+  });
+  const next = await fetch(`${url}index.html`);
+  check(status === '400' && next.status === 200, `a malformed request gets ${status}, the next one ${next.status}`);
+}
+
+export async function checkSite(browser, siteDir, url, check) {
+  const work = await fs.mkdtemp(path.join(os.tmpdir(), 'makeover-site-'));
+  try {
+    await checkBadRequest(url, check);
+    await checkInstallAndOffline(siteDir, work, check);
+    await checkMissingPack(browser, siteDir, work, check);
+    await checkPackWithoutManifest(browser, siteDir, work, check);
+  } finally {
+    await fs.rm(work, { recursive: true, force: true });
+  }
+}

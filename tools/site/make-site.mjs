@@ -1,0 +1,113 @@
+// Makes the browser version's site folder from the program and the page: every file but the
+// page itself and its service worker is named by its content's hash (so a name never
+// changes meaning and can be cached for good), the page and the service worker are told the
+// names, and each file that compresses gets .gz and .br copies beside it.
+//   node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ICON_DIR
+import { createHash } from 'node:crypto';
+import { promises as fs } from 'node:fs';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import zlib from 'node:zlib';
+
+const [siteDir, pageDir, programDir, iconDir] = process.argv.slice(2);
+if (!iconDir) {
+  console.error('usage: node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ICON_DIR');
+  process.exit(2);
+}
+
+const kName = "Rosabel's Makeover";
+const kShortName = "Rosabel's";
+// The loading screen's pink on the page's black.
+const kThemeColour = '#ff69b4';
+const kBackgroundColour = '#000000';
+// The files the page downloads itself, with progress, before the program starts.
+const kProgram = ['makeover.js', 'makeover.wasm', 'makeover.data'];
+const kPage = ['page.css', 'download.js', 'phone.js', 'share.js', 'page.js'];
+const kIcons = { 'icon-192.png': 'makeover_icon_192.png', 'icon-512.png': 'makeover_icon_512.png' };
+const kCompressed = new Set(['.html', '.js', '.css', '.wasm', '.data', '.webmanifest']);
+// Brotli's best setting takes seconds a megabyte; the pack of PNG and mp3 gains little from it.
+const kBestBrotliUpTo = 2 * 1024 * 1024;
+
+const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// name -> { url, bytes }
+const files = new Map();
+function add(name, bytes) {
+  const ext = path.extname(name);
+  const url = `${path.basename(name, ext)}.${hashOf(bytes).slice(0, 12)}${ext}`;
+  files.set(name, { url, bytes });
+  return url;
+}
+
+// Replaces each {{name}} in the text; every one must be known.
+function fill(text, values, what) {
+  return text.replace(/\{\{([^}]+)\}\}/g, (_, key) => {
+    if (!(key in values)) throw new Error(`${what}: nothing to put for {{${key}}}`);
+    return values[key];
+  });
+}
+
+for (const name of kProgram) add(name, await fs.readFile(path.join(programDir, name)));
+for (const name of kPage) add(name, await fs.readFile(path.join(pageDir, name)));
+for (const [name, source] of Object.entries(kIcons)) add(name, await fs.readFile(path.join(iconDir, source)));
+
+const manifest = {
+  id: './',
+  name: kName,
+  short_name: kShortName,
+  description: 'A makeover game for a phone held upright.',
+  start_url: './',
+  scope: './',
+  display: 'fullscreen',
+  display_override: ['fullscreen', 'standalone'],
+  orientation: 'portrait',
+  theme_color: kThemeColour,
+  background_color: kBackgroundColour,
+  icons: [
+    { src: files.get('icon-192.png').url, sizes: '192x192', type: 'image/png', purpose: 'any' },
+    { src: files.get('icon-512.png').url, sizes: '512x512', type: 'image/png', purpose: 'any' },
+  ],
+};
+add('manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`));
+
+// One build is all of its files: the hash of their names.
+const build = hashOf([...files.values()].map((f) => f.url).sort().join('\n')).slice(0, 16);
+const downloads = Object.fromEntries(kProgram.map((n) => [n, { url: files.get(n).url, size: files.get(n).bytes.length }]));
+const names = Object.fromEntries([...files].map(([name, f]) => [name, f.url]));
+const index = fill(await fs.readFile(path.join(pageDir, 'index.html'), 'utf8'), {
+  ...names,
+  'theme-colour': kThemeColour,
+  // Inside a script element: "<" is escaped so no text can end it.
+  build: JSON.stringify({ build, downloads }).replace(/</g, '\\u003c'),
+}, 'index.html');
+const worker = fill(await fs.readFile(path.join(pageDir, 'service-worker.js'), 'utf8'), {
+  build: JSON.stringify(build),
+  files: JSON.stringify(['./', ...[...files.values()].map((f) => f.url).sort()]),
+}, 'service-worker.js');
+
+const site = new Map([...[...files.values()].map((f) => [f.url, f.bytes]),
+  ['index.html', Buffer.from(index)], ['sw.js', Buffer.from(worker)]]);
+
+const gzip = promisify(zlib.gzip);
+const brotli = promisify(zlib.brotliCompress);
+async function compressed(bytes) {
+  const quality = bytes.length <= kBestBrotliUpTo ? 11 : 9;
+  const { BROTLI_PARAM_QUALITY, BROTLI_PARAM_SIZE_HINT, BROTLI_PARAM_LGWIN } = zlib.constants;
+  return Promise.all([
+    gzip(bytes, { level: 9 }).then((b) => ['.gz', b]),
+    brotli(bytes, { params: { [BROTLI_PARAM_QUALITY]: quality, [BROTLI_PARAM_SIZE_HINT]: bytes.length, [BROTLI_PARAM_LGWIN]: 24 } })
+      .then((b) => ['.br', b]),
+  ]);
+}
+
+// A fresh folder each time: no file of an earlier build stays beside this one.
+await fs.rm(siteDir, { recursive: true, force: true });
+await fs.mkdir(siteDir, { recursive: true });
+await Promise.all([...site].map(async ([url, bytes]) => {
+  await fs.writeFile(path.join(siteDir, url), bytes);
+  if (!kCompressed.has(path.extname(url))) return;
+  for (const [suffix, copy] of await compressed(bytes)) {
+    if (copy.length < bytes.length) await fs.writeFile(path.join(siteDir, url + suffix), copy);
+  }
+}));
+console.log(`site ${build}: ${site.size} files in ${siteDir}`);
