@@ -17,17 +17,12 @@ namespace {
 Engine* g_current = nullptr;
 std::unique_ptr<Application> g_app;
 SurfaceAttributes g_surface;
-
-ViewFactory viewsOf(const EngineOptions& options) {
-    if (options.viewFactory) return options.viewFactory;
-    return [](const std::string&, Size size) { return makeOffscreenView(size); };
-}
 }  // namespace
 
 Engine::Engine(EngineOptions options)
     : log_(trace_),
       textures_(options.assetDir),
-      renderer_(textures_, viewsOf(options), options.visibleSize, options.showDamage),
+      renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage),
       previous_(g_current) {
     g_current = this;
     trace_.setRecording(options.recordTrace);

@@ -25,8 +25,8 @@ struct EngineOptions {
     // Visible size in points of the view the backend creates.
     Size visibleSize = kDesignSize;
     std::string assetDir;
-    // Makes the drawing surface; offscreen when unset.
-    ViewFactory viewFactory;
+    // Makes the drawing surface: offscreen (the headless backend's) unless another is set.
+    ViewFactory viewFactory = [](const std::string&, Size size) { return makeOffscreenView(size); };
     // Plays sound; silent when unset.
     std::unique_ptr<AudioDevice> audioDevice;
     // Ads and sharing; the desktop stand-in when unset.

@@ -6,7 +6,7 @@ if(NOT EXISTS "${MAKEOVER_WEB_ASSETS}/Main_BG.png")
 endif()
 
 add_executable(makeover app/web_main.cpp)
-target_link_libraries(makeover PRIVATE makeover_game)
+target_link_libraries(makeover PRIVATE makeover_game makeover_web)
 makeover_warnings(makeover)
 set(page_library "${CMAKE_CURRENT_SOURCE_DIR}/engine/web/page_library.js")
 target_link_options(makeover PRIVATE

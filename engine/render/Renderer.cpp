@@ -19,7 +19,10 @@ void Renderer::dropView() {
     view_.reset();
 }
 
-std::unique_ptr<View> Renderer::createView(const std::string& title) { return factory_(title, defaultSize_); }
+std::unique_ptr<View> Renderer::createView(const std::string& title) {
+    if (!factory_) return nullptr;
+    return factory_(title, defaultSize_);
+}
 
 void Renderer::setView(std::unique_ptr<View> view) {
     auto* rv = dynamic_cast<RenderView*>(view.get());
