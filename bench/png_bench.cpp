@@ -17,33 +17,35 @@
 namespace {
 
 // The title screen as drawn after a second of play.
-SDL_Surface* titleScreen() {
+engine::Picture titleScreen() {
     resetGlobals();
     engine::EngineOptions options;
     options.assetDir = MAKEOVER_BENCH_ASSET_DIR;
     engine::Engine game(std::move(options));
     gameEntryHook();
     for (int i = 0; i < 60; ++i) game.frame(1.0 / 60);
-    SDL_Surface* shot = game.captureScreen();
+    engine::Picture shot = game.captureScreen();
     engine::Application::install(nullptr);
     return shot;
 }
 
 // The argument "writer": 0 SDL_image's IMG_SavePNG_RW into memory, 1 engine::encodePng.
 void BM_ScreenToPng(benchmark::State& state) {
-    SDL_Surface* shot = titleScreen();
-    if (!shot) {
+    engine::Picture shot = titleScreen();
+    if (shot.empty()) {
         state.SkipWithError("no screen");
         return;
     }
-    const engine::RgbaImage image{static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h,
-                                  static_cast<std::size_t>(shot->pitch)};
+    const engine::RgbaImage image{shot.rgba.data(), shot.width, shot.height, shot.pitch()};
+    // SDL_image writes from a surface over the same pixels.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.width, shot.height, 32,
+                                                              static_cast<int>(shot.pitch()), SDL_PIXELFORMAT_ABGR8888);
     std::vector<std::uint8_t> room(16 << 20);
     std::size_t bytes = 0;
     for (auto _ : state) {
         if (state.range(0) == 0) {
             SDL_RWops* rw = SDL_RWFromMem(room.data(), static_cast<int>(room.size()));
-            IMG_SavePNG_RW(shot, rw, 0);
+            IMG_SavePNG_RW(surface, rw, 0);
             bytes = static_cast<std::size_t>(SDL_RWtell(rw));
             SDL_RWclose(rw);
         } else {
@@ -53,7 +55,7 @@ void BM_ScreenToPng(benchmark::State& state) {
         }
     }
     state.counters["png_bytes"] = static_cast<double>(bytes);
-    SDL_FreeSurface(shot);
+    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_ScreenToPng)->ArgName("writer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

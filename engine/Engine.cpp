@@ -100,14 +100,12 @@ FrameDraw Engine::scenes() {
 void Engine::render() { renderer_.render(scenes()); }
 
 bool Engine::writeScreenshot(const std::string& path, std::string& error) {
-    SDL_Surface* shot = captureScreen();
-    if (!shot) {
+    const Picture shot = captureScreen();
+    if (shot.empty()) {
         error = "cannot write " + path + ": the screen could not be read";
         return false;
     }
-    const std::vector<std::uint8_t> png = encodePng(
-        {static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, static_cast<std::size_t>(shot->pitch)});
-    SDL_FreeSurface(shot);
+    const std::vector<std::uint8_t> png = encodePng({shot.rgba.data(), shot.width, shot.height, shot.pitch()});
     if (png.empty()) {
         error = "cannot write " + path + ": the picture could not be encoded";
         return false;
@@ -115,7 +113,7 @@ bool Engine::writeScreenshot(const std::string& path, std::string& error) {
     return writeWholeFile(path, png.data(), png.size(), WriteMode::Replace, error) == WriteResult::Written;
 }
 
-SDL_Surface* Engine::captureScreen() { return renderer_.capture(scenes()); }
+Picture Engine::captureScreen() { return renderer_.capture(scenes()); }
 
 void Engine::enterBackground() {
     inBackground_ = true;

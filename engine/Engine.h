@@ -90,8 +90,8 @@ public:
     // Draws and writes the frame as a PNG file; false, with the reason in error, when the
     // screen cannot be read or the file cannot be written whole (nothing is left of it then).
     bool writeScreenshot(const std::string& path, std::string& error);
-    // Draws and returns a copy of the frame (RGBA) that the caller frees; null without a view.
-    SDL_Surface* captureScreen();
+    // Draws and reads the frame back; an empty picture without a view.
+    Picture captureScreen();
 
     // Lifecycle events from the host, forwarded to the application. Entering the
     // background cancels the touches in progress and drops input until the foreground.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,24 +47,18 @@ const std::map<std::string, std::string> kMayTouch = {
 // glows fading out at the edge stay below it.
 constexpr Uint8 kSolid = 96;
 
-// The edges of the image that carry solid paint.
-std::string touchedEdges(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    const auto alpha = [s](int x, int y) {
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b, &a);
-        return a;
-    };
+// The edges of a w x h image that carry solid paint; alpha(x, y) reads a pixel's, from the
+// top left.
+std::string touchedEdges(int w, int h, const std::function<Uint8(int x, int y)>& alpha) {
     bool top = false, bottom = false, left = false, right = false;
-    for (int x = 0; x < s->w; ++x) {
+    for (int x = 0; x < w; ++x) {
         top = top || alpha(x, 0) >= kSolid;
-        bottom = bottom || alpha(x, s->h - 1) >= kSolid;
+        bottom = bottom || alpha(x, h - 1) >= kSolid;
     }
-    for (int y = 0; y < s->h; ++y) {
+    for (int y = 0; y < h; ++y) {
         left = left || alpha(0, y) >= kSolid;
-        right = right || alpha(s->w - 1, y) >= kSolid;
+        right = right || alpha(w - 1, y) >= kSolid;
     }
-    SDL_UnlockSurface(s);
     std::string edges;
     if (top) edges += 't';
     if (bottom) edges += 'b';
@@ -95,7 +90,8 @@ TEST(AssetEdges, NoImageIsCutOffByItsBox) {
         const auto allowed = kMayTouch.find(name);
         const std::string may = allowed == kMayTouch.end() ? "" : allowed->second;
         std::string cut;
-        for (char edge : touchedEdges(image->surface())) {
+        const auto alpha = [&image](int x, int y) { return image->pixel(x, y).a; };
+        for (char edge : touchedEdges(image->width(), image->height(), alpha)) {
             if (may.find(edge) == std::string::npos) cut += edge;
         }
         EXPECT_EQ(cut, "") << name << " touches edges it should keep clear";
@@ -116,12 +112,17 @@ TEST(AssetEdges, ADiscCutByTheTopEdgeIsSeenAndOneInsideIsNot) {
             }
         }
     };
+    const auto alpha = [s](int x, int y) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b, &a);
+        return a;
+    };
     disc(20, 4, 10);
-    EXPECT_EQ(touchedEdges(s), "t");
+    EXPECT_EQ(touchedEdges(s->w, s->h, alpha), "t");
     disc(20, 15, 10);
-    EXPECT_EQ(touchedEdges(s), "");
+    EXPECT_EQ(touchedEdges(s->w, s->h, alpha), "");
     disc(35, 25, 10);
-    EXPECT_EQ(touchedEdges(s), "br");
+    EXPECT_EQ(touchedEdges(s->w, s->h, alpha), "br");
     SDL_FreeSurface(s);
 }
 

@@ -2,7 +2,10 @@
 // the canvas shown on screen, and the renderer state around canvas drawing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/Engine.h"
+#include "engine/render/sdl/SdlDevice.h"
 #include "platform/Canvas.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
@@ -180,7 +183,7 @@ TEST_F(CanvasTest, RendererTargetClipAndScaleComeBackAfterCanvasWork) {
     ASSERT_NE(engine_->renderer().view(), nullptr);
     // The rest is about an SDL renderer's state, as the window's GPU renderer has it.
     engine_->director().setView(makeSdlOffscreenView({kW, kH}));
-    SDL_Renderer* r = engine_->renderer().device()->sdlRenderer();
+    SDL_Renderer* r = sdlRendererOf(*engine_->renderer().device());
     ASSERT_NE(r, nullptr);
     SDL_RenderSetLogicalSize(r, kW / 2, kH / 2);
     const SDL_Rect clip{5, 6, 30, 40};

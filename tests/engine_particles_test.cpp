@@ -3,6 +3,7 @@
 // emitter a bad file gives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <string>
@@ -61,7 +62,7 @@ protected:
         for (int i = 0; i < n; ++i) engine_->frame(Trace::kFrameSeconds);
     }
     // The screen's bytes, top row first.
-    std::vector<Uint8> screen() { return captureScreen(*engine_).rgba; }
+    std::vector<std::uint8_t> screen() { return captureScreen(*engine_).rgba; }
 
     TempAssets assets_;
     std::unique_ptr<Engine> engine_;
@@ -155,7 +156,7 @@ TEST_F(EmitterTest, SameDefinitionGivesTheSamePictureEveryRunAndParticlesRideThe
     ParticleEmitter* e = add("spray.plist", kSpray);
     e->setPosition(50, 100);
     frames(45);
-    const std::vector<Uint8> first = screen();
+    const std::vector<std::uint8_t> first = screen();
     int tinted = 0;
     for (std::size_t i = 0; i < first.size(); i += 4) {
         if (first[i] > 0) {
@@ -168,7 +169,7 @@ TEST_F(EmitterTest, SameDefinitionGivesTheSamePictureEveryRunAndParticlesRideThe
 
     // Moving the emitter carries its particles along: the picture shifts by 100 points.
     e->setPosition(150, 100);
-    const std::vector<Uint8> moved = screen();
+    const std::vector<std::uint8_t> moved = screen();
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 100; ++x) {
             ASSERT_EQ(first[(y * 200 + x) * 4], moved[(y * 200 + x + 100) * 4]) << x << "," << y;

@@ -36,19 +36,19 @@ TEST(RendererCopies, AreForgottenWhenTheViewIsReplacedAndWhenTheEngineEnds) {
     ASSERT_TRUE(dot);
 
     engine->render();
-    const SDL_Renderer* first = engine->renderer().device()->sdlRenderer();
-    ASSERT_TRUE(dot->uploadedTo(first));
+    const RenderDevice* first = engine->renderer().device();
+    ASSERT_TRUE(dot->deviceCopy(first));
 
     director.setView(director.createView("second"));
-    EXPECT_FALSE(dot->uploadedTo(first));
-    const SDL_Renderer* second = engine->renderer().device()->sdlRenderer();
-    EXPECT_FALSE(dot->uploadedTo(second)) << "a copy on a freed renderer taken for the new one";
+    EXPECT_FALSE(dot->deviceCopy(first));
+    const RenderDevice* second = engine->renderer().device();
+    EXPECT_FALSE(dot->deviceCopy(second)) << "a copy on a freed renderer taken for the new one";
 
     EXPECT_TRUE(same(captureScreen(*engine).at(40, 40), kGreen));
-    EXPECT_TRUE(dot->uploadedTo(second));
+    EXPECT_TRUE(dot->deviceCopy(second));
 
     engine.reset();
-    EXPECT_FALSE(dot->uploadedTo(second));
+    EXPECT_FALSE(dot->deviceCopy(second));
 }
 
 // Drawn in software, an image keeps only its premultiplied copy; its pixels still read
@@ -69,10 +69,10 @@ TEST(DecodedCopies, SoftwareDrawingKeepsOneCopyThatStillReadsAndUploads) {
     director.runWithScene(std::move(scene));
     const std::shared_ptr<Texture> patch = engine.textures().get("patch.png");
     ASSERT_TRUE(patch);
-    ASSERT_NE(patch->surface(), nullptr);
+    ASSERT_NE(patch->straight().pixels, nullptr);
     engine.render();
 
-    EXPECT_EQ(patch->surface(), nullptr) << "the decoded surface is kept beside the premultiplied copy";
+    EXPECT_EQ(patch->straight().pixels, nullptr) << "the decoded pixels are kept beside the premultiplied copy";
     EXPECT_EQ(patch->bytes(), 20u * 10u * 4u);
     const Color4B read = patch->pixel(7, 3);
     EXPECT_EQ(read.a, 128);

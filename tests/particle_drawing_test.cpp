@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/ImageDecode.h"
 #include "engine/render/Texture.h"
 #include "engine/render/pixman/ParticleImages.h"
 #include "platform/ParticleEmitter.h"
@@ -126,7 +127,7 @@ std::unique_ptr<Texture> paintedTexture(int w, int h, Paint paint) {
             row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
         }
     }
-    return std::make_unique<Texture>(s);
+    return std::make_unique<Texture>(decodedImageOf(s));
 }
 
 Color4B softDisc(double x, double y, double radius) {

@@ -3,7 +3,8 @@
 // erase cleared it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "platform/Sprite.h"
@@ -31,21 +32,20 @@ TEST(ScreenCapture, HoldsEveryPixelOfTheScreenStraight) {
     hole->setOpacity(100);
     director.runWithScene(std::move(scene));
 
-    SDL_Surface* shot = engine.captureScreen();
-    ASSERT_NE(shot, nullptr);
+    const Picture shot = engine.captureScreen();
+    ASSERT_FALSE(shot.empty());
     RenderDevice& device = *engine.renderer().device();
     int opaque = 0, seeThrough = 0;
     for (int y = 0; y < 64; ++y) {
-        const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+        const std::uint8_t* row = shot.rgba.data() + std::size_t(y) * shot.pitch();
         for (int x = 0; x < 64; ++x) {
             const Color4B want = device.readPixel(device.screen(), x, y);
-            const Uint8* got = row + 4 * x;
+            const std::uint8_t* got = row + 4 * x;
             ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b && got[3] == want.a)
                 << "pixel (" << x << ", " << y << ")";
             (want.a == 255 ? opaque : seeThrough) += 1;
         }
     }
-    SDL_FreeSurface(shot);
     EXPECT_GT(opaque, 0);
     EXPECT_GT(seeThrough, 0) << "the erase left no see-through pixel to compare";
 }

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -140,7 +141,7 @@ TEST(SharePicture, ANameAlreadyTakenByAFileOrALinkIsLeftAsItIs) {
     const fs::path folder = dir / "pictures";
     fs::create_directory(folder);
     const std::time_t when = 1'800'000'000;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ABGR8888);
+    const Picture picture{4, 3, std::vector<std::uint8_t>(4 * 3 * 4)};
     std::string error;
     const fs::path firstPath = saveSharePicture(picture, folder.string(), when, error);
     ASSERT_FALSE(firstPath.empty()) << error;
@@ -151,7 +152,6 @@ TEST(SharePicture, ANameAlreadyTakenByAFileOrALinkIsLeftAsItIs) {
     fs::create_symlink(dir / "elsewhere.txt", folder / (stem + "-2.png"));
 
     const fs::path third = saveSharePicture(picture, folder.string(), when, error);
-    SDL_FreeSurface(picture);
     EXPECT_EQ(third, folder / (stem + "-3.png")) << error;
     EXPECT_EQ(fileContents(firstPath), "an earlier picture");
     EXPECT_FALSE(fs::exists(dir / "elsewhere.txt"));
@@ -163,10 +163,9 @@ TEST(SharePicture, ANameAlreadyTakenByAFileOrALinkIsLeftAsItIs) {
 TEST(SharePicture, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
     const fs::path dir = freshScratchDir("share_blocked");
     std::ofstream(dir / "a file") << "in the way";
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ABGR8888);
+    const Picture picture{4, 3, std::vector<std::uint8_t>(4 * 3 * 4)};
     std::string error;
     EXPECT_EQ(saveSharePicture(picture, (dir / "a file" / "pictures").string(), 0, error), "");
-    SDL_FreeSurface(picture);
     EXPECT_NE(error.find("a file/pictures"), std::string::npos) << error;
     EXPECT_EQ(fileContents(dir / "a file"), "in the way");
 }

@@ -42,13 +42,12 @@ void DesktopBridge::socialShare(const std::string& title, const std::string& lin
     const std::vector<std::string> args{title, link, text, extra, image};
     trace_.emit("share", {{"args", args}});
     if (!keepPicture_ || !capture_) return;
-    SDL_Surface* picture = capture_();
-    if (!picture) {
+    const Picture picture = capture_();
+    if (picture.empty()) {
         logError("share picture not kept: the screen could not be read");
         return;
     }
     keepPicture_(picture, args);
-    SDL_FreeSurface(picture);
 }
 
 }  // namespace engine

@@ -2,22 +2,21 @@
 // share hands the picture on screen to what keeps it (a folder, the page's share sheet).
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "platform/Bridge.h"
 
 namespace engine {
 
 class Trace;
 
-// Draws the screen as it is now and returns a copy the caller frees; null when there is none.
-using ScreenCapture = std::function<SDL_Surface*()>;
-// Takes the screen at a share (RGBA, the caller frees it) with the share's five strings.
-using SharePictureSink = std::function<void(SDL_Surface* picture, const std::vector<std::string>& args)>;
+// Draws the screen as it is now and reads it back; an empty picture when there is none.
+using ScreenCapture = std::function<Picture()>;
+// Takes the screen at a share with the share's five strings.
+using SharePictureSink = std::function<void(const Picture& picture, const std::vector<std::string>& args)>;
 
 class DesktopBridge : public Bridge {
 public:

@@ -50,15 +50,15 @@ std::string sharePictureFolder(bool window) {
     return home ? home : "";
 }
 
-std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, std::time_t when, std::string& error) {
+std::string saveSharePicture(const Picture& picture, const std::string& folder, std::time_t when, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot make " + folder + ": " + ec.message();
         return {};
     }
-    const std::vector<std::uint8_t> png = encodePng({static_cast<const std::uint8_t*>(picture->pixels), picture->w,
-                                                     picture->h, static_cast<std::size_t>(picture->pitch)});
+    const std::vector<std::uint8_t> png =
+        encodePng({picture.rgba.data(), picture.width, picture.height, picture.pitch()});
     if (png.empty()) {
         error = "the picture could not be encoded";
         return {};
@@ -81,7 +81,7 @@ std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, st
 }
 
 SharePictureSink sharePicturesSavedIn(std::string folder) {
-    return [folder = std::move(folder)](SDL_Surface* picture, const std::vector<std::string>&) {
+    return [folder = std::move(folder)](const Picture& picture, const std::vector<std::string>&) {
         std::string error;
         const std::string path = saveSharePicture(picture, folder, std::time(nullptr), error);
         if (path.empty()) {

@@ -2,8 +2,6 @@
 // kept as a PNG in the player's pictures folder.
 #pragma once
 
-#include <SDL.h>
-
 #include <ctime>
 #include <string>
 
@@ -16,11 +14,11 @@ namespace engine {
 // (`xdg-user-dir PICTURES`, else the home folder) and a headless run saves nothing.
 std::string sharePictureFolder(bool window);
 
-// Writes the picture (SDL_PIXELFORMAT_ABGR8888) as a new PNG in the folder (made when
+// Writes the picture as a new PNG in the folder (made when
 // missing), named by the local date and time `when`; a name already taken, by a file or a
 // link, gets a number instead of being written over. Returns the file's path, or empty with
 // the reason in `error`; a picture that cannot be written whole leaves no file.
-std::string saveSharePicture(SDL_Surface* picture, const std::string& folder, std::time_t when, std::string& error);
+std::string saveSharePicture(const Picture& picture, const std::string& folder, std::time_t when, std::string& error);
 
 // Keeps each share's picture as a new file in the folder (saveSharePicture), with a line in
 // the log saying where, or why not.

@@ -1,6 +1,9 @@
 // Headless drawing surfaces: the software screen, or an RGBA surface drawn by SDL's
 // software renderer.
+#include <SDL.h>
+
 #include "engine/render/RenderView.h"
+#include "engine/render/sdl/SdlDevice.h"
 
 #include "platform/Log.h"
 

@@ -2,6 +2,8 @@
 // drawn into, shown as a node with source-alpha blending.
 #include "platform/Canvas.h"
 
+#include <SDL.h>
+
 #include "engine/Engine.h"
 #include "engine/render/RenderContext.h"
 #include "platform/Log.h"

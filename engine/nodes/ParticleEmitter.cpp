@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/nodes/ParticleDefinition.h"
 #include "engine/nodes/SeededRandom.h"
+#include "engine/render/ImageDecode.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 #include "platform/Log.h"
@@ -42,7 +43,7 @@ std::shared_ptr<Texture> makeDot() {
             row[x] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(edge * 255.f));
         }
     }
-    return std::make_shared<Texture>(s);
+    return std::make_shared<Texture>(decodedImageOf(s));
 }
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }

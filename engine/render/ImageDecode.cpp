@@ -84,4 +84,31 @@ SDL_Surface* loadImageFile(const std::string& path) {
     return decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+namespace {
+
+// Pixels SDL decoded, freed with the surface.
+class SurfaceImage : public DecodedImage {
+public:
+    explicit SurfaceImage(SDL_Surface* surface) : surface_(surface) {}
+    ~SurfaceImage() override { SDL_FreeSurface(surface_); }
+    SurfaceImage(const SurfaceImage&) = delete;
+    SurfaceImage& operator=(const SurfaceImage&) = delete;
+
+    int width() const override { return surface_->w; }
+    int height() const override { return surface_->h; }
+    StraightPixels pixels() const override {
+        return {static_cast<const std::uint8_t*>(surface_->pixels), surface_->pitch};
+    }
+    std::size_t bytes() const override {
+        return static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
+}  // namespace
+
+std::unique_ptr<DecodedImage> decodedImageOf(SDL_Surface* rgba) { return std::make_unique<SurfaceImage>(rgba); }
+
 }  // namespace engine

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -20,5 +23,9 @@ SDL_Surface* decodeImage(SDL_RWops* src);
 // Reads and decodes the image file at path, a regular file only (a folder, a device or a
 // pipe is refused without being read); null with the reason in SDL_GetError when it cannot.
 SDL_Surface* loadImageFile(const std::string& path);
+
+// A texture's decoded pixels from an RGBA surface (SDL_PIXELFORMAT_ABGR8888), which it takes
+// over and frees.
+std::unique_ptr<DecodedImage> decodedImageOf(SDL_Surface* rgba);
 
 }  // namespace engine

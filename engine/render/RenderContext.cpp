@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
@@ -19,7 +20,7 @@ BlendMode toMode(BlendFunc f) {
 
 bool isErase(BlendFunc f) { return f.src == BlendFactor::Zero && f.dst == BlendFactor::Zero; }
 
-Uint8 alphaOf(int opacity) { return static_cast<Uint8>(std::clamp(opacity, 0, 255)); }
+std::uint8_t alphaOf(int opacity) { return static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
 
 }  // namespace
 

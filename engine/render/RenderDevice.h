@@ -2,13 +2,12 @@
 // that display lists are played into, only inside given areas.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/render/DisplayList.h"
+#include "engine/render/Picture.h"
 #include "platform/Node.h"
 
 namespace engine {
@@ -59,15 +58,16 @@ public:
 
     // The screen: what present shows; as large as the view's visible size.
     virtual RenderTarget& screen() = 0;
-    // A new target, fully transparent; null (with the reason in SDL's error) on failure.
+    // A new target, fully transparent; null on failure (with the reason in SDL's error, where
+    // the device draws through SDL).
     virtual std::unique_ptr<RenderTarget> makeTarget(int width, int height) = 0;
     // Draws the list's operations in order into the target, inside the areas only
     // (the whole target when areas is empty).
     virtual void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) = 0;
     // One pixel, straight (not premultiplied) alpha; x, y from the top-left.
     virtual Color4B readPixel(RenderTarget& target, int x, int y) = 0;
-    // The screen as RGBA pixels; the caller frees it.
-    virtual SDL_Surface* capture() = 0;
+    // The screen's pixels read back; empty when they cannot be.
+    virtual Picture capture() = 0;
     // Shows the screen where the device has a display of its own (an SDL renderer); areas
     // are the parts changed since the last present (all when empty). A device that only
     // draws into memory shows nothing: its view copies the pixels out (screenPixels).
@@ -76,8 +76,6 @@ public:
     virtual void flush() {}
     // Forgets what the device made from images (tinted copies, say): images were released.
     virtual void forgetDerivedImages() {}
-    // The SDL renderer behind the device, if it has one.
-    virtual SDL_Renderer* sdlRenderer() { return nullptr; }
     // The screen's pixels in memory where the device draws there (in software); none
     // (null pixels) otherwise.
     virtual ScreenPixels screenPixels() const { return {}; }
@@ -85,10 +83,5 @@ public:
 
 // A device drawing in software with pixman into a screen of its own, in memory.
 std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height);
-
-// A device on an SDL renderer; the screen is a target texture of the given size, or the
-// renderer's own target when that already keeps its pixels (a software surface).
-// The renderer stays the caller's.
-std::unique_ptr<RenderDevice> makeSdlDevice(SDL_Renderer* renderer, int width, int height, bool screenIsTexture);
 
 }  // namespace engine

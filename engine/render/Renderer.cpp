@@ -14,8 +14,8 @@ Renderer::Renderer(TextureCache& textures, ViewFactory factory, Size defaultSize
 Renderer::~Renderer() { dropView(); }
 
 void Renderer::dropView() {
-    // The renderer frees every texture uploaded to it, so the cache forgets its copies first.
-    textures_.dropRendererCopies();
+    // What the view's device made of the images goes before the device.
+    textures_.dropDeviceCopies();
     view_.reset();
 }
 
@@ -114,8 +114,8 @@ void Renderer::render(const FrameDraw& draw) {
     unpresented_.clear();
 }
 
-SDL_Surface* Renderer::capture(const FrameDraw& draw) {
-    if (!drawChanges(draw)) return nullptr;
+Picture Renderer::capture(const FrameDraw& draw) {
+    if (!drawChanges(draw)) return Picture{};
     RenderDevice* d = device();
     d->flush();
     return d->capture();

@@ -60,9 +60,8 @@ public:
     // Draws what changed since the last draw into the view's screen and shows it; a
     // frame where nothing changed draws and shows nothing.
     void render(const FrameDraw& draw);
-    // Draws what changed, then returns a copy of the screen (RGBA) that the caller frees;
-    // null without a view.
-    SDL_Surface* capture(const FrameDraw& draw);
+    // Draws what changed, then reads the screen back; an empty picture without a view.
+    Picture capture(const FrameDraw& draw);
     // The next draw redraws the whole screen.
     void redrawAll() { redrawAll_ = true; }
     const DrawStats& lastDraw() const { return stats_; }

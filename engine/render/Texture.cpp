@@ -1,7 +1,5 @@
-// Image loading through SDL_image, shared by file name.
+// Images loaded once by file name and shared, in the form the drawing device reads.
 #include "engine/render/Texture.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -12,27 +10,26 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Surface* surface)
-    : surface_(surface), width_(surface->w), height_(surface->h), serial_(Engine::current().nextTextureSerial()) {}
+Texture::Texture(std::unique_ptr<DecodedImage> decoded)
+    : decoded_(std::move(decoded)),
+      width_(decoded_->width()),
+      height_(decoded_->height()),
+      serial_(Engine::current().nextTextureSerial()) {}
 
-Texture::~Texture() {
-    if (uploaded_) SDL_DestroyTexture(uploaded_);
-    if (surface_) SDL_FreeSurface(surface_);
+// The device's copy goes before the pixels it was made from.
+Texture::~Texture() { releaseDeviceCopy(); }
+
+void Texture::keepDeviceCopy(const void* device, std::unique_ptr<DeviceCopy> copy) {
+    copy_ = std::move(copy);
+    copyOwner_ = copy_ ? device : nullptr;
 }
 
-SDL_Texture* Texture::forRenderer(SDL_Renderer* renderer) {
-    if (owner_ != renderer) {
-        if (uploaded_) SDL_DestroyTexture(uploaded_);
-        // Software drawing may have taken the image over (a view drawn in software before);
-        // the renderer then gets the straight pixels made back for the upload.
-        SDL_Surface* source = surface_ ? surface_ : straightFromPremultiplied();
-        uploaded_ = source ? SDL_CreateTextureFromSurface(renderer, source) : nullptr;
-        if (source != surface_) SDL_FreeSurface(source);
-        if (uploaded_) SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
-        owner_ = renderer;
-    }
-    return uploaded_;
+void Texture::releaseDeviceCopy() {
+    copy_.reset();
+    copyOwner_ = nullptr;
 }
+
+StraightPixels Texture::straight() const { return decoded_ ? decoded_->pixels() : StraightPixels{}; }
 
 namespace {
 
@@ -48,40 +45,32 @@ Color4B unpremultiplied(std::uint32_t p) {
 
 Color4B Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    if (surface_) {
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    if (decoded_) {
+        const StraightPixels px = decoded_->pixels();
+        const std::uint8_t* p = px.pixels + std::ptrdiff_t(y) * px.pitch + std::ptrdiff_t(x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
     return unpremultiplied(premultipliedPixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                                                 static_cast<std::size_t>(x)]);
 }
 
-SDL_Surface* Texture::straightFromPremultiplied() const {
-    if (premultipliedPixels_.empty()) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return nullptr;
+std::vector<std::uint8_t> Texture::straightCopy() const {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    std::uint8_t* to = out.data();
     for (int y = 0; y < height_; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width_; ++x, to += 4) {
             const Color4B c = pixel(x, y);
-            row[4 * x] = c.r;
-            row[4 * x + 1] = c.g;
-            row[4 * x + 2] = c.b;
-            row[4 * x + 3] = c.a;
+            to[0] = c.r;
+            to[1] = c.g;
+            to[2] = c.b;
+            to[3] = c.a;
         }
     }
-    return s;
+    return out;
 }
 
 std::size_t Texture::bytes() const {
-    const std::size_t straight = surface_ ? static_cast<std::size_t>(surface_->pitch) * std::size_t(height_) : 0;
-    return straight + premultipliedPixels_.size() * sizeof(std::uint32_t);
-}
-
-void Texture::releaseUpload() {
-    if (uploaded_) SDL_DestroyTexture(uploaded_);
-    uploaded_ = nullptr;
-    owner_ = nullptr;
+    return (decoded_ ? decoded_->bytes() : 0) + premultipliedPixels_.size() * sizeof(std::uint32_t);
 }
 
 TextureCache::TextureCache(std::string assetDir) : assetDir_(std::move(assetDir)) {}
@@ -93,10 +82,10 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     SDL_Surface* rgba = loadImageFile(path);
     if (!rgba) {
         failed_.insert(file);
-        logError("image \"%s\" could not be loaded: %s", file.c_str(), IMG_GetError());
+        logError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(rgba);
+    auto texture = std::make_shared<Texture>(decodedImageOf(rgba));
     textures_[file] = texture;
     return texture;
 }
@@ -113,8 +102,8 @@ std::size_t TextureCache::bytes() const {
     return sum;
 }
 
-void TextureCache::dropRendererCopies() {
-    for (auto& [name, texture] : textures_) texture->releaseUpload();
+void TextureCache::dropDeviceCopies() {
+    for (auto& [name, texture] : textures_) texture->releaseDeviceCopy();
 }
 
 }  // namespace engine

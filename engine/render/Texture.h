@@ -1,8 +1,6 @@
 // Decoded images shared by name, and the cache that loads them once.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -18,45 +16,72 @@ union pixman_image;
 
 namespace engine {
 
+// Straight (not premultiplied) RGBA pixels: r, g, b, a bytes, rows from the top, pitch
+// bytes apart; null pixels for none.
+struct StraightPixels {
+    const std::uint8_t* pixels = nullptr;
+    int pitch = 0;
+};
+
+// A decoded image's straight pixels and what holds them in memory (ImageDecode.h makes
+// them from files and surfaces).
+class DecodedImage {
+public:
+    virtual ~DecodedImage() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual StraightPixels pixels() const = 0;
+    // The bytes held.
+    virtual std::size_t bytes() const = 0;
+};
+
 // Pixels of one image, kept in memory once, in the form the drawing device reads: the
-// decoded straight RGBA surface, which SDL's renderer uploads on first draw, or, once
-// software drawing has used the image, only its premultiplied copy.
+// decoded straight pixels, which SDL's renderer uploads on first draw, or, once software
+// drawing has used the image, only its premultiplied copy.
 class Texture {
 public:
-    explicit Texture(SDL_Surface* surface);
+    explicit Texture(std::unique_ptr<DecodedImage> decoded);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The decoded straight RGBA pixels; null once software drawing has taken the image over.
-    SDL_Surface* surface() const { return surface_; }
+    // The decoded straight pixels; none once software drawing has taken the image over.
+    StraightPixels straight() const;
+    // The straight pixels whichever form is kept, copied out (rows without gaps).
+    std::vector<std::uint8_t> straightCopy() const;
     // The straight colour of a pixel (x, y from the top-left), from whichever form is kept.
     Color4B pixel(int x, int y) const;
     // Unique for the life of its engine, so that a list compares images, not addresses.
     std::uint64_t serial() const { return serial_; }
-    // The renderer's copy, made on first use and kept for that renderer.
-    SDL_Texture* forRenderer(SDL_Renderer* renderer);
-    void releaseUpload();
+
+    // What a drawing device made of the image for itself (SDL's renderer: its upload).
+    class DeviceCopy {
+    public:
+        virtual ~DeviceCopy() = default;
+    };
+    // The copy kept for this device; null when there is none.
+    DeviceCopy* deviceCopy(const void* device) const { return copyOwner_ == device ? copy_.get() : nullptr; }
+    // Keeps a device's copy, in place of any other device's.
+    void keepDeviceCopy(const void* device, std::unique_ptr<DeviceCopy> copy);
+    // Releases the device's copy (the device is going away).
+    void releaseDeviceCopy();
+
     // The pixels premultiplied, as software drawing reads them; made on first use, when the
-    // decoded surface is freed.
+    // decoded pixels are freed.
     union pixman_image* premultiplied();
     // Whether every pixel is opaque (known once premultiplied was made).
     bool opaque() const { return opaque_; }
-    bool uploadedTo(const SDL_Renderer* renderer) const { return uploaded_ && owner_ == renderer; }
-    // The bytes the texture keeps in memory (the renderer's copy aside).
+    // The bytes the texture keeps in memory (the device's copy aside).
     std::size_t bytes() const;
 
 private:
-    // A straight RGBA surface made back from the premultiplied pixels; the caller frees it.
-    SDL_Surface* straightFromPremultiplied() const;
-
-    SDL_Surface* surface_;
+    std::unique_ptr<DecodedImage> decoded_;
     int width_, height_;
     std::uint64_t serial_;
-    SDL_Texture* uploaded_ = nullptr;
-    SDL_Renderer* owner_ = nullptr;
+    std::unique_ptr<DeviceCopy> copy_;
+    const void* copyOwner_ = nullptr;
     // Software drawing's copy, released by the deleter software drawing gave it.
     std::vector<std::uint32_t> premultipliedPixels_;
     std::shared_ptr<union pixman_image> premultiplied_;
@@ -80,8 +105,8 @@ public:
     std::size_t bytes() const;
     // Whether the image of a file is loaded (held by the cache).
     bool holds(const std::string& file) const { return textures_.count(file) != 0; }
-    // Forgets every renderer copy (the renderer is going away).
-    void dropRendererCopies();
+    // Releases every device's copy (the device is going away).
+    void dropDeviceCopies();
     // The path of an asset file in this cache's folder.
     std::string pathOf(const std::string& file) const { return assetPath(assetDir_, file); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/diag/LogService.h"
+#include "engine/render/sdl/SdlDevice.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 

@@ -35,9 +35,9 @@ void showOnPageCanvas(const std::uint32_t* pixels, int width, int height, const 
 void listenToPagePointer(PointerSink sink, void* to) { makeover_pointer_listen(sink, to); }
 
 SharePictureSink sharePicturesOnPage() {
-    return [](SDL_Surface* picture, const std::vector<std::string>& args) {
-        const std::vector<std::uint8_t> png = encodePng({static_cast<const std::uint8_t*>(picture->pixels), picture->w,
-                                                         picture->h, static_cast<std::size_t>(picture->pitch)});
+    return [](const Picture& picture, const std::vector<std::string>& args) {
+        const std::vector<std::uint8_t> png =
+            encodePng({picture.rgba.data(), picture.width, picture.height, picture.pitch()});
         if (png.empty()) {
             logError("share picture not made: it could not be encoded");
             return;

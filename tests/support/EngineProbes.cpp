@@ -1,6 +1,8 @@
 // Reading back from the headless engine for tests.
 #include "support/EngineProbes.h"
 
+#include <SDL.h>
+
 #include "engine/Engine.h"
 
 std::vector<std::string> errorLines(const engine::Trace& trace) {
@@ -32,9 +34,11 @@ Screen screenOf(SDL_Surface* surface) {
 }
 
 Screen readScreen(engine::Engine& engine) {
-    SDL_Surface* shot = engine.renderer().device()->capture();
-    Screen screen = screenOf(shot);
-    SDL_FreeSurface(shot);
+    engine::Picture shot = engine.renderer().device()->capture();
+    Screen screen;
+    screen.width = shot.width;
+    screen.height = shot.height;
+    screen.rgba = std::move(shot.rgba);
     return screen;
 }
 

@@ -1,6 +1,7 @@
 // Display lists drawn in software with pixman: unscaled copies pixel for pixel, scaled
 // and turned images as one bilinear transformed copy, particles from tinted copies, all in
 // the screen's premultiplied a8r8g8b8, only inside the areas asked for.
+#include <SDL.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -142,27 +143,28 @@ public:
         return straight(static_cast<PixmanTarget&>(target).at(x, y));
     }
 
-    SDL_Surface* capture() override {
-        SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormat(0, screen_.width(), screen_.height(), 32, SDL_PIXELFORMAT_ABGR8888);
-        if (!s) return nullptr;
+    Picture capture() override {
+        Picture shot;
+        shot.width = screen_.width();
+        shot.height = screen_.height();
+        shot.rgba.resize(shot.pitch() * static_cast<std::size_t>(shot.height));
         const std::uint32_t* from = screen_.pixels();
+        std::uint8_t* to = shot.rgba.data();
         for (int y = 0; y < screen_.height(); ++y, from += screen_.width()) {
-            auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < screen_.width(); ++x, row += 4) {
+            for (int x = 0; x < screen_.width(); ++x, to += 4) {
                 const std::uint32_t p = from[x];
                 // The screen is opaque almost everywhere: those pixels need no division.
                 const Color4B c = p >> 24 == 0xff
                                       ? Color4B{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                                                 static_cast<std::uint8_t>(p), 0xff}
                                       : straight(p);
-                row[0] = c.r;
-                row[1] = c.g;
-                row[2] = c.b;
-                row[3] = c.a;
+                to[0] = c.r;
+                to[1] = c.g;
+                to[2] = c.b;
+                to[3] = c.a;
             }
         }
-        return s;
+        return shot;
     }
 
     void forgetDerivedImages() override { particles_.clear(); }
@@ -451,10 +453,11 @@ pixman_image_t* Texture::premultiplied() {
     const int w = width_, h = height_;
     premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     bool opaque = true;
-    // The surface holds straight r, g, b, a bytes; software drawing wants premultiplied
-    // a8r8g8b8 words, the screen's own format.
+    // The decoded image holds straight r, g, b, a bytes; software drawing wants
+    // premultiplied a8r8g8b8 words, the screen's own format.
+    const StraightPixels decoded = decoded_->pixels();
     for (int y = 0; y < h; ++y) {
-        const auto* in = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        const std::uint8_t* in = decoded.pixels + std::ptrdiff_t(y) * decoded.pitch;
         std::uint32_t* out = premultipliedPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x, in += 4) {
             const std::uint32_t a = in[3];
@@ -467,8 +470,7 @@ pixman_image_t* Texture::premultiplied() {
     premultiplied_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4),
                          pixman_image_unref);
     // One decoded copy is kept: from now on the premultiplied one.
-    SDL_FreeSurface(surface_);
-    surface_ = nullptr;
+    decoded_.reset();
     return premultiplied_.get();
 }
 

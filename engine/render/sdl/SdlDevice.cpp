@@ -1,9 +1,10 @@
 // Display lists played through an SDL renderer: plain copies where a quad is axis-aligned,
 // textured geometry where it is turned. Used where a GPU renderer draws (GL, WebGL).
+#include "engine/render/sdl/SdlDevice.h"
+
 #include <algorithm>
 #include <memory>
 
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -25,6 +26,19 @@ SDL_BlendMode toSdl(BlendMode m) {
 }
 
 SDL_FPoint point(Vec2 p) { return {p.x, p.y}; }
+
+// An image uploaded to the renderer, freed with the image or when the renderer goes.
+class Upload : public Texture::DeviceCopy {
+public:
+    explicit Upload(SDL_Texture* texture) : texture_(texture) {}
+    ~Upload() override { SDL_DestroyTexture(texture_); }
+    Upload(const Upload&) = delete;
+    Upload& operator=(const Upload&) = delete;
+    SDL_Texture* texture() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+};
 
 class SdlTarget : public RenderTarget {
 public:
@@ -122,17 +136,18 @@ public:
         return {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
 
-    SDL_Surface* capture() override {
-        SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormat(0, screen_->width(), screen_->height(), 32, SDL_PIXELFORMAT_ABGR8888);
-        if (!s) return nullptr;
+    Picture capture() override {
+        Picture shot;
+        shot.width = screen_->width();
+        shot.height = screen_->height();
+        shot.rgba.resize(shot.pitch() * static_cast<std::size_t>(shot.height));
         Binding bound(renderer_, screen_->texture());
         SDL_RenderFlush(renderer_);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) != 0) {
-            SDL_FreeSurface(s);
-            return nullptr;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.rgba.data(),
+                                 static_cast<int>(shot.pitch())) != 0) {
+            return Picture{};
         }
-        return s;
+        return shot;
     }
 
     void present(const std::vector<PixelRect>&) override {
@@ -150,12 +165,34 @@ public:
     }
 
     void flush() override { SDL_RenderFlush(renderer_); }
-    SDL_Renderer* sdlRenderer() override { return renderer_; }
+    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     SDL_Texture* sourceOf(const DrawOp& op) {
         if (op.kind == DrawKind::Target) return static_cast<SdlTarget*>(op.target)->texture();
-        return op.texture ? op.texture->forRenderer(renderer_) : nullptr;
+        return op.texture ? uploaded(*op.texture) : nullptr;
+    }
+
+    // The image's copy on the renderer, made on first use and kept with the image.
+    SDL_Texture* uploaded(Texture& image) {
+        if (auto* kept = static_cast<Upload*>(image.deviceCopy(this))) return kept->texture();
+        // Software drawing may have taken the image over (a view drawn in software before);
+        // the renderer then gets the straight pixels made back for the upload.
+        StraightPixels px = image.straight();
+        std::vector<std::uint8_t> madeBack;
+        if (!px.pixels) {
+            madeBack = image.straightCopy();
+            px = {madeBack.data(), image.width() * 4};
+        }
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px.pixels), image.width(), image.height(), 32,
+                                               px.pitch, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Texture* texture = source ? SDL_CreateTextureFromSurface(renderer_, source) : nullptr;
+        SDL_FreeSurface(source);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        image.keepDeviceCopy(this, std::make_unique<Upload>(texture));
+        return texture;
     }
 
     void draw(const DisplayList& list, const DrawOp& op) {
@@ -240,6 +277,11 @@ private:
 };
 
 }  // namespace
+
+SDL_Renderer* sdlRendererOf(RenderDevice& device) {
+    auto* sdl = dynamic_cast<SdlDevice*>(&device);
+    return sdl ? sdl->renderer() : nullptr;
+}
 
 std::unique_ptr<RenderDevice> makeSdlDevice(SDL_Renderer* renderer, int width, int height, bool screenIsTexture) {
     return std::make_unique<SdlDevice>(renderer, width, height, screenIsTexture);
