@@ -240,7 +240,7 @@ try {
   try {
     played = await browserRun(browser, steps, url);
     played.firstTap = await firstTap(browser, url);
-    if (!process.env.SKIP_SHARE) await checkShare(browser, url, shareSteps, shareReference.events, check);
+    await checkShare(browser, url, shareSteps, shareReference.events, check);
     await checkSite(browser, siteDir, url, check);
   } finally {
     await browser.close();
