@@ -1,6 +1,6 @@
-// The site as a phone's player meets it: installable, playable offline after one visit, a
-// missing or damaged download told with a button that tries again, a bad request refused
-// while the server goes on.
+// The site as a phone's player meets it: installable, playable offline after one visit,
+// replaced whole by a new build, a missing or damaged download told with a button that tries
+// again, a bad request refused while the server goes on, any static server serving it.
 import { promises as fs } from 'node:fs';
 import { createServer } from 'node:http';
 import net from 'node:net';
@@ -9,6 +9,7 @@ import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
 import { kPhone, launchProfile } from './chromium.mjs';
 import { openGame } from './game_page.mjs';
+import { checkNewBuild } from './update_check.mjs';
 import { kStuckMs } from './touch_player.mjs';
 
 async function stop(server) {
@@ -155,6 +156,7 @@ export async function checkSite(browser, siteDir, url, check) {
     await checkBadRequest(url, check);
     await checkPlainServer(browser, siteDir, check);
     await checkInstallAndOffline(siteDir, work, check);
+    await checkNewBuild(browser, siteDir, work, check);
     await checkMissingPack(browser, siteDir, work, check);
     await checkPackWithoutManifest(browser, siteDir, work, check);
   } finally {
