@@ -68,6 +68,8 @@ SDL_Surface* decodeImage(SDL_RWops* src) {
     SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
     if (!loaded) return nullptr;
+    // A PNG with an alpha channel decodes to the textures' layout already.
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888) return loaded;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     return rgba;

@@ -15,21 +15,26 @@
 namespace engine {
 namespace {
 
+// Rows at a time a turned image is composited in, each over the part its quad crosses.
+constexpr int kTurnedBand = 8;
+
+// Pixels pixman allocates itself, cleared: a large target comes as fresh zero pages, with
+// nothing written until drawn into.
 class PixmanTarget : public RenderTarget {
 public:
     PixmanTarget(int w, int h)
-        : RenderTarget(w, h), pixels_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u) {
-        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels_.data(), w * 4);
+        : RenderTarget(w, h), image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4)) {}
+    ~PixmanTarget() override {
+        if (image_) pixman_image_unref(image_);
     }
-    ~PixmanTarget() override { pixman_image_unref(image_); }
+    bool made() const { return image_ != nullptr; }
     pixman_image_t* image() const { return image_; }
-    const std::uint32_t* pixels() const { return pixels_.data(); }
+    const std::uint32_t* pixels() const { return pixman_image_get_data(image_); }
     std::uint32_t at(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
+        return pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)];
     }
 
 private:
-    std::vector<std::uint32_t> pixels_;
     pixman_image_t* image_;
 };
 
@@ -107,7 +112,12 @@ public:
     }
 
     RenderTarget& screen() override { return screen_; }
-    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override { return std::make_unique<PixmanTarget>(w, h); }
+    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override {
+        auto target = std::make_unique<PixmanTarget>(w, h);
+        if (target->made()) return target;
+        SDL_SetError("no memory for a target of %d x %d pixels", w, h);
+        return nullptr;
+    }
 
     void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) override {
         auto& t = static_cast<PixmanTarget&>(target);
@@ -329,10 +339,51 @@ private:
         pixman_image_set_transform(src, &t);
         pixman_image_set_filter(src, filter, nullptr, 0);
         pixman_image_set_repeat(src, repeat);
-        pixman_image_composite32(op, src, mask, dst, area.x0 - ox, area.y0 - oy, 0, 0, area.x0, area.y0,
-                                 area.x1 - area.x0, area.y1 - area.y0);
+        auto composite = [&](const PixelRect& r) {
+            pixman_image_composite32(op, src, mask, dst, r.x0 - ox, r.y0 - oy, 0, 0, r.x0, r.y0, r.x1 - r.x0,
+                                     r.y1 - r.y0);
+        };
+        if (repeat == PIXMAN_REPEAT_NONE && (toTarget.b != 0 || toTarget.c != 0)) {
+            // A turned image without repeat samples nothing outside its own quad: only the
+            // bands of each few rows that the quad crosses are composited, not the corners
+            // of its box, which pixman's general path for turned images would fetch in vain.
+            const double w = pixman_image_get_width(src), h = pixman_image_get_height(src);
+            // Bilinear sampling reaches half a texel past the image's edge.
+            auto at = [&](double u, double v) {
+                return Vec2{static_cast<float>(toTarget.a * u + toTarget.c * v + toTarget.tx + ox),
+                            static_cast<float>(toTarget.b * u + toTarget.d * v + toTarget.ty + oy)};
+            };
+            const Vec2 quad[4] = {at(-0.5, -0.5), at(w + 0.5, -0.5), at(w + 0.5, h + 0.5), at(-0.5, h + 0.5)};
+            for (int y0 = area.y0; y0 < area.y1; y0 += kTurnedBand) {
+                const int y1 = std::min(area.y1, y0 + kTurnedBand);
+                const PixelRect band = spanOf(quad, y0, y1).intersect(area);
+                if (!band.empty()) composite(band);
+            }
+        } else {
+            composite(area);
+        }
         pixman_image_set_transform(src, nullptr);
         pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    }
+
+    // The pixels of rows y0 to y1 whose centres a convex quad may reach (rounded out).
+    static PixelRect spanOf(const Vec2 (&quad)[4], int y0, int y1) {
+        const double top = y0 + 0.5, bottom = y1 - 0.5;
+        double lo = 1e9, hi = -1e9;
+        auto take = [&](double x) {
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        };
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = quad[i], q = quad[(i + 1) % 4];
+            if (p.y >= top && p.y <= bottom) take(p.x);
+            // Where the edge crosses the band's first and last row centres.
+            for (double y : {top, bottom}) {
+                if ((p.y - y) * (q.y - y) <= 0 && p.y != q.y) take(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y));
+            }
+        }
+        if (lo > hi) return {};
+        return {static_cast<int>(std::floor(lo - 0.5)), y0, static_cast<int>(std::ceil(hi + 0.5)), y1};
     }
 
     // Each particle is one bilinear composite of its tinted image with its opacity. A turned
