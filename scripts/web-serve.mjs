@@ -147,7 +147,7 @@ export async function serveFolder(folder, port = 0) {
   });
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder, port] = process.argv.slice(2);
   if (!folder) {
     console.error('usage: node scripts/web-serve.mjs FOLDER [PORT]');

@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "support/EngineProbes.h"
 #include "support/TempAssets.h"
+#include "support/TestEngine.h"
 
 using namespace engine;
 
@@ -57,12 +58,9 @@ TEST(DecodedCopies, SoftwareDrawingKeepsOneCopyThatStillReadsAndUploads) {
     TempAssets assets;
     const Color4B halfRed{255, 0, 0, 128};
     assets.patchImage("patch.png", 20, 10, 5, 0, 10, 10, halfRed);
-    EngineOptions options;
-    options.visibleSize = {80, 80};
-    options.assetDir = assets.dir();
-    Engine engine(std::move(options));
+    const auto owned = offscreenEngine(assets.dir(), {80, 80});
+    Engine& engine = *owned;
     SceneStack& director = engine.director();
-    director.setView(director.createView("software"));
     auto scene = Scene::create("Copies");
     Sprite* sprite = scene->addChild(Sprite::create("patch.png"));
     sprite->setPosition(40, 40);
@@ -109,12 +107,9 @@ class ReleasedScene : public ::testing::TestWithParam<Leaving> {};
 TEST_P(ReleasedScene, LeavesNoImageOfItsOwnInTheCache) {
     TempAssets assets;
     for (const char* image : {"own.png", "new.png", "shared.png", "beneath.png"}) assets.image(image, 8, 8, kGreen);
-    EngineOptions options;
-    options.visibleSize = {80, 80};
-    options.assetDir = assets.dir();
-    Engine engine(std::move(options));
+    const auto owned = offscreenEngine(assets.dir(), {80, 80});
+    Engine& engine = *owned;
     SceneStack& director = engine.director();
-    director.setView(director.createView("textures"));
     director.runWithScene(sceneOf("Beneath", {"beneath.png"}));
     director.pushScene(sceneOf("Old", {"own.png", "shared.png"}));
     engine.frame(1.0 / 60);

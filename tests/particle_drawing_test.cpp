@@ -21,6 +21,7 @@
 #include "support/ReferenceDrawing.h"
 #include "support/Scratch.h"
 #include "support/TempAssets.h"
+#include "support/TestEngine.h"
 
 using namespace engine;
 
@@ -100,13 +101,10 @@ TEST(TurnedParticles, OfAnImageThatIsNotRoundAreDrawnTurned) {
                 "<key>startColor</key><array><real>1</real><real>0.6</real><real>0.3</real><real>0.9</real></array>\n"
                 "<key>endColor</key><array><real>0.4</real><real>0.8</real><real>1</real><real>0.5</real></array>\n"
                 "</dict></plist>\n");
-    EngineOptions options;
-    options.visibleSize = {200, 200};
-    options.assetDir = assets.dir();
-    Engine engine(std::move(options));
+    const auto owned = offscreenEngine(assets.dir(), {200, 200});
+    Engine& engine = *owned;
     auto scene = Scene::create("Bars");
     scene->addChild(ParticleEmitter::create("bars.plist"))->setPosition(100, 100);
-    engine.director().setView(engine.director().createView("bars"));
     engine.director().runWithScene(std::move(scene));
     for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
     engine.render();

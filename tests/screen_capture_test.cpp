@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "platform/Sprite.h"
 #include "support/TempAssets.h"
+#include "support/TestEngine.h"
 
 using namespace engine;
 
@@ -18,12 +19,9 @@ TEST(ScreenCapture, HoldsEveryPixelOfTheScreenStraight) {
     TempAssets assets;
     assets.image("half.png", 30, 30, {200, 40, 90, 128});
     assets.image("hole.png", 10, 10, {0, 0, 0, 255});
-    EngineOptions options;
-    options.visibleSize = {64, 64};
-    options.assetDir = assets.dir();
-    Engine engine(std::move(options));
+    const auto owned = offscreenEngine(assets.dir(), {64, 64});
+    Engine& engine = *owned;
     SceneStack& director = engine.director();
-    director.setView(director.createView("capture"));
     auto scene = Scene::create("Capture");
     scene->addChild(Sprite::create("half.png"))->setPosition(32, 32);
     Sprite* hole = scene->addChild(Sprite::create("hole.png"));

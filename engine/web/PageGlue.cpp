@@ -16,6 +16,7 @@ void makeover_page_share(const std::uint8_t* png, std::size_t size, const char* 
 void makeover_canvas_open(int width, int height);
 void makeover_canvas_show(const std::uint32_t* pixels, int width, int height, const int* rects, int count);
 void makeover_pointer_listen(engine::PointerSink sink, void* to);
+void makeover_canvas_restored_listen(void (*sink)(void* to), void* to);
 }
 
 namespace engine {
@@ -33,6 +34,8 @@ void showOnPageCanvas(const std::uint32_t* pixels, int width, int height, const 
 }
 
 void listenToPagePointer(PointerSink sink, void* to) { makeover_pointer_listen(sink, to); }
+
+void listenToPageCanvasRestored(void (*sink)(void* to), void* to) { makeover_canvas_restored_listen(sink, to); }
 
 SharePictureSink sharePicturesOnPage() {
     return [](const Picture& picture, const std::vector<std::string>& args) {

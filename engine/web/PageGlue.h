@@ -33,5 +33,8 @@ using PointerSink = void (*)(void* to, int phase, double x, double y);
 // Passes the pointer on the canvas (a finger or a mouse's left button, one at a time, held
 // past the canvas's edge) to sink(to, ...) as it comes.
 void listenToPagePointer(PointerSink sink, void* to);
+// Calls sink(to) when the browser gives the canvas back after taking its pixels away (it may,
+// for a page in the background): everything must be put on it again.
+void listenToPageCanvasRestored(void (*sink)(void* to), void* to);
 
 }  // namespace engine

@@ -60,6 +60,9 @@ void onPointer(void* arg, int phase, double x, double y) {
     engine.queueTouch(phases[phase], {static_cast<float>(x), size.height - static_cast<float>(y)});
 }
 
+// The canvas lost its pixels: the next frame puts the whole screen on it.
+void onCanvasRestored(void* arg) { static_cast<WebLoop*>(arg)->engine.redrawAll(); }
+
 }  // namespace
 
 void runWebLoop(Engine& engine) {
@@ -69,6 +72,7 @@ void runWebLoop(Engine& engine) {
     auto* loop = new WebLoop(engine);
     emscripten_set_visibilitychange_callback(loop, EM_FALSE, onVisibilityChange);
     listenToPagePointer(onPointer, loop);
+    listenToPageCanvasRestored(onCanvasRestored, loop);
     emscripten_request_animation_frame_loop(tick, loop);
 }
 

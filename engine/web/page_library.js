@@ -22,6 +22,12 @@ mergeInto(LibraryManager.library, {
       shown.context.putImageData(shown.image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
     }
   },
+  makeover_canvas_restored_listen__deps: ['$dynCall'],
+  makeover_canvas_restored_listen: function(sink, to) {
+    Module.canvas.addEventListener('contextrestored', function() {
+      dynCall('vi', sink, [to]);
+    });
+  },
   // Pointer events, so that a finger and a mouse take one path. The pointer is captured at
   // its press: its moves and its release come here wherever they happen.
   makeover_pointer_listen__deps: ['$dynCall'],

@@ -108,11 +108,27 @@ async function firstTap(browser, site) {
   try {
     const { player } = await openGame(context, site, { query: '' });
     await player.frames(30);
+    // The browser takes the canvas's pixels away and gives the canvas back: the game puts its
+    // whole picture on it again, though little of the title moves.
+    const level = () => player.read(`(() => {
+      const px = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 768, 1024).data;
+      let sum = 0;
+      for (let i = 0; i < px.length; i += 4) sum += px[i] + px[i + 1] + px[i + 2];
+      return sum / (px.length / 4) / 3;
+    })()`);
+    const shown = await level();
+    await player.read(`(() => {
+      const canvas = document.getElementById('canvas');
+      canvas.getContext('2d').fillRect(0, 0, canvas.width, canvas.height);
+      canvas.dispatchEvent(new Event('contextrestored'));
+    })()`);
+    await player.frames(3);
+    const restored = { shown, after: await level() };
     const before = await audioState(player);
     // The title's play button.
     await player.tap(441, 561);
     await player.frames(10);
-    return { before, after: await audioState(player), fullscreen: await player.read('document.fullscreenElement !== null') };
+    return { before, after: await audioState(player), fullscreen: await player.read('document.fullscreenElement !== null'), restored };
   } finally {
     await context.close();
   }
@@ -240,7 +256,7 @@ try {
   try {
     played = await browserRun(browser, steps, url);
     played.firstTap = await firstTap(browser, url);
-    if (!process.env.SKIP_SHARE) await checkShare(browser, url, shareSteps, shareReference.events, check);
+    await checkShare(browser, url, shareSteps, shareReference.events, check);
     await checkSite(browser, siteDir, url, check);
   } finally {
     await browser.close();
@@ -261,6 +277,8 @@ check(JSON.stringify(phone.wakeLog) === JSON.stringify(['request', 'release', 'r
 check(phone.wasm && phone.wasm.encoded < phone.wasm.decoded * 0.5,
   `the wasm arrives compressed (${phone.wasm?.encoded} bytes for ${phone.wasm?.decoded})`);
 check(phone.noteSideways && !phone.noteUpright, 'a phone held sideways shows the note to turn it upright, and only then');
+check(Math.abs(tap.restored.after - tap.restored.shown) < 10,
+  `a canvas given back after its pixels were taken shows the whole title again (mean level ${tap.restored.after.toFixed(1)}, ${tap.restored.shown.toFixed(1)} before)`);
 check(played.title === "Rosabel's Makeover", `the page's title is the game's name ("${played.title}")`);
 check(played.pageErrors.length === 0, `no script errors on the page ${JSON.stringify(played.pageErrors)}`);
 check(!played.events.some((e) => e.ev === 'error'), 'no engine errors in the trace (a missing asset, say)');

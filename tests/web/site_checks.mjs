@@ -1,13 +1,15 @@
-// The site as a phone's player meets it: installable, playable offline after one visit, a
-// missing or damaged download told with a button that tries again, a bad request refused
-// while the server goes on.
+// The site as a phone's player meets it: installable, playable offline after one visit,
+// replaced whole by a new build, a missing or damaged download told with a button that tries
+// again, a bad request refused while the server goes on, any static server serving it.
 import { promises as fs } from 'node:fs';
+import { createServer } from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
 import { kPhone, launchProfile } from './chromium.mjs';
 import { openGame } from './game_page.mjs';
+import { checkNewBuild } from './update_check.mjs';
 import { kStuckMs } from './touch_player.mjs';
 
 async function stop(server) {
@@ -107,6 +109,31 @@ async function checkPackWithoutManifest(browser, siteDir, work, check) {
   });
 }
 
+// The site from the plainest of static servers: each file as it is, its type guessed from its
+// name, no compression, validators or cache headers.
+async function checkPlainServer(browser, siteDir, check) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+  const server = createServer(async (req, res) => {
+    const name = path.basename(new URL(req.url, 'http://x').pathname) || 'index.html';
+    const bytes = await fs.readFile(path.join(siteDir, name)).catch(() => null);
+    if (!bytes) {
+      res.writeHead(404).end();
+    } else {
+      res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' }).end(bytes);
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const context = await browser.newContext(kPhone);
+  try {
+    const { player, errors } = await openGame(context, `http://127.0.0.1:${server.address().port}/`, { query: '' });
+    await player.frames(30);
+    check(errors.length === 0, 'a plain static server serves the site: the game runs');
+  } finally {
+    await context.close();
+    await stop(server);
+  }
+}
+
 // A request line the server cannot decode, then the page from the same server.
 async function checkBadRequest(url, check) {
   const { port } = new URL(url);
@@ -127,7 +154,9 @@ export async function checkSite(browser, siteDir, url, check) {
   const work = await fs.mkdtemp(path.join(os.tmpdir(), 'makeover-site-'));
   try {
     await checkBadRequest(url, check);
+    await checkPlainServer(browser, siteDir, check);
     await checkInstallAndOffline(siteDir, work, check);
+    await checkNewBuild(browser, siteDir, work, check);
     await checkMissingPack(browser, siteDir, work, check);
     await checkPackWithoutManifest(browser, siteDir, work, check);
   } finally {
