@@ -1,12 +1,14 @@
-// A fixture that keeps an engine current for each test: nodes and textures belong to one,
-// which numbers them and counts the steps.
+// A fixture that keeps a bare engine current for each test: nodes and textures belong to
+// one, which numbers them and counts the steps.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include <memory>
+
+#include "support/TestEngine.h"
 
 class EngineFixture : public ::testing::Test {
 private:
-    engine::Engine engine_{engine::EngineOptions{}};
+    std::unique_ptr<engine::Engine> engine_ = offscreenEngine("", engine::kDesignSize);
 };
