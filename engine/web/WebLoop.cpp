@@ -61,7 +61,7 @@ void onPointer(void* arg, int phase, double x, double y) {
 }
 
 // The canvas lost its pixels: the next frame puts the whole screen on it.
-void onCanvasRestored(void* arg) { static_cast<WebLoop*>(arg)->engine.redrawAll(); }
+void onCanvasRestored(void* arg) { static_cast<WebLoop*>(arg)->engine.renderer().redrawAll(); }
 
 }  // namespace
 
