@@ -1,6 +1,7 @@
 // The desktop window on SDL's dummy video driver: Escape quits the loop, F11 fills the display
 // with the picture letterboxed at the visible size's shape, and F11 again leaves it; a window
-// that shows the picture pixel for pixel is sent only what changed.
+// that shows the picture pixel for pixel is sent only what changed, and a picture scaled
+// after such frames still shows what they changed.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -195,6 +196,30 @@ TEST_F(UnscaledWindow, RunningFramesShowOnlyTheChangedRectanglesAndAWholeRedrawS
     engine_->renderer().redrawAll();
     engine_->frame(1.0 / 60);
     EXPECT_EQ(firstUnshown({}), "");
+}
+
+TEST_F(UnscaledWindow, AScaledPictureAfterUnscaledFramesShowsWhatTheyChanged) {
+    engine_->setDrawEveryFrame(true);
+    for (int i = 0; i < 40; ++i) engine_->frame(1.0 / 60);
+    // Fullscreen scales the picture; the loop's redraw on the size change is left out, so
+    // that the next frames reach the scaled picture in part.
+    ASSERT_EQ(SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP), 0) << SDL_GetError();
+    int partial = 0;
+    for (int i = 0; i < 20; ++i) {
+        engine_->frame(1.0 / 60);
+        const long drawn = engine_->renderer().lastDraw().pixels;
+        if (drawn > 0 && drawn < 384L * 512L) ++partial;
+    }
+    ASSERT_GT(partial, 0) << "the title drew no frame in part";
+    const Screen inPart = shown();
+    ASSERT_GT(inPart.width, 384) << "the picture was not scaled";
+    // The same screen, shown whole.
+    engine_->renderer().redrawAll();
+    engine_->frame(0);
+    const Screen whole = shown();
+    ASSERT_EQ(inPart.width, whole.width);
+    ASSERT_EQ(inPart.height, whole.height);
+    EXPECT_TRUE(inPart.rgba == whole.rgba);
 }
 
 }  // namespace

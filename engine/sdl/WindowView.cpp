@@ -1,10 +1,11 @@
 // Desktop window: drawing happens at the visible size, in software or with the renderer;
 // SDL scales it to the window and maps mouse coordinates back. Software frames that fill
-// the window pixel for pixel are shown a changed rectangle at a time.
+// the window pixel for pixel are copied into its surface a changed rectangle at a time.
 #include "engine/sdl/WindowView.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/diag/LogService.h"
@@ -81,9 +82,9 @@ public:
         const int vw = static_cast<int>(std::lround(size.width * pixelsPerPoint_));
         const int vh = static_cast<int>(std::lround(size.height * pixelsPerPoint_));
         if (drawInSoftware) {
-            // The renderer only shows the frames, from a texture that takes the changed parts.
-            // The screen's pixels are opaque a8r8g8b8 words: in the window's own format where
-            // that is x8r8g8b8, they go to the window as plain copies.
+            // A scaled or letterboxed picture is shown by the renderer, from a texture that
+            // takes the changed parts; an unscaled one goes to the window's surface. The screen's pixels are opaque
+            // a8r8g8b8 words: in the window's own format where that is x8r8g8b8, they go to the window as plain copies.
             const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888
                                       ? SDL_PIXELFORMAT_RGB888
                                       : SDL_PIXELFORMAT_ARGB8888;
@@ -114,50 +115,79 @@ public:
             return;
         }
         const ScreenPixels screen = device_->screenPixels();
-        for (const PixelRect& r : changed) {
+        if (SDL_Surface* surface = unscaledSurface(screen)) {
+            showInSurface(*surface, screen, changed);
+        } else {
+            showThroughRenderer(screen, changed);
+        }
+    }
+
+private:
+    // The window's surface where SDL's software renderer draws into it and it matches the
+    // screen pixel for pixel (no scaling, no bars): frames are copied into it directly.
+    SDL_Surface* unscaledSurface(const ScreenPixels& screen) const {
+        if (!keepsWindowSurface_) return nullptr;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != screen.width || h != screen.height) return nullptr;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        return surface && surface->w == screen.width && surface->h == screen.height ? surface : nullptr;
+    }
+
+    // Copies the changed rectangles into the window's surface and sends only them to the
+    // display: one copy of the pixels. A surface not yet filled at this size takes the
+    // whole screen.
+    void showInSurface(SDL_Surface& surface, const ScreenPixels& screen, const std::vector<PixelRect>& changed) {
+        const bool whole = surfaceW_ != screen.width || surfaceH_ != screen.height;
+        const std::vector<PixelRect> all{{0, 0, screen.width, screen.height}};
+        const std::vector<PixelRect>& rects = whole ? all : changed;
+        if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+        rects_.clear();
+        for (const PixelRect& r : rects) {
+            copyRect(surface, screen, r);
+            rects_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        }
+        if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+        surfaceW_ = screen.width;
+        surfaceH_ = screen.height;
+        textureStale_ = true;
+    }
+
+    // The screen's opaque a8r8g8b8 words into the surface: row copies where its format has
+    // the same layout (x8r8g8b8 or a8r8g8b8), SDL's conversion otherwise.
+    static void copyRect(SDL_Surface& surface, const ScreenPixels& screen, const PixelRect& r) {
+        const std::uint32_t* from = screen.pixels + static_cast<std::ptrdiff_t>(r.y0) * screen.stride + r.x0;
+        auto* to = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(r.y0) * surface.pitch +
+                   static_cast<std::ptrdiff_t>(r.x0) * surface.format->BytesPerPixel;
+        const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+        const Uint32 format = surface.format->format;
+        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, screen.stride * 4, format, to, surface.pitch);
+            return;
+        }
+        for (int y = 0; y < h; ++y, from += screen.stride, to += surface.pitch) {
+            std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+        }
+    }
+
+    // Scaled, letterboxed or fullscreen: the renderer shows the whole picture from the
+    // texture, which first takes what changed (everything, after frames went to the
+    // window's surface without it).
+    void showThroughRenderer(const ScreenPixels& screen, const std::vector<PixelRect>& changed) {
+        const std::vector<PixelRect> all{{0, 0, screen.width, screen.height}};
+        for (const PixelRect& r : textureStale_ ? all : changed) {
             const SDL_Rect rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
             const std::uint32_t* first = screen.pixels + static_cast<std::ptrdiff_t>(r.y0) * screen.stride + r.x0;
             SDL_UpdateTexture(shown_, &rect, first, screen.stride * 4);
         }
-        if (showsInPlace(screen, changed)) {
-            showRects(changed);
-            return;
-        }
+        textureStale_ = false;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
-        shownWhole_ = true;
-        SDL_GetRendererOutputSize(renderer_, &shownW_, &shownH_);
-    }
-
-private:
-    // Whether the changed rectangles alone can be shown: the window surface holds the last
-    // frame shown whole at the same size, and the screen covers it pixel for pixel. A
-    // change of size or an exposed window redraws the whole screen, which is shown whole.
-    bool showsInPlace(const ScreenPixels& screen, const std::vector<PixelRect>& changed) const {
-        if (!keepsWindowSurface_ || !shownWhole_) return false;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (w != screen.width || h != screen.height || w != shownW_ || h != shownH_) return false;
-        const PixelRect whole{0, 0, screen.width, screen.height};
-        return std::none_of(changed.begin(), changed.end(), [&](const PixelRect& r) { return r == whole; });
-    }
-
-    // Copies the rectangles into the window's surface and sends only them to the display.
-    void showRects(const std::vector<PixelRect>& changed) {
-        // The renderer's coordinates are points; the screen's pixels may be denser.
-        const float toPoints = 1.f / pixelsPerPoint_;
-        rects_.clear();
-        for (const PixelRect& r : changed) {
-            const SDL_Rect src{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-            const SDL_FRect dst{static_cast<float>(r.x0) * toPoints, static_cast<float>(r.y0) * toPoints,
-                                static_cast<float>(src.w) * toPoints, static_cast<float>(src.h) * toPoints};
-            SDL_RenderCopyF(renderer_, shown_, &src, &dst);
-            rects_.push_back(src);
-        }
-        SDL_RenderFlush(renderer_);
-        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+        // The window's surface now holds the scaled picture, not the screen.
+        surfaceW_ = surfaceH_ = 0;
     }
 
     Size size_;
@@ -165,9 +195,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;
     bool keepsWindowSurface_ = false;
-    // Whether a whole frame has been shown, and at what size of the window's pixels.
-    bool shownWhole_ = false;
-    int shownW_ = 0, shownH_ = 0;
+    // The size at which the window's surface holds the screen as last shown; 0 when it
+    // holds something else.
+    int surfaceW_ = 0, surfaceH_ = 0;
+    // Frames went to the window's surface since the texture last took the screen.
+    bool textureStale_ = false;
     std::vector<SDL_Rect> rects_;
     float pixelsPerPoint_ = 1;
     std::unique_ptr<RenderDevice> device_;
