@@ -19,11 +19,11 @@ using namespace engine;
 
 std::string testAssetDir() { return MAKEOVER_TEST_ASSET_DIR; }
 
-GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder) {
+GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder, const std::string& assetDir) {
     resetGlobals();
     EngineOptions options;
     options.visibleSize = visibleSize;
-    options.assetDir = testAssetDir();
+    options.assetDir = assetDir.empty() ? testAssetDir() : assetDir;
     options.shareFolder = shareFolder;
     options.recordTrace = true;
     engine_ = std::make_unique<Engine>(std::move(options));
