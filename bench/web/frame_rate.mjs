@@ -1,7 +1,11 @@
 // Measures the browser build on a phone (412 x 915 at 2.6 device pixels a CSS pixel, real
-// touch) in headless Chromium: drawn frames a wall second and game seconds a wall second on
-// the title, while a brush stroke paints the spa's mask, and with the spa's steamer over the face.
-//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS]
+// touch) in headless Chromium: drawn frames a wall second, game seconds a wall second and
+// the main thread's busy share and busy milliseconds a drawn frame, on the title, while a
+// brush stroke paints the spa's mask, with the spa's steamer over the face, while a makeup
+// brush paints the cheeks and while a finger scrolls the makeup's list up and down. With a
+// SLOWDOWN, the page's CPU is slowed that many times (Chromium's CPU throttling, as its
+// developer tools offer: 4 is their mid-range phone), from when the title is shown.
+//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN]
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
@@ -11,12 +15,13 @@ import { kPhone, launch } from '../../tests/web/chromium.mjs';
 import { parseScript, TouchPlayer } from '../../tests/web/touch_player.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [site, secondsArg = '10'] = process.argv.slice(2);
-if (!site) {
-  console.error('usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS]');
+const [site, secondsArg = '10', slowdownArg = '1'] = process.argv.slice(2);
+const seconds = Number(secondsArg);
+const slowdown = Number(slowdownArg);
+if (!site || !(seconds > 0) || !(slowdown >= 1)) {
+  console.error('usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN]');
   process.exit(2);
 }
-const seconds = Number(secondsArg);
 const kFps = 60;
 const kMoveMs = 1000 / 60;
 
@@ -34,16 +39,24 @@ async function open(browser, url) {
   await page.goto(`${url}index.html`);
   await player.untilFrame(1);
   await player.place();
+  await player.cdp.send('Performance.enable');
+  if (slowdown > 1) await player.cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   return { context, player };
 }
 
-const sample = (page) =>
-  page.evaluate(() => ({ t: performance.now(), drawn: window.makeoverStats.frames, step: window.makeoverStats.lastFrame }));
+// The page's clock and counters, and the seconds its main thread has spent on tasks.
+async function sample(player) {
+  const counters = await player.page.evaluate(() => ({
+    t: performance.now(), drawn: window.makeoverStats.frames, step: window.makeoverStats.lastFrame,
+  }));
+  const { metrics } = await player.cdp.send('Performance.getMetrics');
+  return { ...counters, busy: metrics.find((m) => m.name === 'TaskDuration').value };
+}
 
 // Drawn frames and game seconds, each a wall second, over the measuring time; with finger(t)
 // (t in wall seconds, a design point) the finger held down moves along it every 1/60 s.
 async function measure(player, finger = null) {
-  const a = await sample(player.page);
+  const a = await sample(player);
   const started = Date.now();
   while (Date.now() - started < seconds * 1000) {
     if (finger) {
@@ -52,10 +65,21 @@ async function measure(player, finger = null) {
     }
     await new Promise((resolve) => setTimeout(resolve, finger ? kMoveMs : 100));
   }
-  const b = await sample(player.page);
+  const b = await sample(player);
   const wall = (b.t - a.t) / 1000;
-  return { fps: (b.drawn - a.drawn) / wall, speed: (b.step - a.step) / kFps / wall };
+  return {
+    fps: (b.drawn - a.drawn) / wall,
+    speed: (b.step - a.step) / kFps / wall,
+    busy: (b.busy - a.busy) / wall,
+    busyMs: (1000 * (b.busy - a.busy)) / Math.max(1, b.drawn - a.drawn),
+  };
 }
+
+// Back and forth along a line, once every `period` seconds: a finger's path at wall time t.
+const sweep = (from, to, period) => (t) => {
+  const f = (1 - Math.cos((2 * Math.PI * t) / period)) / 2;
+  return [from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f];
+};
 
 const { server, url } = await serveFolder(site);
 const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
@@ -82,9 +106,28 @@ try {
   results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
   await second.context.close();
 
-  console.log(`canvas ${canvas.join(' x ')} pixels, ${seconds} s each`);
+  // The makeup stage (title, the stage selection's next page twice, its icon); the blush's
+  // page and its third shade, then a brush over both cheeks; then the finger on the list
+  // drags it up and down.
+  const third = await open(browser, url);
+  for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]) {
+    await third.player.tap(x, y);
+    await third.player.frames(wait);
+  }
+  await third.player.touch('touchStart', 240, 425);
+  results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
+  await third.player.touch('touchEnd', 520, 470);
+  await third.player.touch('touchStart', 90, 300);
+  results.list = await measure(third.player, sweep([90, 300], [90, 750], 1.5));
+  await third.player.touch('touchEnd', 90, 300);
+  await third.context.close();
+
+  console.log(`canvas ${canvas.join(' x ')} pixels, ${seconds} s each, CPU slowed ${slowdown} times`);
   for (const [what, r] of Object.entries(results)) {
-    console.log(`${what}: ${r.fps.toFixed(1)} drawn frames a second, game time ${r.speed.toFixed(2)} of real time`);
+    console.log(
+      `${what}: ${r.fps.toFixed(1)} drawn frames a second, game time ${r.speed.toFixed(2)} of real time, ` +
+        `main thread busy ${(100 * r.busy).toFixed(0)} %, ${r.busyMs.toFixed(2)} ms a drawn frame`,
+    );
   }
 } finally {
   await browser.close();
