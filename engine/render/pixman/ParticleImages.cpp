@@ -1,5 +1,6 @@
-// Tinted copies made once per image and colour, and the turn test: the image turned by a
-// few angles and mirrored, sampled bilinearly, against itself.
+// Tinted copies made once per image and colour, scaled copies once per image and size, the
+// turn test (the image turned by a few angles and mirrored, sampled bilinearly, against
+// itself), and the shifted composite of a scaled copy.
 #include "engine/render/pixman/ParticleImages.h"
 
 #include <pixman.h>
@@ -20,6 +21,12 @@ constexpr double kTurnMeanTolerance = 2;
 constexpr double kTurnLargestTolerance = 32;
 
 std::uint32_t channel(std::uint32_t word, int shift) { return word >> shift & 0xffu; }
+
+// v times by over 255, rounded as pixman multiplies two 8-bit values.
+std::uint32_t times(std::uint32_t v, std::uint32_t by) {
+    const std::uint32_t t = v * by + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
 
 // The image's premultiplied word at (x, y), transparent outside it.
 std::uint32_t texel(const std::uint32_t* bits, int w, int h, int stride, int x, int y) {
@@ -84,17 +91,12 @@ pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
 
     const int w = pixman_image_get_width(own), h = pixman_image_get_height(own);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    if (bytes_ + bytes > kMaxBytes) clear();
+    room(bytes);
     pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
     if (!copy) return nullptr;
     const auto* in = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(own));
     auto* out = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(copy));
     const int inStride = pixman_image_get_stride(own) / 4, outStride = pixman_image_get_stride(copy) / 4;
-    // Rounded as pixman multiplies two 8-bit values.
-    auto times = [](std::uint32_t v, std::uint32_t by) {
-        const std::uint32_t t = v * by + 0x80;
-        return (t + (t >> 8)) >> 8;
-    };
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = in + static_cast<std::size_t>(y) * static_cast<std::size_t>(inStride);
         std::uint32_t* to = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(outStride);
@@ -109,6 +111,29 @@ pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
     return copy;
 }
 
+pixman_image_t* ParticleImages::scaled(Texture& texture, int w, int h) {
+    pixman_image_t* own = texture.premultiplied();
+    if (!own || w <= 0 || h <= 0) return nullptr;
+    const auto key = std::make_pair(texture.serial(), std::uint32_t(w) << 16 | std::uint32_t(h));
+    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    room(bytes);
+    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    if (!copy) return nullptr;
+    // Each of the copy's pixel centres samples the texture where the particle's would.
+    pixman_transform_t t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(double(pixman_image_get_width(own)) / w),
+                                pixman_double_to_fixed(double(pixman_image_get_height(own)) / h));
+    pixman_image_set_transform(own, &t);
+    pixman_image_set_filter(own, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, own, nullptr, copy, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_set_transform(own, nullptr);
+    pixman_image_set_filter(own, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    scaled_[key] = copy;
+    bytes_ += bytes;
+    return copy;
+}
+
 bool ParticleImages::turnInvariant(Texture& texture) {
     if (auto it = turnInvariant_.find(texture.serial()); it != turnInvariant_.end()) return it->second;
     pixman_image_t* own = texture.premultiplied();
@@ -117,11 +142,66 @@ bool ParticleImages::turnInvariant(Texture& texture) {
     return same;
 }
 
+void ParticleImages::room(std::size_t bytes) {
+    if (bytes_ + bytes <= kMaxBytes) return;
+    for (auto& [key, image] : tinted_) pixman_image_unref(image);
+    for (auto& [key, image] : scaled_) pixman_image_unref(image);
+    tinted_.clear();
+    scaled_.clear();
+    bytes_ = 0;
+}
+
 void ParticleImages::clear() {
     for (auto& [key, image] : tinted_) pixman_image_unref(image);
+    for (auto& [key, image] : scaled_) pixman_image_unref(image);
     tinted_.clear();
+    scaled_.clear();
     turnInvariant_.clear();
     bytes_ = 0;
+}
+
+void overShifted(pixman_image_t* dst, pixman_image_t* scaled, double x, double y, Color4B colour,
+                 const PixelRect& area) {
+    const int w = pixman_image_get_width(scaled), h = pixman_image_get_height(scaled);
+    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    // Output pixel (px, py) takes the copy's pixels (px - ix - 1 .. px - ix) across, weighted
+    // by the fraction: the weights of the left and upper ones, in 256ths.
+    const std::uint32_t fx = static_cast<std::uint32_t>(std::lround((x - ix) * 256));
+    const std::uint32_t fy = static_cast<std::uint32_t>(std::lround((y - iy) * 256));
+    const std::uint32_t w00 = fx * fy, w10 = (256 - fx) * fy, w01 = fx * (256 - fy), w11 = (256 - fx) * (256 - fy);
+    const PixelRect cover = PixelRect{ix, iy, ix + w + 1, iy + h + 1}.intersect(area).intersect(
+        {0, 0, pixman_image_get_width(dst), pixman_image_get_height(dst)});
+    if (cover.empty()) return;
+    const std::uint32_t factor[4] = {times(colour.b, colour.a), times(colour.g, colour.a), times(colour.r, colour.a),
+                                     colour.a};
+    const auto* src = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(scaled));
+    const int srcStride = pixman_image_get_stride(scaled) / 4;
+    auto* out = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(dst));
+    const int outStride = pixman_image_get_stride(dst) / 4;
+    auto at = [&](int sx, int sy) -> std::uint32_t {
+        if (sx < 0 || sy < 0 || sx >= w || sy >= h) return 0;
+        return src[static_cast<std::size_t>(sy) * static_cast<std::size_t>(srcStride) + static_cast<std::size_t>(sx)];
+    };
+    for (int py = cover.y0; py < cover.y1; ++py) {
+        const int sy = py - iy;
+        std::uint32_t* row = out + static_cast<std::size_t>(py) * static_cast<std::size_t>(outStride);
+        for (int px = cover.x0; px < cover.x1; ++px) {
+            const int sx = px - ix;
+            const std::uint32_t p00 = at(sx - 1, sy - 1), p10 = at(sx, sy - 1), p01 = at(sx - 1, sy), p11 = at(sx, sy);
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            std::uint32_t s[4];
+            for (int c = 0; c < 4; ++c) {
+                const int shift = 8 * c;
+                const std::uint32_t mixed = (w00 * channel(p00, shift) + w10 * channel(p10, shift) +
+                                             w01 * channel(p01, shift) + w11 * channel(p11, shift) + 32768) >>
+                                            16;
+                s[c] = times(mixed, factor[c]);
+            }
+            const std::uint32_t d = row[px], keep = 255 - s[3];
+            row[px] = (s[3] + times(channel(d, 24), keep)) << 24 | (s[2] + times(channel(d, 16), keep)) << 16 |
+                      (s[1] + times(channel(d, 8), keep)) << 8 | (s[0] + times(channel(d, 0), keep));
+        }
+    }
 }
 
 }  // namespace engine
