@@ -321,7 +321,10 @@ private:
             repeat = PIXMAN_REPEAT_PAD;
         }
         if (area.empty()) return;
-        transformed(dst, src, snapped, unscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, repeat, pop, mask,
+        // A turning image is sampled nearest, several times cheaper than bilinear for a turned
+        // image; once it is still, its next list draws it bilinear.
+        const bool nearest = unscaled || (op.moving && !op.axisAligned());
+        transformed(dst, src, snapped, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, repeat, pop, mask,
                     area);
     }
 
