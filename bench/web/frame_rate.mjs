@@ -4,8 +4,9 @@
 // brush stroke paints the spa's mask, with the spa's steamer over the face, while a makeup
 // brush paints the cheeks and while a finger scrolls the makeup's list up and down. With a
 // SLOWDOWN, the page's CPU is slowed that many times (Chromium's CPU throttling, as its
-// developer tools offer: 4 is their mid-range phone), from when the title is shown.
-//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN]
+// developer tools offer: 4 is their mid-range phone), from when the title is shown. SCENES
+// (title,brush,steamer,painting,list by default) names the ones measured.
+//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN] [SCENES]
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
@@ -15,11 +16,13 @@ import { kPhone, launch } from '../../tests/web/chromium.mjs';
 import { parseScript, TouchPlayer } from '../../tests/web/touch_player.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [site, secondsArg = '10', slowdownArg = '1'] = process.argv.slice(2);
+const kScenes = ['title', 'brush', 'steamer', 'painting', 'list'];
+const [site, secondsArg = '10', slowdownArg = '1', scenesArg = kScenes.join(',')] = process.argv.slice(2);
 const seconds = Number(secondsArg);
 const slowdown = Number(slowdownArg);
-if (!site || !(seconds > 0) || !(slowdown >= 1)) {
-  console.error('usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN]');
+const wanted = new Set(scenesArg.split(','));
+if (!site || !(seconds > 0) || !(slowdown >= 1) || [...wanted].some((s) => !kScenes.includes(s))) {
+  console.error(`usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN] [${kScenes.join(',')}]`);
   process.exit(2);
 }
 const kFps = 60;
@@ -85,44 +88,55 @@ const { server, url } = await serveFolder(site);
 const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
 const results = {};
 try {
-  const first = await open(browser, url);
-  await first.player.frames(120);
-  results.title = await measure(first.player);
-  // Play, the next page of stages, the spa; its tools open once the shelf has swept in.
-  await first.player.tap(441, 561);
-  await first.player.frames(60);
-  await first.player.tap(700, 477);
-  await first.player.frames(72);
-  await first.player.tap(384, 512);
-  await first.player.frames(246);
-  await first.player.touch('touchStart', 438, 145);
-  results.brush = await measure(first.player, (t) => [395 + 145 * Math.sin(2 * Math.PI * t), 500 + 150 * Math.sin((2 * Math.PI * t) / 3.7)]);
-  await first.player.touch('touchEnd', 395, 500);
-  const canvas = await first.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  await first.context.close();
+  let canvas = null;
+  if (wanted.has('title') || wanted.has('brush')) {
+    const first = await open(browser, url);
+    await first.player.frames(120);
+    if (wanted.has('title')) results.title = await measure(first.player);
+    // Play, the next page of stages, the spa; its tools open once the shelf has swept in.
+    await first.player.tap(441, 561);
+    await first.player.frames(60);
+    await first.player.tap(700, 477);
+    await first.player.frames(72);
+    await first.player.tap(384, 512);
+    await first.player.frames(246);
+    await first.player.touch('touchStart', 438, 145);
+    if (wanted.has('brush')) {
+      results.brush = await measure(first.player, (t) => [395 + 145 * Math.sin(2 * Math.PI * t), 500 + 150 * Math.sin((2 * Math.PI * t) / 3.7)]);
+    }
+    await first.player.touch('touchEnd', 395, 500);
+    canvas = await first.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await first.context.close();
+  }
 
-  const second = await open(browser, url);
-  await second.player.play(await stepsToSteamer());
-  results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
-  await second.context.close();
+  if (wanted.has('steamer')) {
+    const second = await open(browser, url);
+    await second.player.play(await stepsToSteamer());
+    results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
+    canvas = await second.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await second.context.close();
+  }
 
   // The makeup stage (title, the stage selection's next page twice, its icon); the blush's
   // page and its third shade, then a brush over both cheeks; then the finger on the list
   // drags it up and down.
-  const third = await open(browser, url);
-  for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]) {
-    await third.player.tap(x, y);
-    await third.player.frames(wait);
+  if (wanted.has('painting') || wanted.has('list')) {
+    const third = await open(browser, url);
+    for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]) {
+      await third.player.tap(x, y);
+      await third.player.frames(wait);
+    }
+    await third.player.touch('touchStart', 240, 425);
+    if (wanted.has('painting')) results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
+    await third.player.touch('touchEnd', 520, 470);
+    await third.player.touch('touchStart', 90, 300);
+    if (wanted.has('list')) results.list = await measure(third.player, sweep([90, 300], [90, 750], 1.5));
+    await third.player.touch('touchEnd', 90, 300);
+    canvas = await third.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await third.context.close();
   }
-  await third.player.touch('touchStart', 240, 425);
-  results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
-  await third.player.touch('touchEnd', 520, 470);
-  await third.player.touch('touchStart', 90, 300);
-  results.list = await measure(third.player, sweep([90, 300], [90, 750], 1.5));
-  await third.player.touch('touchEnd', 90, 300);
-  await third.context.close();
 
-  console.log(`canvas ${canvas.join(' x ')} pixels, ${seconds} s each, CPU slowed ${slowdown} times`);
+  console.log(`canvas ${canvas?.join(' x ')} pixels, ${seconds} s each, CPU slowed ${slowdown} times`);
   for (const [what, r] of Object.entries(results)) {
     console.log(
       `${what}: ${r.fps.toFixed(1)} drawn frames a second, game time ${r.speed.toFixed(2)} of real time, ` +
