@@ -1,6 +1,6 @@
-// Tinted copies made once per image and colour, scaled copies once per image and size, the
-// turn test (the image turned by a few angles and mirrored, sampled bilinearly, against
-// itself), and the shifted composite of a scaled copy.
+// Tinted copies made once per image and colour, scaled copies once per image, size and
+// half-pixel offset, the turn test (the image turned by a few angles and mirrored, sampled
+// bilinearly, against itself), and the composite of a scaled copy.
 #include "engine/render/pixman/ParticleImages.h"
 
 #include <pixman.h>
@@ -26,6 +26,16 @@ std::uint32_t channel(std::uint32_t word, int shift) { return word >> shift & 0x
 std::uint32_t times(std::uint32_t v, std::uint32_t by) {
     const std::uint32_t t = v * by + 0x80;
     return (t + (t >> 8)) >> 8;
+}
+
+// All four channels of a word times by over 255, two channels a multiply (as pixman's
+// UN8x4_MUL_UN8 does).
+std::uint32_t scaleAll(std::uint32_t word, std::uint32_t by) {
+    std::uint32_t rb = (word & 0x00ff00ffu) * by + 0x00800080u;
+    rb = ((rb + (rb >> 8 & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = (word >> 8 & 0x00ff00ffu) * by + 0x00800080u;
+    ag = (ag + (ag >> 8 & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
 }
 
 // The image's premultiplied word at (x, y), transparent outside it.
@@ -111,22 +121,28 @@ pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
     return copy;
 }
 
-pixman_image_t* ParticleImages::scaled(Texture& texture, int w, int h) {
+pixman_image_t* ParticleImages::scaled(Texture& texture, int w, int h, int halfX, int halfY) {
     pixman_image_t* own = texture.premultiplied();
-    if (!own || w <= 0 || h <= 0) return nullptr;
-    const auto key = std::make_pair(texture.serial(), std::uint32_t(w) << 16 | std::uint32_t(h));
+    if (!own || w <= 0 || h <= 0 || w > 0x3fff || h > 0x3fff) return nullptr;
+    const auto key = std::make_pair(texture.serial(), std::uint32_t(w) << 16 | std::uint32_t(h) << 2 |
+                                                          std::uint32_t(halfX) << 1 | std::uint32_t(halfY));
     if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    // A column and a row more than the picture, for a picture half a pixel in.
+    const std::size_t bytes = static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1) * 4;
     room(bytes);
-    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w + 1, h + 1, nullptr, 0);
     if (!copy) return nullptr;
     // Each of the copy's pixel centres samples the texture where the particle's would.
+    const double sx = double(pixman_image_get_width(own)) / w, sy = double(pixman_image_get_height(own)) / h;
     pixman_transform_t t;
-    pixman_transform_init_scale(&t, pixman_double_to_fixed(double(pixman_image_get_width(own)) / w),
-                                pixman_double_to_fixed(double(pixman_image_get_height(own)) / h));
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(sx);
+    t.matrix[0][2] = pixman_double_to_fixed(-0.5 * halfX * sx);
+    t.matrix[1][1] = pixman_double_to_fixed(sy);
+    t.matrix[1][2] = pixman_double_to_fixed(-0.5 * halfY * sy);
     pixman_image_set_transform(own, &t);
     pixman_image_set_filter(own, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_composite32(PIXMAN_OP_SRC, own, nullptr, copy, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_composite32(PIXMAN_OP_SRC, own, nullptr, copy, 0, 0, 0, 0, 0, 0, w + 1, h + 1);
     pixman_image_set_transform(own, nullptr);
     pixman_image_set_filter(own, PIXMAN_FILTER_NEAREST, nullptr, 0);
     scaled_[key] = copy;
@@ -160,46 +176,27 @@ void ParticleImages::clear() {
     bytes_ = 0;
 }
 
-void overShifted(pixman_image_t* dst, pixman_image_t* scaled, double x, double y, Color4B colour,
-                 const PixelRect& area) {
-    const int w = pixman_image_get_width(scaled), h = pixman_image_get_height(scaled);
-    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    // Output pixel (px, py) takes the copy's pixels (px - ix - 1 .. px - ix) across, weighted
-    // by the fraction: the weights of the left and upper ones, in 256ths.
-    const std::uint32_t fx = static_cast<std::uint32_t>(std::lround((x - ix) * 256));
-    const std::uint32_t fy = static_cast<std::uint32_t>(std::lround((y - iy) * 256));
-    const std::uint32_t w00 = fx * fy, w10 = (256 - fx) * fy, w01 = fx * (256 - fy), w11 = (256 - fx) * (256 - fy);
-    const PixelRect cover = PixelRect{ix, iy, ix + w + 1, iy + h + 1}.intersect(area).intersect(
-        {0, 0, pixman_image_get_width(dst), pixman_image_get_height(dst)});
+void overScaled(pixman_image_t* dst, pixman_image_t* copy, int x, int y, Color4B colour, const PixelRect& area) {
+    const PixelRect cover =
+        PixelRect{x, y, x + pixman_image_get_width(copy), y + pixman_image_get_height(copy)}.intersect(area).intersect(
+            {0, 0, pixman_image_get_width(dst), pixman_image_get_height(dst)});
     if (cover.empty()) return;
-    const std::uint32_t factor[4] = {times(colour.b, colour.a), times(colour.g, colour.a), times(colour.r, colour.a),
-                                     colour.a};
-    const auto* src = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(scaled));
-    const int srcStride = pixman_image_get_stride(scaled) / 4;
+    const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    const std::uint32_t factor[3] = {times(colour.b, colour.a), times(colour.g, colour.a), times(colour.r, colour.a)};
+    const auto* src = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(copy));
+    const std::size_t srcStride = static_cast<std::size_t>(pixman_image_get_stride(copy) / 4);
     auto* out = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(dst));
-    const int outStride = pixman_image_get_stride(dst) / 4;
-    auto at = [&](int sx, int sy) -> std::uint32_t {
-        if (sx < 0 || sy < 0 || sx >= w || sy >= h) return 0;
-        return src[static_cast<std::size_t>(sy) * static_cast<std::size_t>(srcStride) + static_cast<std::size_t>(sx)];
-    };
+    const std::size_t outStride = static_cast<std::size_t>(pixman_image_get_stride(dst) / 4);
     for (int py = cover.y0; py < cover.y1; ++py) {
-        const int sy = py - iy;
-        std::uint32_t* row = out + static_cast<std::size_t>(py) * static_cast<std::size_t>(outStride);
+        const std::uint32_t* from = src + static_cast<std::size_t>(py - y) * srcStride - x;
+        std::uint32_t* row = out + static_cast<std::size_t>(py) * outStride;
         for (int px = cover.x0; px < cover.x1; ++px) {
-            const int sx = px - ix;
-            const std::uint32_t p00 = at(sx - 1, sy - 1), p10 = at(sx, sy - 1), p01 = at(sx - 1, sy), p11 = at(sx, sy);
-            if ((p00 | p10 | p01 | p11) == 0) continue;
-            std::uint32_t s[4];
-            for (int c = 0; c < 4; ++c) {
-                const int shift = 8 * c;
-                const std::uint32_t mixed = (w00 * channel(p00, shift) + w10 * channel(p10, shift) +
-                                             w01 * channel(p01, shift) + w11 * channel(p11, shift) + 32768) >>
-                                            16;
-                s[c] = times(mixed, factor[c]);
-            }
-            const std::uint32_t d = row[px], keep = 255 - s[3];
-            row[px] = (s[3] + times(channel(d, 24), keep)) << 24 | (s[2] + times(channel(d, 16), keep)) << 16 |
-                      (s[1] + times(channel(d, 8), keep)) << 8 | (s[0] + times(channel(d, 0), keep));
+            const std::uint32_t p = from[px];
+            if (p == 0) continue;
+            const std::uint32_t s = white ? scaleAll(p, colour.a)
+                                          : times(p >> 24, colour.a) << 24 | times(channel(p, 16), factor[2]) << 16 |
+                                                times(channel(p, 8), factor[1]) << 8 | times(p & 0xff, factor[0]);
+            row[px] = s + scaleAll(row[px], 255 - (s >> 24));
         }
     }
 }

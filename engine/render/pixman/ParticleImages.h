@@ -1,5 +1,5 @@
 // Particle images as software drawing composites them: a tinted copy of an image per
-// colour and a copy scaled to each whole-pixel size, kept while in use; whether an image
+// colour and a copy scaled to each whole-pixel size and half-pixel offset, kept while in use; whether an image
 // looks the same turned (a soft disc), so that turned particles of it can be drawn upright;
 // and the drawing of an upright particle from its scaled copy.
 #pragma once
@@ -29,8 +29,9 @@ public:
     // alpha channel as it is): the texture's own image for white. Null without pixels.
     union pixman_image* tinted(Texture& texture, Color4B colour);
     // The texture's premultiplied pixels scaled to w x h (bilinear, as the particle would
-    // be drawn straight from the texture). Null without pixels.
-    union pixman_image* scaled(Texture& texture, int w, int h);
+    // be drawn straight from the texture), half a pixel right and down where halfX and
+    // halfY are 1, in a copy of w + 1 x h + 1 pixels. Null without pixels.
+    union pixman_image* scaled(Texture& texture, int w, int h, int halfX, int halfY);
     // Whether the texture looks the same, to within a few levels a channel, turned about
     // its centre by any angle or mirrored: a square image of something round.
     bool turnInvariant(Texture& texture);
@@ -50,11 +51,9 @@ private:
     std::size_t bytes_ = 0;
 };
 
-// Composites `scaled` (premultiplied a8r8g8b8) over dst with its top-left corner at
-// (x, y) in dst's pixels, a fraction of a pixel included (each pixel interpolated between
-// its neighbours, as bilinear sampling does), each colour channel times `colour`'s and all
-// four times its alpha, inside `area` of dst only.
-void overShifted(union pixman_image* dst, union pixman_image* scaled, double x, double y, Color4B colour,
-                 const PixelRect& area);
+// Composites a scaled copy (premultiplied a8r8g8b8) over dst with its top-left pixel at
+// (x, y) of dst, each colour channel times `colour`'s and all four times its alpha, inside
+// `area` of dst only.
+void overScaled(union pixman_image* dst, union pixman_image* copy, int x, int y, Color4B colour, const PixelRect& area);
 
 }  // namespace engine

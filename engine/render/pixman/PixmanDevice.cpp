@@ -20,8 +20,8 @@ namespace {
 constexpr int kTurnedBand = 8;
 
 // The least side, in pixels, of a particle drawn from a copy scaled to its size: below it,
-// the two resamplings (scaling, then the shift by a fraction of a pixel) soften a small
-// sharp particle visibly, and drawing it straight costs little anyway.
+// the size rounded to whole pixels and the place to half pixels show on a small sharp
+// particle, and drawing it straight costs little anyway.
 constexpr double kScaledParticleSide = 20;
 
 // Pixels pixman allocates itself, cleared: a large target comes as fresh zero pages, with
@@ -397,8 +397,8 @@ private:
     }
 
     // An upright particle (a turned one of a round image is drawn upright: the same
-    // picture) of some size is its image scaled once to the particle's whole-pixel size,
-    // laid at its place to a fraction of a pixel with its colour and opacity in one pass;
+    // picture) of some size is its image scaled once to the particle's whole-pixel size at
+    // the nearest half pixel, laid at its place with its colour and opacity in one pass;
     // any other is one bilinear composite of its tinted image with its opacity.
     void quads(pixman_image_t* dst, const DisplayList& list, const DrawOp& op, const PixelRect& rect) {
         if (!op.texture) return;
@@ -421,10 +421,13 @@ private:
                 if (w >= kScaledParticleSide && h >= kScaledParticleSide) {
                     const int wi = std::max(1, static_cast<int>(std::lround(w)));
                     const int hi = std::max(1, static_cast<int>(std::lround(h)));
-                    pixman_image_t* copy = particles_.scaled(*op.texture, wi, hi);
+                    // The whole-pixel size keeps the particle's centre; its corner is placed to
+                    // the nearest half pixel.
+                    const Vec2 at = halfPixels(toTarget.tx + (w - wi) / 2, toTarget.ty + (h - hi) / 2);
+                    const int hx = static_cast<int>(std::floor(at.x)), hy = static_cast<int>(std::floor(at.y));
+                    pixman_image_t* copy = particles_.scaled(*op.texture, wi, hi, at.x != hx, at.y != hy);
                     if (!copy) return;
-                    // The whole-pixel size keeps the particle's centre.
-                    overShifted(dst, copy, toTarget.tx + (w - wi) / 2, toTarget.ty + (h - hi) / 2, q.colour, area);
+                    overScaled(dst, copy, hx, hy, q.colour, area);
                     continue;
                 }
                 if (turned) area = area.intersect(coverOfMap(toTarget, texW, texH));
@@ -435,6 +438,11 @@ private:
             transformed(dst, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_OVER,
                         opacityMask(q.colour.a), area);
         }
+    }
+
+    // A point rounded to the nearest half pixel.
+    static Vec2 halfPixels(double x, double y) {
+        return {static_cast<float>(std::floor(x * 2 + 0.5) / 2), static_cast<float>(std::floor(y * 2 + 0.5) / 2)};
     }
 
     // Turns a square mapping (equal scales on perpendicular axes) upright about the
