@@ -14,14 +14,15 @@ Picture drawShareCard(Renderer& renderer, TextureCache& textures, Node& scene, S
     const auto cardW = static_cast<float>(kShareCardWidth), cardH = static_cast<float>(kShareCardHeight);
     // The look's rectangle in the card's points, y up from the bottom.
     const Size lookSize{static_cast<float>(kShareCardLookWidth), static_cast<float>(kShareCardLookHeight)};
-    const Rect look{{static_cast<float>(kShareCardLookLeft), cardH - static_cast<float>(kShareCardLookTop) - lookSize.height},
-                    lookSize};
+    const Rect look{
+        {static_cast<float>(kShareCardLookLeft), cardH - static_cast<float>(kShareCardLookTop) - lookSize.height},
+        lookSize};
     return renderer.drawApart(kShareCardWidth, kShareCardHeight, [&](RenderContext& ctx) {
         ctx.setNode(0);
         ctx.clear({255, 255, 255, 255});
         ctx.pushClip(look);
-        const Affine toLook{lookSize.width / visibleSize.width,  0, 0, lookSize.height / visibleSize.height,
-                            look.minX(), look.minY()};
+        const Affine toLook{lookSize.width / visibleSize.width,   0,           0,
+                            lookSize.height / visibleSize.height, look.minX(), look.minY()};
         renderTree(ctx, scene, toLook);
         ctx.popClip();
         if (frame) {

@@ -41,7 +41,8 @@ void margin_decorations(cairo_t* cr, double w) {
     engine::SeededRandom random(1225);
     for (int i = 0; i < 18; ++i) {
         const bool left = i % 2 == 0;
-        const double x = left ? random.uniform(26, kLookX - kMat - 22) : random.uniform(kLookX + kLookW + kMat + 22, w - 26);
+        const double x =
+            left ? random.uniform(26, kLookX - kMat - 22) : random.uniform(kLookX + kLookW + kMat + 22, w - 26);
         const double y = random.uniform(kLookY + 30, kLookY + kLookH - 30);
         const double size = random.uniform(16, 30);
         if (i % 3 == 0) {
