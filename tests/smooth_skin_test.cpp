@@ -34,9 +34,8 @@ constexpr FacePlace kMakeupFace{{299, 587}, {486, 587}, 1};
 // The spa chair holds her at the same place, her eyes as large.
 constexpr FacePlace kSpaFace = kMakeupFace;
 // The dress-up head: the makeup head's centre (392, 560) at (382, 791), shrunk by 0.38.
-constexpr FacePlace kDressUpFace{{382 + (299 - 392) * 0.38f, 791 + 27 * 0.38f},
-                                 {382 + (486 - 392) * 0.38f, 791 + 27 * 0.38f},
-                                 0.38f};
+constexpr FacePlace kDressUpFace{
+    {382 + (299 - 392) * 0.38f, 791 + 27 * 0.38f}, {382 + (486 - 392) * 0.38f, 791 + 27 * 0.38f}, 0.38f};
 
 // A region beside one eye, in makeup face units from the eye's centre: x runs outwards (away
 // from the nose), y up.
@@ -182,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, SmoothSkin,
                                            MadeOverFace{"MakeupStart", kMakeupFace, makeupStart},
                                            MadeOverFace{"DressUpStart", kDressUpFace, dressUpStart},
                                            MadeOverFace{"DressUpMadeUp", kDressUpFace, dressUpMadeUp}),
-                         [](const ::testing::TestParamInfo<MadeOverFace>& face) { return std::string(face.param.name); });
+                         [](const ::testing::TestParamInfo<MadeOverFace>& face) {
+                             return std::string(face.param.name);
+                         });
 
 }  // namespace
