@@ -187,14 +187,14 @@ void draw_stray_hair(cairo_t* cr, Point at, double lean) {
 // Her lips closed in a content little smile: the corners sit above the middle of the mouth.
 void draw_lips(cairo_t* cr) {
     const double x = spa::kMouth.x, y = spa::kMouth.y;
-    cairo_move_to(cr, x - 52, y + 8);
-    cairo_curve_to(cr, x - 38, y + 22, x - 16, y + 26, x, y + 17);
-    cairo_curve_to(cr, x + 16, y + 26, x + 38, y + 22, x + 52, y + 8);
-    cairo_curve_to(cr, x + 32, y - 28, x - 32, y - 28, x - 52, y + 8);
+    cairo_move_to(cr, x - 52, y + 11);
+    cairo_curve_to(cr, x - 38, y + 23, x - 16, y + 27, x, y + 18);
+    cairo_curve_to(cr, x + 16, y + 27, x + 38, y + 23, x + 52, y + 11);
+    cairo_curve_to(cr, x + 32, y - 28, x - 32, y - 28, x - 52, y + 11);
     cairo_close_path(cr);
     fill_and_outline(cr, hex(0xD9577A), hex(0x9E2A4F), 3.5);
-    cairo_move_to(cr, x - 50, y + 8);
-    cairo_curve_to(cr, x - 26, y - 5, x + 26, y - 5, x + 50, y + 8);
+    cairo_move_to(cr, x - 50, y + 11);
+    cairo_curve_to(cr, x - 28, y - 6, x + 28, y - 6, x + 50, y + 11);
     stroke_round(cr, hex(0x9E2A4F), 3);
     ellipse_path(cr, x + 8, y - 13, 14, 4);
     set_colour(cr, with_alpha(palette::white, 0.5));
