@@ -90,10 +90,12 @@ TEST(LipsArt, SheSmilesInTheSpaInEveryLipstickAndOnTheDressUpFigure) {
         const double centre = meetingLineAt(*image, static_cast<int>(std::lround(middle)), margin);
         ASSERT_GE(centre, 0) << lips.name;
         for (const double side : {-1.0, 1.0}) {
-            const double corner = meetingLineAt(*image, static_cast<int>(std::lround(middle + side * 0.75 * half)), margin);
+            const double corner =
+                meetingLineAt(*image, static_cast<int>(std::lround(middle + side * 0.75 * half)), margin);
             ASSERT_GE(corner, 0) << lips.name;
             EXPECT_GE((centre - corner) / lips.scale, kSmileRise)
-                << lips.name << (side < 0 ? ", left" : ", right") << ": the line rises " << (centre - corner) / lips.scale;
+                << lips.name << (side < 0 ? ", left" : ", right") << ": the line rises "
+                << (centre - corner) / lips.scale;
         }
     }
 }
@@ -118,7 +120,8 @@ TEST(LipsArt, EveryLipstickPaintsExactlyHerMouth) {
         const char* ownLips;
         const char* lipstick;
     };
-    for (const Series& s : {Series{"MakeUp_Use_Lips_1.png", "MakeUp_Use_Lips_"}, Series{"Dressup_Lips.png", "Dressup_M_Lips_"}}) {
+    for (const Series& s :
+         {Series{"MakeUp_Use_Lips_1.png", "MakeUp_Use_Lips_"}, Series{"Dressup_Lips.png", "Dressup_M_Lips_"}}) {
         const auto own = images.get(s.ownLips);
         ASSERT_TRUE(own) << s.ownLips;
         for (int i = 1; i <= 7; ++i) {
