@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "support/GameHarness.h"
 
