@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/bridge/ShareCardLayout.h"
 #include "engine/bridge/SharePicture.h"
 #include "engine/render/RenderView.h"
