@@ -455,7 +455,7 @@ void draw_bag(cairo_t* cr, const BagStyle& style, bool worn = true) {
     const double x = kBagX, half = bag_half_top(style.shape);
     cairo_save(cr);
     if (worn) {
-        fist_path(cr, 1);
+        fist_path(cr, kLine / 2 + 0.5);
         cairo_rectangle(cr, 0, 0, 1024, 1024);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
