@@ -74,7 +74,9 @@ std::vector<Point> areaAround(const Placed& image, Point seed) {
     std::vector<Point> area;
     const int w = image.right() - image.left(), h = image.top() - image.bottom();
     std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
-    const auto index = [&](Point p) { return static_cast<std::size_t>((p.y - image.bottom()) * w + p.x - image.left()); };
+    const auto index = [&](Point p) {
+        return static_cast<std::size_t>((p.y - image.bottom()) * w + p.x - image.left());
+    };
     const auto near = [](Color4B a, Color4B b) {
         return a.a == 255 && b.a == 255 && std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 &&
                std::abs(a.b - b.b) <= 6;
@@ -128,7 +130,8 @@ TEST_F(DressUpFigureArt, EveryBagHangsFromHerFistByItsHandle) {
         const std::vector<Point> points = paintedPoints(bag);
         ASSERT_FALSE(points.empty());
         // The bag is drawn over the hand, so her fingers stay in view only where it paints nothing.
-        const auto overFist = std::count_if(points.begin(), points.end(), [&](Point p) { return hand.painted(p.x, p.y); });
+        const auto overFist =
+            std::count_if(points.begin(), points.end(), [&](Point p) { return hand.painted(p.x, p.y); });
         EXPECT_EQ(overFist, 0) << "the bag paints over her fist";
         // The handle rises to the fist and meets it.
         const Point top = *std::max_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
@@ -166,7 +169,8 @@ TEST_F(DressUpFigureArt, EveryPairOfShoesCoversHerFeet) {
         EXPECT_LE(bare, static_cast<long>(feet.size() / 100)) << "of " << feet.size() << " points of her feet";
         const std::vector<Point> points = paintedPoints(shoes);
         ASSERT_FALSE(points.empty());
-        const int lowest = std::min_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; })->y;
+        const int lowest =
+            std::min_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; })->y;
         EXPECT_GE(lowest, soles - 10) << "the shoes reach far below her feet";
     }
 }
@@ -188,7 +192,8 @@ TEST_F(DressUpFigureArt, EveryDressCoversHerSlipAndLeavesHerHandInView) {
         ASSERT_TRUE(dress.loaded());
         const auto shown = std::count_if(slip.begin(), slip.end(), [&](Point p) { return dress.at(p.x, p.y).a < 250; });
         EXPECT_LE(shown, static_cast<long>(slip.size() / 500)) << "points of her slip show, of " << slip.size();
-        const auto covered = std::count_if(hand.begin(), hand.end(), [&](Point p) { return dress.at(p.x, p.y).a > 32; });
+        const auto covered =
+            std::count_if(hand.begin(), hand.end(), [&](Point p) { return dress.at(p.x, p.y).a > 32; });
         EXPECT_EQ(covered, 0) << "the dress covers her hand";
     }
 }

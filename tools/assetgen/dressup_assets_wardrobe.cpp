@@ -96,7 +96,10 @@ std::vector<Curve> dress_side(const DressStyle& style, double neckHalf) {
         armpit = {std::min(kBustHalf, hemIn.x), std::min(kBustY, hemIn.y)};
         side.push_back(line(hemIn, armpit));
     }
-    side.push_back({armpit, {kBustHalf + 4, kBustY - 28}, {kWaistHalf, kWaistY + 30}, {kWaistHalf, kWaistY}});
+    // Down the inner edge of her upper arm to the elbow's height, then out to the waist.
+    const Point elbow{kMiddleX - kLeftElbow.x - kElbowHalf - 4, kLeftElbow.y};
+    side.push_back({armpit, {armpit.x + 2, armpit.y - 16}, {elbow.x, elbow.y + 16}, elbow});
+    side.push_back({elbow, {elbow.x + 2, elbow.y - 14}, {kWaistHalf, kWaistY + 20}, {kWaistHalf, kWaistY}});
     side.push_back({{kWaistHalf, kWaistY}, {kWaistHalf, kWaistY - 32}, {kHipHalf, kHipY + 34}, {kHipHalf, kHipY}});
     side.push_back({{kHipHalf, kHipY},
                     {kHipHalf + 2, kHipY - 40},
@@ -163,15 +166,16 @@ void draw_dress(cairo_t* cr, const DressStyle& style) {
     cairo_save(cr);
     cairo_clip(cr);
     const double x = kMiddleX;
-    // A soft shade down the sides gives the skirt its round.
-    for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, x + s * (kWaistHalf - 10), kWaistY);
-        cairo_curve_to(cr, x + s * (kHipHalf - 10), kHipY, x + s * (style.hemHalf - 30), hemY + 80,
-                       x + s * (style.hemHalf - 24), hemY);
-    }
-    cairo_set_line_width(cr, 16);
-    set_colour(cr, with_alpha(darker(style.colour, 0.2), 0.25));
-    cairo_stroke(cr);
+    // A soft shade towards both sides gives her figure its round.
+    const Colour shade = darker(style.colour, 0.3);
+    cairo_pattern_t* round = cairo_pattern_create_linear(x - style.hemHalf, 0, x + style.hemHalf, 0);
+    cairo_pattern_add_color_stop_rgba(round, 0, shade.r, shade.g, shade.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(round, 0.3, shade.r, shade.g, shade.b, 0);
+    cairo_pattern_add_color_stop_rgba(round, 0.7, shade.r, shade.g, shade.b, 0);
+    cairo_pattern_add_color_stop_rgba(round, 1, shade.r, shade.g, shade.b, 0.3);
+    cairo_set_source(cr, round);
+    cairo_paint(cr);
+    cairo_pattern_destroy(round);
     switch (style.trim) {
         case Trim::Dots:
             for (double dy = 680; dy > hemY; dy -= 30) {
