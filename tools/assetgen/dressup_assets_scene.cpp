@@ -204,11 +204,14 @@ void slip(cairo_t* cr) {
     cairo_curve_to(cr, x - w, kWaistY + 30, x - b - 6, kBustY - 30, x - b, top + 4);
     cairo_close_path(cr);
     fill_gradient_and_outline(cr, top, palette::cream, hem, hex(0xF1E2D4), palette::ink, kLine);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, x + side * 38, top);
-        cairo_line_to(cr, x + side * 40, 662);
+    // Thin straps up over her shoulders.
+    for (double pass : {0.0, 1.0}) {
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + side * 38, top);
+            cairo_curve_to(cr, x + side * 39, 640, x + side * 41, 666, x + side * 44, kNeck.y - 11);
+        }
+        stroke_round(cr, pass == 0 ? hex(0xC9AE98) : palette::cream, pass == 0 ? 6.5 : 3.5);
     }
-    stroke_round(cr, hex(0xE2CDB9), 4);
     // Lace along the neckline and the hem.
     for (double t = -0.8; t <= 0.81; t += 0.2) {
         cairo_new_sub_path(cr);

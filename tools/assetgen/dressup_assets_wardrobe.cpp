@@ -21,7 +21,7 @@ constexpr double kLine = 3.5;
 // ---- Dresses --------------------------------------------------------------------------------
 
 enum class Trim { Dots, Belt, Flowers, Gown, Ruffles, Bow, Stripes };
-enum class Neckline { Round, Scoop, Vee, Boat };
+enum class Neckline { Round, Scoop, Vee, Square };
 enum class Sleeve { None, Cap, Puff, Flutter };
 
 struct DressStyle {
@@ -40,7 +40,7 @@ const std::vector<DressStyle>& dress_styles() {
         {palette::purple, Trim::Gown, Neckline::Vee, Sleeve::None, 134, 150},
         {palette::sunny, Trim::Ruffles, Neckline::Round, Sleeve::Cap, 200, 138},
         {palette::pink, Trim::Bow, Neckline::Scoop, Sleeve::Puff, 216, 130},
-        {palette::teal, Trim::Stripes, Neckline::Boat, Sleeve::None, 234, 122},
+        {palette::teal, Trim::Stripes, Neckline::Square, Sleeve::None, 234, 122},
     };
     return styles;
 }
@@ -120,8 +120,8 @@ NecklineShape neckline_shape(Neckline neckline) {
             return {38, 630};
         case Neckline::Vee:
             return {33, 612};
-        case Neckline::Boat:
-            return {54, 668};
+        case Neckline::Square:
+            return {34, 642};
     }
     return {31, 662};
 }
@@ -148,6 +148,10 @@ void dress_outline(cairo_t* cr, const DressStyle& style) {
     const double top = shoulder_y(neck.half);
     if (style.neckline == Neckline::Vee) {
         cairo_line_to(cr, x, neck.bottom);
+    } else if (style.neckline == Neckline::Square) {
+        cairo_line_to(cr, x + neck.half - 4, neck.bottom);
+        cairo_line_to(cr, x - neck.half + 4, neck.bottom);
+        cairo_line_to(cr, x - neck.half, top);
     } else {
         cairo_curve_to(cr, x + neck.half * 0.9, top - (top - neck.bottom) * 0.7, x + neck.half * 0.55, neck.bottom, x,
                        neck.bottom);
