@@ -127,7 +127,16 @@ void leg(cairo_t* cr, Point hip, Point knee, Point ankle, double outer) {
 
 void foot(cairo_t* cr, Point at, double side) {
     foot_path(cr, at, side);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    // The shade the leg has at the ankle.
+    set_colour(cr, darker(palette::skin, 0.06));
+    cairo_fill(cr);
+    // Outlined below the ankle only, so that the leg carries on into the foot.
+    cairo_save(cr);
+    cairo_rectangle(cr, at.x - 60, at.y - 40, 120, 68);
+    cairo_clip(cr);
+    foot_path(cr, at, side);
+    stroke_round(cr, palette::ink, kLine);
+    cairo_restore(cr);
     for (int k = 0; k < 3; ++k) {
         const double x = at.x + side * 3 - side * (8 - k * 7);
         cairo_move_to(cr, x, at.y - 4);
