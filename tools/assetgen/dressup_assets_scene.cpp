@@ -111,11 +111,11 @@ void leg(cairo_t* cr, Point hip, Point knee, Point ankle, double outer) {
     cairo_new_path(cr);
     cairo_move_to(cr, hip.x + o * 40, hip.y);
     cairo_curve_to(cr, hip.x + o * 42, hip.y - 70, knee.x + o * 30, knee.y + 50, knee.x + o * 26, knee.y);
-    cairo_curve_to(cr, knee.x + o * 24, knee.y - 20, knee.x + o * 33, calfY + 24, knee.x + o * 32, calfY);
-    cairo_curve_to(cr, knee.x + o * 31, calfY - 36, ankle.x + o * 15, ankle.y + 30, ankle.x + o * 13, ankle.y);
-    cairo_line_to(cr, ankle.x + i * 13, ankle.y);
-    cairo_curve_to(cr, ankle.x + i * 15, ankle.y + 30, knee.x + i * 28, calfY - 36, knee.x + i * 29, calfY);
-    cairo_curve_to(cr, knee.x + i * 30, calfY + 24, knee.x + i * 22, knee.y - 20, knee.x + i * 24, knee.y);
+    cairo_curve_to(cr, knee.x + o * 25, knee.y - 20, knee.x + o * 36, calfY + 24, knee.x + o * 35, calfY);
+    cairo_curve_to(cr, knee.x + o * 34, calfY - 36, ankle.x + o * 16, ankle.y + 30, ankle.x + o * 14, ankle.y);
+    cairo_line_to(cr, ankle.x + i * 14, ankle.y);
+    cairo_curve_to(cr, ankle.x + i * 16, ankle.y + 30, knee.x + i * 30, calfY - 36, knee.x + i * 31, calfY);
+    cairo_curve_to(cr, knee.x + i * 32, calfY + 24, knee.x + i * 23, knee.y - 20, knee.x + i * 25, knee.y);
     cairo_curve_to(cr, knee.x + i * 27, knee.y + 50, hip.x + i * 32, hip.y - 70, hip.x + i * 32, hip.y);
     cairo_close_path(cr);
     fill_gradient_and_outline(cr, hip.y, palette::skin, ankle.y, darker(palette::skin, 0.06), palette::ink, kLine);

@@ -33,11 +33,11 @@ constexpr double kFistRx = 18, kFistRy = 19;
 constexpr Point kRightHand{505, 462};
 // Legs: hip joints, knees, ankles; the feet stand where the shoes are drawn.
 constexpr Point kLeftHipJoint{348, 400}, kRightHipJoint{416, 400};
-constexpr Point kLeftKnee{350, 238}, kRightKnee{414, 238};
-constexpr Point kLeftAnkle{349, 112}, kRightAnkle{415, 112};
-constexpr Point kLeftFoot{348, 84};
-constexpr Point kRightFoot{416, 84};
-constexpr double kFootRx = 23, kFootRy = 14;
+constexpr Point kLeftKnee{348, 238}, kRightKnee{416, 238};
+constexpr Point kLeftAnkle{346, 112}, kRightAnkle{418, 112};
+constexpr Point kLeftFoot{345, 84};
+constexpr Point kRightFoot{419, 84};
+constexpr double kFootRx = 24, kFootRy = 14;
 
 // The outline of the fist as a fresh path: the hand sprite draws it, and the bag's handle
 // stops at it, since the bag is drawn over the hand.
@@ -73,7 +73,7 @@ constexpr Box kNecklaceBox{{384, 642}, 130, 110};
 // the viewer's left foot), grown by `grow` on every side: the shoes are cut from this outline.
 inline void foot_path(cairo_t* cr, Point foot, double side, double grow = 0) {
     const double x = foot.x + side * 3, y = foot.y;
-    const double rx = kFootRx + grow, ry = kFootRy + grow, ankle = 13 + grow, top = y + 30 + grow;
+    const double rx = kFootRx + grow, ry = kFootRy + grow, ankle = 14 + grow, top = y + 30 + grow;
     cairo_new_path(cr);
     cairo_move_to(cr, foot.x - ankle, top);
     cairo_curve_to(cr, foot.x - ankle - 1, y + 14, x - rx, y + 12, x - rx, y + 4);
