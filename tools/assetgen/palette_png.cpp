@@ -169,31 +169,21 @@ bool remap(liq_result* result, liq_image* image, float dither, int width, int he
 PaletteResult palette_png(const RgbaImage& image, std::size_t truecolour_bytes, const PaletteLimits& limits) {
     PaletteResult out;
     Attr attr(liq_attr_create());
-    if (!attr || liq_set_quality(attr.get(), limits.min_quality, limits.max_quality) != LIQ_OK) {
-        out.why_not = "cannot set up the quantiser";
-        return out;
-    }
+    if (!attr || liq_set_quality(attr.get(), limits.min_quality, limits.max_quality) != LIQ_OK) return out;
     // The slowest speeds search longer for little gain on drawn art.
     liq_set_speed(attr.get(), 3);
     Image liq(liq_image_create_rgba(attr.get(), image.rgba.data(), image.width, image.height, 0));
     liq_result* raw = nullptr;
     const liq_error status = liq ? liq_image_quantize(liq.get(), attr.get(), &raw) : LIQ_OUT_OF_MEMORY;
     Result result(raw);
-    if (status == LIQ_QUALITY_TOO_LOW) {
-        out.why_not = "under the quality floor";
-        return out;
-    }
-    if (status != LIQ_OK) {
-        out.why_not = "the quantiser failed";
-        return out;
-    }
+    // Under the quality floor (LIQ_QUALITY_TOO_LOW) or failed: the drawing is kept as it is.
+    if (status != LIQ_OK) return out;
 
     // Dithering breaks up the bands a smooth gradient falls into, at the price of grain and a
     // larger file: it is taken when it leaves the picture, seen from afar, closer to the original.
     Remap plain, dithered;
     if (!remap(result.get(), liq.get(), 0.0f, image.width, image.height, plain) ||
         !remap(result.get(), liq.get(), 1.0f, image.width, image.height, dithered)) {
-        out.why_not = "the quantiser failed to remap";
         return out;
     }
     const Layers original(image);
@@ -202,19 +192,9 @@ PaletteResult palette_png(const RgbaImage& image, std::size_t truecolour_bytes, 
     // Half a decibel of smoothness is not worth dither's grain.
     out.dithered = dithered_smooth > plain_smooth + 0.5;
     Remap& chosen = out.dithered ? dithered : plain;
-    out.psnr = original.worst(chosen.pixels, false);
-    out.colours = static_cast<int>(chosen.palette.count);
-    if (out.psnr < limits.min_psnr) {
-        out.why_not = "too far from the original";
-        return out;
-    }
-    if (!encode(chosen.palette, chosen.indices, image.width, image.height, out.png)) {
-        out.why_not = "cannot encode the palette PNG";
-        out.png.clear();
-        return out;
-    }
-    if (out.png.size() >= truecolour_bytes) {
-        out.why_not = "no smaller than the truecolour file";
+    if (original.worst(chosen.pixels, false) < limits.min_psnr) return out;
+    if (!encode(chosen.palette, chosen.indices, image.width, image.height, out.png) ||
+        out.png.size() >= truecolour_bytes) {
         out.png.clear();
         return out;
     }

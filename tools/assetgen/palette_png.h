@@ -29,9 +29,6 @@ struct PaletteResult {
     bool taken = false;     // false: the truecolour file is kept
     std::string png;        // the palette PNG's bytes, when taken
     bool dithered = false;  // whether the remap dithers
-    int colours = 0;
-    double psnr = 0;      // dB: the lower over white and over black against the original
-    std::string why_not;  // when not taken: why
 };
 
 // Quantises `image` and encodes it as a palette PNG; taken only when the result is within
