@@ -2,7 +2,7 @@
 // touch) in headless Chromium: drawn frames a wall second, game seconds a wall second and
 // the main thread's busy share and busy milliseconds a drawn frame, on the title, while a
 // brush stroke paints the spa's mask, with the spa's steamer over the face, while a makeup
-// brush paints the cheeks and while a finger scrolls the makeup's list up and down. With a
+// brush paints the cheeks and while a finger drags the dress-up's list of dresses up and down. With a
 // SLOWDOWN, the page's CPU is slowed that many times (Chromium's CPU throttling, as its
 // developer tools offer: 4 is their mid-range phone), from when the title is shown. SCENES
 // (title,brush,steamer,painting,list by default) names the ones measured.
@@ -118,22 +118,33 @@ try {
   }
 
   // The makeup stage (title, the stage selection's next page twice, its icon); the blush's
-  // page and its third shade, then a brush over both cheeks; then the finger on the list
-  // drags it up and down.
-  if (wanted.has('painting') || wanted.has('list')) {
+  // page and its third shade, then a brush over both cheeks.
+  if (wanted.has('painting')) {
     const third = await open(browser, url);
     for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]) {
       await third.player.tap(x, y);
       await third.player.frames(wait);
     }
     await third.player.touch('touchStart', 240, 425);
-    if (wanted.has('painting')) results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
+    results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
     await third.player.touch('touchEnd', 520, 470);
-    await third.player.touch('touchStart', 90, 300);
-    if (wanted.has('list')) results.list = await measure(third.player, sweep([90, 300], [90, 750], 1.5));
-    await third.player.touch('touchEnd', 90, 300);
     canvas = await third.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     await third.context.close();
+  }
+
+  // The dress-up stage (the stage selection's next page three times, its icon), its dresses'
+  // list opened, then a finger drags the list up and down.
+  if (wanted.has('list')) {
+    const fourth = await open(browser, url);
+    for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [700, 477, 72], [384, 512, 60], [676, 676, 40]]) {
+      await fourth.player.tap(x, y);
+      await fourth.player.frames(wait);
+    }
+    await fourth.player.touch('touchStart', 70, 700);
+    results.list = await measure(fourth.player, sweep([70, 700], [70, 300], 1.5));
+    await fourth.player.touch('touchEnd', 70, 700);
+    canvas = await fourth.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await fourth.context.close();
   }
 
   console.log(`canvas ${canvas?.join(' x ')} pixels, ${seconds} s each, CPU slowed ${slowdown} times`);
