@@ -77,6 +77,9 @@ void Engine::frame(double dt) {
     std::vector<TouchEvent> events;
     events.swap(input_);
     for (const TouchEvent& e : events) {
+        const TouchGate::Decision admitted = gate_.admit(e, time_);
+        if (admitted.cancel) touches_.cancel(*admitted.cancel);
+        if (!admitted.pass) continue;
         // No touches reach any scene while a fade runs, nor a scene on its way out.
         Scene* running = director_->runningScene();
         if (running && !director_->inTransition() && !director_->runningSceneLeaving()) {
@@ -87,6 +90,7 @@ void Engine::frame(double dt) {
     const long step = steps_.beginStep();
     director_->stepScenes(dt, step);
     steps_.endStep();
+    time_ += dt;
 
     director_->applyPendingChanges();
     if (drawEveryFrame_) render();
@@ -122,6 +126,7 @@ void Engine::enterBackground() {
     // Touches not yet delivered are dropped with everything after them.
     input_.clear();
     touches_.cancelAll();
+    gate_.reset();
     if (Application* app = Application::instance()) app->applicationDidEnterBackground();
 }
 

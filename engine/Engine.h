@@ -14,6 +14,7 @@
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/StepClock.h"
 #include "engine/frame/TouchDispatcher.h"
+#include "engine/frame/TouchGate.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -74,7 +75,8 @@ public:
     std::uint64_t drawGeneration() const { return drawGeneration_; }
     void noteDrawChange() { ++drawGeneration_; }
 
-    // Queues a touch event at a point in screen points; delivered by the next frame.
+    // Queues a touch event of finger `id` at a point in screen points; delivered by the next
+    // frame. Backends pass every finger: the engine keeps one at a time as the game's touch.
     void queueTouch(TouchPhase phase, Vec2 screenPoint, int id = 0);
     // One frame: input, timers and actions, scene changes, drawing (when asked).
     // Does nothing while the frame loop is stopped.
@@ -118,9 +120,12 @@ private:
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<SceneStack> director_;
+    TouchGate gate_;
     TouchDispatcher touches_;
     std::vector<TouchEvent> input_;
     long frame_ = 0;
+    // Game seconds run so far (the touch gate's clock).
+    double time_ = 0;
     bool drawEveryFrame_ = false;
     std::function<void()> frameListener_;
     bool inBackground_ = false;

@@ -27,11 +27,11 @@ void openPageCanvas(int width, int height);
 // height pixels, bytes r, g, b, a, rows from the top) on the canvas; the rest stays as it was.
 void showOnPageCanvas(const std::uint32_t* pixels, int width, int height, const int* rects, int count);
 
-// Where the page's pointer goes: phase 0 down, 1 moved, 2 up; x and y in canvas pixels from
-// the top left.
-using PointerSink = void (*)(void* to, int phase, double x, double y);
-// Passes the pointer on the canvas (a finger or a mouse's left button, one at a time, held
-// past the canvas's edge) to sink(to, ...) as it comes.
+// Where the page's pointers go: phase 0 down, 1 moved, 2 up; the pointer's id; x and y in
+// canvas pixels from the top left.
+using PointerSink = void (*)(void* to, int phase, int id, double x, double y);
+// Passes every pointer on the canvas (each finger, or a mouse's left button, held past the
+// canvas's edge) to sink(to, ...) as it comes.
 void listenToPagePointer(PointerSink sink, void* to);
 // Calls sink(to) when the browser gives the canvas back after taking its pixels away (it may,
 // for a page in the background): everything must be put on it again.

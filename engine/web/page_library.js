@@ -28,31 +28,32 @@ mergeInto(LibraryManager.library, {
       dynCall('vi', sink, [to]);
     });
   },
-  // Pointer events, so that a finger and a mouse take one path. The pointer is captured at
-  // its press: its moves and its release come here wherever they happen.
+  // Pointer events, so that a finger and a mouse take one path. Each pointer (a finger, or a
+  // mouse's left button) is captured at its press, so its moves and its release come here
+  // wherever they happen; the engine keeps one at a time as the game's touch.
   makeover_pointer_listen__deps: ['$dynCall'],
   makeover_pointer_listen: function(sink, to) {
     var canvas = Module.canvas;
-    var held = null;
+    var down = {};
     function send(phase, event) {
       var box = canvas.getBoundingClientRect();
       var x = ((event.clientX - box.left) / box.width) * canvas.width;
       var y = ((event.clientY - box.top) / box.height) * canvas.height;
-      dynCall('viidd', sink, [to, phase, x, y]);
+      dynCall('viiidd', sink, [to, phase, event.pointerId, x, y]);
     }
     canvas.addEventListener('pointerdown', function(event) {
-      if (held !== null || event.button !== 0) return;
-      held = event.pointerId;
-      canvas.setPointerCapture(held);
+      if (down[event.pointerId] || event.button !== 0) return;
+      down[event.pointerId] = true;
+      canvas.setPointerCapture(event.pointerId);
       event.preventDefault();
       send(0, event);
     });
     canvas.addEventListener('pointermove', function(event) {
-      if (event.pointerId === held) send(1, event);
+      if (down[event.pointerId]) send(1, event);
     });
     function end(event) {
-      if (event.pointerId !== held) return;
-      held = null;
+      if (!down[event.pointerId]) return;
+      delete down[event.pointerId];
       send(2, event);
     }
     canvas.addEventListener('pointerup', end);
