@@ -15,6 +15,15 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+
+// The desktop's and the headless backend's: the whole pack is on disk.
+class AllFilesHere : public StageFiles {
+public:
+    bool ready(const std::string&) override { return true; }
+    void awaiting(const std::string&) override {}
+    void stopAwaiting() override {}
+};
+
 std::unique_ptr<Application> g_app;
 SurfaceAttributes g_surface;
 }  // namespace
@@ -31,10 +40,12 @@ Engine::Engine(EngineOptions options)
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
     SharePictureSink keepPicture = options.sharePicture;
     if (!keepPicture && !options.shareFolder.empty()) keepPicture = sharePicturesSavedIn(options.shareFolder);
-    bridge_ = options.bridge ? std::move(options.bridge)
-                             : std::make_unique<DesktopBridge>(
-                                   trace_, DesktopBridge::defaultStoreLink(), [this] { return captureScreen(); },
-                                   std::move(keepPicture));
+    bridge_ = options.bridge
+                  ? std::move(options.bridge)
+                  : std::make_unique<DesktopBridge>(
+                        trace_, options.storeLink.empty() ? DesktopBridge::defaultStoreLink() : options.storeLink,
+                        [this] { return captureScreen(); }, std::move(keepPicture));
+    stageFiles_ = options.stageFiles ? std::move(options.stageFiles) : std::make_unique<AllFilesHere>();
     director_ = std::make_unique<SceneStack>(*this);
     director_->setOnSceneChange([this] { touches_.reset(); });
     director_->setOnScenesReleased([this] { releaseImages(); });
@@ -148,6 +159,7 @@ void noteDrawChange() {
 }
 Audio& audio() { return Engine::current().audio(); }
 Bridge& bridge() { return Engine::current().bridge(); }
+StageFiles& stageFiles() { return Engine::current().stageFiles(); }
 
 void Application::install(std::unique_ptr<Application> app) { g_app = std::move(app); }
 Application* Application::instance() { return g_app.get(); }

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "platform/Bridge.h"
+#include "platform/StageFiles.h"
 
 namespace engine {
 
@@ -32,6 +33,10 @@ struct EngineOptions {
     std::unique_ptr<AudioDevice> audioDevice;
     // Ads and sharing; the desktop stand-in when unset.
     std::unique_ptr<Bridge> bridge;
+    // The link the desktop stand-in sends with a share; DesktopBridge::defaultStoreLink() when empty.
+    std::string storeLink;
+    // Which scenes' files have arrived; all of them, always, when unset.
+    std::unique_ptr<StageFiles> stageFiles;
     // Where the desktop stand-in saves the screen of each share; nothing is saved when empty.
     std::string shareFolder;
     // What takes each share's picture instead (the browser's share sheet).
@@ -59,6 +64,7 @@ public:
     TextureCache& textures() { return textures_; }
     AudioService& audio() { return *audio_; }
     Bridge& bridge() { return *bridge_; }
+    StageFiles& stageFiles() { return *stageFiles_; }
     Trace& trace() { return trace_; }
     LogService& log() { return log_; }
     // Which action and timer step is running.
@@ -119,6 +125,7 @@ private:
     Renderer renderer_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Bridge> bridge_;
+    std::unique_ptr<StageFiles> stageFiles_;
     std::unique_ptr<SceneStack> director_;
     TouchGate gate_;
     TouchDispatcher touches_;

@@ -16,6 +16,8 @@ public:
     // A fresh engine of the given visible size with the process-wide variables reset; shares
     // save their picture into shareFolder when one is given.
     explicit GameHarness(engine::Size visibleSize = engine::kDesignSize, const std::string& shareFolder = "");
+    // The same, with stageFiles telling which scenes' files have arrived (as the browser's does).
+    GameHarness(engine::Size visibleSize, std::unique_ptr<engine::StageFiles> stageFiles);
     ~GameHarness();
 
     engine::Engine& engine() { return *engine_; }
