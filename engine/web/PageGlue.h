@@ -11,6 +11,8 @@
 
 namespace engine {
 
+// The page's own address, without its query: the link a share sends.
+std::string pageAddress();
 // Prints one trace event as a line on the page's console.
 void printTraceLine(const std::string& line);
 // Tells the page that a frame was drawn.
@@ -21,6 +23,8 @@ void notifyPageOfRefusedPack();
 // them to the system's share sheet or downloads the picture.
 SharePictureSink sharePicturesOnPage();
 
+// Tells the page the picture's edge colours (0xrrggbb), which its margins take.
+void showPageEdgeColours(std::uint32_t top, std::uint32_t bottom);
 // Makes the page's canvas width x height pixels, drawn through its 2D context.
 void openPageCanvas(int width, int height);
 // Puts the rectangles (x, y, width, height each, count of them) of the picture (width x
