@@ -49,8 +49,9 @@
     document.addEventListener(type, still, { passive: false });
   }
 
-  // Frame times for the first frame and the frame rate; the browser test reads them.
-  const stats = { firstFrameMs: null, frames: 0, lastFrame: 0, recent: [] };
+  // Frame times for the first frame and the frame rate, and when every file had arrived and
+  // when the service worker held the whole site; the browser test and benchmarks read them.
+  const stats = { firstFrameMs: null, frames: 0, lastFrame: 0, recent: [], allFilesMs: null, siteKeptMs: null };
   window.makeoverStats = stats;
   window.makeoverFps = function (seconds) {
     const since = performance.now() - seconds * 1000;
@@ -198,12 +199,25 @@
     showMessage(wordsFor(error), started ? startAfresh : () => load(true));
   }
 
+  // The canvas's context is made, and a first picture put on it, while the files download:
+  // the browser's first put of a whole screen is slow, and would lengthen the task that
+  // shows the title. A context read from is kept in the CPU's memory, where a put is a copy.
+  const kCanvasContext = { alpha: false, willReadFrequently: true };
+  function prepareCanvas() {
+    canvas.width = 768;
+    canvas.height = 1024;
+    const context = canvas.getContext('2d', kCanvasContext);
+    context.putImageData(new ImageData(1, 1), 0, 0);
+  }
+
   let started = false;
   async function load(fresh) {
     message.hidden = true;
     canvas.hidden = false;
     loading.hidden = false;
     if (!wasm) {
+      // While the files download (the loading screen is on the screen by now).
+      setTimeout(prepareCanvas, 0);
       progress.wasm = 0;
       wasm = streamWasm(wasmFile, fresh, (got) => {
         progress.wasm = got;
@@ -231,8 +245,10 @@
   // worker then keeps the rest of the site (the page, its scripts and icons).
   let keeping = false;
   async function keepForOffline() {
-    if (keeping || !('serviceWorker' in navigator)) return;
+    if (keeping) return;
     keeping = true;
+    stats.allFilesMs = performance.now();
+    if (!('serviceWorker' in navigator)) return;
     try {
       if (window.caches && !navigator.serviceWorker.controller) {
         const cache = await caches.open(`makeover-${build.build}`);
@@ -242,7 +258,9 @@
       // No room, or storage turned off: the worker downloads what it needs itself.
     }
     kept.clear();
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then(() => {
+      stats.siteKeptMs = performance.now();
+    }, () => {});
   }
 
   function start() {
@@ -253,6 +271,7 @@
     kept.set(build.groups[0][1].url, files[firstGroup]);
     window.Module = {
       canvas: canvas,
+      canvasContextOptions: kCanvasContext,
       arguments: trace ? ['--trace'] : [],
       makeoverGroups: groups,
       makeoverTakeHeldGroups: () => held.splice(0),
@@ -296,5 +315,6 @@
     document.body.appendChild(script);
   }
 
-  load(false);
+  // The loading screen is painted before anything else runs.
+  requestAnimationFrame(() => setTimeout(() => load(false), 0));
 })();

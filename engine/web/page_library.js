@@ -4,9 +4,10 @@
 mergeInto(LibraryManager.library, {
   makeover_canvas_open: function(width, height) {
     var canvas = Module.canvas;
-    canvas.width = width;
-    canvas.height = height;
-    Module.makeoverCanvas = { context: canvas.getContext('2d', { alpha: false }), image: null };
+    // Setting a size, even the same one, clears the canvas and what the page prepared in it.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    Module.makeoverCanvas = { context: canvas.getContext('2d', Module.canvasContextOptions), image: null };
   },
   // One ImageData over the picture in the heap, made again when the heap grows (its buffer
   // changes); each rectangle is put from it without a copy of the rest.
