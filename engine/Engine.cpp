@@ -1,12 +1,12 @@
-// The engine context and the frame: input, timers and actions, scene changes, drawing.
+// The engine and the frame: input, timers and actions, scene changes, drawing.
 #include "engine/Engine.h"
 
-#include <cassert>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "engine/bridge/DesktopBridge.h"
+#include "engine/bridge/ShareCard.h"
 #include "engine/bridge/SharePicture.h"
 #include "engine/files/FileWrite.h"
 #include "engine/render/PngEncode.h"
@@ -14,8 +14,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
-
 // The desktop's and the headless backend's: the whole pack is on disk.
 class AllFilesHere : public StageFiles {
 public:
@@ -31,9 +29,8 @@ SurfaceAttributes g_surface;
 Engine::Engine(EngineOptions options)
     : log_(trace_),
       textures_(options.assetDir),
-      renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage),
-      previous_(g_current) {
-    g_current = this;
+      renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage) {
+    attach(log_, textures_, renderer_);
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
     audio_ = std::make_unique<AudioService>(
@@ -44,9 +41,9 @@ Engine::Engine(EngineOptions options)
                   ? std::move(options.bridge)
                   : std::make_unique<DesktopBridge>(
                         trace_, options.storeLink.empty() ? DesktopBridge::defaultStoreLink() : options.storeLink,
-                        [this] { return captureScreen(); }, std::move(keepPicture));
+                        [this] { return shareCard(); }, std::move(keepPicture));
     stageFiles_ = options.stageFiles ? std::move(options.stageFiles) : std::make_unique<AllFilesHere>();
-    director_ = std::make_unique<SceneStack>(*this);
+    director_ = std::make_unique<SceneStack>(renderer_, trace_, textures_);
     director_->setOnSceneChange([this] { touches_.reset(); });
     director_->setOnScenesReleased([this] { releaseImages(); });
 }
@@ -54,15 +51,14 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     // Scenes go before the view whose device their textures and canvases were made on.
     director_.reset();
-    g_current = previous_;
+    // The rest goes with the engine that was current before this one current again.
+    leave();
 }
 
-Engine& Engine::current() {
-    assert(g_current && "no engine is running");
-    return *g_current;
-}
+// Every context is an engine's: only Engine derives from EngineContext.
+Engine& Engine::current() { return static_cast<Engine&>(EngineContext::current()); }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() { return static_cast<Engine*>(EngineContext::currentOrNull()); }
 
 void Engine::releaseImages() {
     textures_.purgeUnused();
@@ -98,9 +94,9 @@ void Engine::frame(double dt) {
         }
     }
 
-    const long step = steps_.beginStep();
+    const long step = steps().beginStep();
     director_->stepScenes(dt, step);
-    steps_.endStep();
+    steps().endStep();
     time_ += dt;
 
     director_->applyPendingChanges();
@@ -130,6 +126,12 @@ bool Engine::writeScreenshot(const std::string& path, std::string& error) {
 
 Picture Engine::captureScreen() { return renderer_.capture(scenes()); }
 
+Picture Engine::shareCard() {
+    Scene* running = director_->runningScene();
+    if (!running) return Picture{};
+    return drawShareCard(renderer_, textures_, *running, renderer_.visibleSize());
+}
+
 void Engine::enterBackground() {
     inBackground_ = true;
     // A finger down when the app leaves is cut short where it last was: no button or
@@ -150,12 +152,12 @@ void Engine::enterForeground() {
 
 Director& director() { return Engine::current().director(); }
 std::uint64_t drawGeneration() {
-    const Engine* e = Engine::currentOrNull();
+    const EngineContext* e = EngineContext::currentOrNull();
     return e ? e->drawGeneration() : 0;
 }
 // A node let go of after its engine has nothing left to be drawn in.
 void noteDrawChange() {
-    if (Engine* e = Engine::currentOrNull()) e->noteDrawChange();
+    if (EngineContext* e = EngineContext::currentOrNull()) e->noteDrawChange();
 }
 Audio& audio() { return Engine::current().audio(); }
 Bridge& bridge() { return Engine::current().bridge(); }

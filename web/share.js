@@ -1,6 +1,6 @@
-// The game's share on the page: the picture goes to the system's share sheet where the
-// browser can share files (phones), and is downloaded as a PNG file otherwise. The same
-// picture shared again within a second (a second tap) is the same share, made once.
+// The game's share on the page: the finished look's card goes to the system's share sheet
+// where the browser can share files (phones), and is downloaded as a PNG file otherwise. The
+// same card shared again within a second (a second tap) is the same share, made once.
 'use strict';
 
 (function (scope) {
