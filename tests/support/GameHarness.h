@@ -10,6 +10,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Node.h"
+#include "platform/StageFiles.h"
 #include "support/Printers.h"
 
 namespace engine {
