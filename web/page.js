@@ -84,8 +84,8 @@
   // The bytes of every file downloaded, by its address, until the site is kept for offline.
   const kept = new Map();
 
-  // Unpacks a group and hands its files to the program (or holds them until it starts). The
-  // group's files are checked here, once each group is whole.
+  // Unpacks a group and hands its files to the program (or holds them until it starts). Every
+  // group, the first as the later ones, passes here once, whole, before the program sees it.
   function unpack(name, bytes) {
     const entries = unpackGroup(bytes);
     return new Promise((resolve) => {
