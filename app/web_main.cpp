@@ -7,6 +7,7 @@
 #include "app/EntryHook.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManifest.h"
+#include "engine/audio/LateMusicDevice.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/web/CanvasView.h"
 #include "engine/web/PageFiles.h"

@@ -1,8 +1,6 @@
 // The JavaScript side of these is engine/web/page_library.js; the page's own is web/groups.js.
 #include "engine/web/PageFiles.h"
 
-#include <sys/stat.h>
-
 extern "C" {
 void makeover_files_open(const char* folder);
 void makeover_files_listen(void (*arrived)(void* to), void* to);
@@ -21,11 +19,6 @@ public:
     void stopAwaiting() override { makeover_scene_stop_awaiting(); }
 };
 
-bool fileIsHere(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 void openPageFiles(const std::string& folder) { makeover_files_open(folder.c_str()); }
@@ -33,32 +26,5 @@ void openPageFiles(const std::string& folder) { makeover_files_open(folder.c_str
 void listenToArrivedFiles(void (*arrived)(void* to), void* to) { makeover_files_listen(arrived, to); }
 
 std::unique_ptr<StageFiles> makePageStageFiles() { return std::make_unique<PageStageFiles>(); }
-
-void LateMusicDevice::playMusic(const std::string& path, bool loop) {
-    waitingPath_.clear();
-    if (!fileIsHere(path)) {
-        waitingPath_ = path;
-        waitingLoop_ = loop;
-        return;
-    }
-    device_->playMusic(path, loop);
-    if (paused_) device_->pauseMusic();
-}
-
-void LateMusicDevice::pauseMusic() {
-    paused_ = true;
-    device_->pauseMusic();
-}
-
-void LateMusicDevice::resumeMusic() {
-    paused_ = false;
-    device_->resumeMusic();
-}
-
-void LateMusicDevice::retry() {
-    if (waitingPath_.empty() || !fileIsHere(waitingPath_)) return;
-    const std::string path = waitingPath_;
-    playMusic(path, waitingLoop_);
-}
 
 }  // namespace engine
