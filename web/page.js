@@ -106,7 +106,6 @@
 
   const kStageWords = {
     Surgery_View: 'the clinic',
-    Zoom_View: 'the clinic',
     Spa_View: 'the spa',
     MakeUp_View: 'the makeup table',
     DressUp_View: 'the wardrobe',
