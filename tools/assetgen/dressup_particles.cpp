@@ -9,33 +9,10 @@ namespace {
 constexpr char kGlint[] = "Sparkle_Glint.png";
 constexpr int kGlintSide = 96;
 
-// A four-pointed glint with concave sides, its tips r from the centre.
-void glint_path(cairo_t* cr, double cx, double cy, double r, double waist) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy - r);
-    cairo_curve_to(cr, cx + waist, cy - waist, cx + waist, cy - waist, cx + r, cy);
-    cairo_curve_to(cr, cx + waist, cy + waist, cx + waist, cy + waist, cx, cy + r);
-    cairo_curve_to(cr, cx - waist, cy + waist, cx - waist, cy + waist, cx - r, cy);
-    cairo_curve_to(cr, cx - waist, cy - waist, cx - waist, cy - waist, cx, cy - r);
-    cairo_close_path(cr);
-}
-
-// The particle image, in its own colours: a warm halo, a short pale glint across a long
-// golden one, each with an amber rim so that a star still reads on white or pale cloth,
-// and a white-hot centre.
-void draw_glint(cairo_t* cr, double w, double h) {
-    const double cx = w / 2, cy = h / 2;
-    const Colour rim = hex(0xC77A12, 0.95);
-    fill_glow(cr, cx, cy, w * 0.46, hex(0xFFE27A, 0.55));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, kPi / 4);
-    glint_path(cr, 0, 0, w * 0.26, w * 0.05);
-    cairo_restore(cr);
-    fill_and_outline(cr, hex(0xFFF2B0), rim, 2);
-    glint_path(cr, cx, cy, w * 0.44, w * 0.07);
-    fill_and_outline(cr, palette::sunny, rim, 2.5);
-    fill_glow(cr, cx, cy, w * 0.16, palette::white);
+// The particle image: a warm halo around a golden glint (see draw_glint).
+void draw_glint_image(cairo_t* cr, double w, double) {
+    fill_glow(cr, w / 2, w / 2, w * 0.46, hex(0xFFE27A, 0.55));
+    draw_glint(cr, w / 2, w / 2, w * 0.44, 2.5);
 }
 
 // Thirty glints at once over a patch a little larger than a dress, so that they stand
@@ -68,7 +45,7 @@ engine::ParticleDefinition star_burst() {
 }
 
 const AssetRegistrar dressup_particles{
-    image_asset(kGlint, kGlintSide, kGlintSide, draw_glint),
+    image_asset(kGlint, kGlintSide, kGlintSide, draw_glint_image),
     particle_asset("star_1.plist", star_burst()),
 };
 
