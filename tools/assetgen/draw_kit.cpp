@@ -181,7 +181,7 @@ void twinkle_path(cairo_t* cr, double cx, double cy, double r, double waist) {
 }  // namespace
 
 void draw_glint(cairo_t* cr, double cx, double cy, double radius, double line_width) {
-    const Colour rim = hex(0xB8680A, 0.95);
+    const Colour rim = hex(0x9E5606, 0.95);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, kPi / 4);

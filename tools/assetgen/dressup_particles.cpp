@@ -28,13 +28,13 @@ engine::ParticleDefinition star_burst() {
     d.duration = 0.05;
     d.life = 1.1;
     d.lifeVariance = 0.25;
-    d.speed = 80;
+    d.speed = 110;
     d.speedVariance = 50;
     d.angle = 90;
     d.angleVariance = 180;
     d.gravityY = -40;
     d.positionVarianceX = 120;
-    d.positionVarianceY = 140;
+    d.positionVarianceY = 170;
     d.startSize = 54;
     d.startSizeVariance = 16;
     d.endSize = 10;

@@ -108,7 +108,7 @@ void draw_drop(cairo_t* cr) {
     cairo_arc_negative(cr, 0, -6, 11, 0, -kPi);
     cairo_curve_to(cr, -11, -1, -4, 6, 0, 15);
     cairo_close_path(cr);
-    fill_gradient_and_outline(cr, 15, hex(0x2C70CE), -17, hex(0x1C55AC), hex(0x12306A), 2);
+    fill_gradient_and_outline(cr, 15, hex(0x2463BE), -17, hex(0x174A9A), hex(0x102A5E), 2);
     ellipse_path(cr, -4, -4, 2.6, 4.4);
     set_colour(cr, with_alpha(palette::white, 0.9));
     cairo_fill(cr);
