@@ -369,7 +369,7 @@ void draw_popup(cairo_t* cr, double w, double) {
     draw_star(cr, 84, popup_y(560), 20, palette::sunny);
     draw_star(cr, 686, popup_y(600), 22, palette::sunny);
     draw_glint(cr, 226, popup_y(880), 20, 2);
-    draw_glint(cr, 548, popup_y(876), 18, 2);
+    draw_glint(cr, 506, popup_y(884), 18, 2);
     draw_glint(cr, 70, popup_y(700), 16, 1.8);
     draw_glint(cr, 700, popup_y(450), 18, 2);
     draw_glint(cr, 100, popup_y(400), 16, 1.8);
