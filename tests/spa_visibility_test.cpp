@@ -3,7 +3,6 @@
 // two of them lie), and the hint hand stands apart from the wall it is drawn on.
 #include <gtest/gtest.h>
 
-
 #include "support/PaintedPixels.h"
 #include "support/SpaStage.h"
 
