@@ -33,8 +33,8 @@ engine::ParticleDefinition star_burst() {
     d.angle = 90;
     d.angleVariance = 180;
     d.gravityY = -40;
-    d.positionVarianceX = 120;
-    d.positionVarianceY = 170;
+    d.positionVarianceX = 150;
+    d.positionVarianceY = 190;
     d.startSize = 54;
     d.startSizeVariance = 16;
     d.endSize = 10;
