@@ -19,7 +19,7 @@ namespace {
 // rectangle its pixels cover), are near white, and stand at 3 : 1 or more to the pixel
 // under them.
 constexpr int kSideFloor = 100;
-constexpr int kHotFloor = 30;
+constexpr int kHotFloor = 80;
 constexpr int kStrongFloor = 200;
 // The part of a cleaned spot's pixels at 3 : 1 or more to her skin under them.
 constexpr double kStrongShare = 0.06;

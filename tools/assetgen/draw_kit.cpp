@@ -191,6 +191,9 @@ void draw_glint(cairo_t* cr, double cx, double cy, double radius, double line_wi
     twinkle_path(cr, cx, cy, radius, radius * 0.16);
     fill_and_outline(cr, palette::sunny, rim, line_width);
     fill_glow(cr, cx, cy, radius * 0.36, palette::white);
+    cairo_arc(cr, cx, cy, radius * 0.12, 0, 2 * kPi);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
 }
 
 void scatter_sparkles(cairo_t* cr, unsigned seed, int count, double x0, double x1, double y0, double y1,

@@ -26,7 +26,7 @@ engine::ParticleDefinition star_burst() {
     d.maxParticles = 30;
     d.emissionRate = 600;
     d.duration = 0.05;
-    d.life = 1.1;
+    d.life = 0.8;
     d.lifeVariance = 0.25;
     d.speed = 110;
     d.speedVariance = 50;
@@ -40,7 +40,7 @@ engine::ParticleDefinition star_burst() {
     d.endSize = 10;
     d.rotationPerSecond = 120;
     d.startColor = {1.0, 1.0, 1.0, 1.0};
-    d.endColor = {1.0, 1.0, 1.0, 0.5};
+    d.endColor = {1.0, 1.0, 1.0, 0.7};
     return d;
 }
 
