@@ -15,11 +15,12 @@ void draw_glint_image(cairo_t* cr, double w, double) {
     draw_glint(cr, w / 2, w / 2, w * 0.44, 2.5);
 }
 
-// Thirty glints at once over a patch a little larger than a dress, so that they stand
-// around any item, drifting out and down as they spin, shrink and fade. The spread comes
-// from where they start rather than from their speeds: a burst draws the same numbers
-// every time, and its first thirty directions lean to two sides. White: the image is drawn
-// in its own colours.
+// Thirty glints at once over a patch larger than a long dress's middle, so that they stand
+// around any item, drifting out and down as they shrink and fade. The spread comes from
+// where they start rather than from their speeds: a burst draws the same numbers every
+// time, and its first thirty directions lean to two sides. White: the image is drawn in
+// its own colours. Upright: a turned glint costs software drawing about three times as
+// much as an upright one.
 engine::ParticleDefinition star_burst() {
     engine::ParticleDefinition d;
     d.texture = kGlint;
@@ -38,7 +39,6 @@ engine::ParticleDefinition star_burst() {
     d.startSize = 54;
     d.startSizeVariance = 16;
     d.endSize = 10;
-    d.rotationPerSecond = 120;
     d.startColor = {1.0, 1.0, 1.0, 1.0};
     d.endColor = {1.0, 1.0, 1.0, 0.7};
     return d;
