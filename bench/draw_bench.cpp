@@ -116,8 +116,8 @@ void BM_SpaSteamerFull(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaSteamerFull)->ArgName("bilinear")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The dress-up stage 0.1 s into the star burst of a dress put on: thirty large turned
-// glints over the lady.
+// The dress-up stage 0.1 s into the star burst of a dress put on: thirty large glints of
+// an image that is not round, over the lady.
 void BM_DressUpBurstFull(benchmark::State& state) {
     BenchGame game("dressup.txt", 27);
     state.counters["quads"] = static_cast<double>(game.engine().renderer().lastList().quads.size());
