@@ -20,11 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string bigEndian(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string bigEndian(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
-std::string synchsafe(std::uint32_t v) { return {char(v >> 21 & 0x7f), char(v >> 14 & 0x7f), char(v >> 7 & 0x7f), char(v & 0x7f)}; }
+std::string synchsafe(std::uint32_t v) {
+    return {char(v >> 21 & 0x7f), char(v >> 14 & 0x7f), char(v >> 7 & 0x7f), char(v & 0x7f)};
+}
 
 // An ID3v2 tag of the version with one title frame whose own size field says `claimed`
 // while the frame holds a short title.
@@ -33,8 +33,8 @@ std::string tag(char version, std::uint32_t claimed, bool footer = false) {
     const std::string size = version == 4 ? synchsafe(claimed) : bigEndian(claimed);
     const std::string frames = "TIT2" + size + std::string(2, '\0') + title;
     const std::string flags(1, footer ? '\x10' : '\0');
-    std::string t = "ID3" + std::string{version, 0} + flags + synchsafe(static_cast<std::uint32_t>(frames.size())) +
-                    frames;
+    std::string t =
+        "ID3" + std::string{version, 0} + flags + synchsafe(static_cast<std::uint32_t>(frames.size())) + frames;
     if (footer) t += "3DI" + std::string{version, 0} + flags + synchsafe(static_cast<std::uint32_t>(frames.size()));
     return t;
 }
