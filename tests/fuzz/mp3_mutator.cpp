@@ -19,13 +19,12 @@ using Bytes = std::vector<std::uint8_t>;
 std::size_t pick(Random& r, std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(r); }
 
 // Bit rates in kbit/s by [MPEG-1 or not][layer - 1][index].
-const int kBitRates[2][3][15] = {
-    {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-     {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-     {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-    {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+const int kBitRates[2][3][15] = {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+                                  {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+                                  {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+                                 {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+                                  {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                  {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
 // Sample rates by the header's version bits (0: MPEG-2.5, 2: MPEG-2, 3: MPEG-1) and index.
 const int kSampleRates[4][3] = {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
 
@@ -44,9 +43,9 @@ std::size_t frameLength(const std::uint8_t* h) {
 }
 
 struct Mp3 {
-    Bytes tag;                 // a leading ID3v2 tag, whole
+    Bytes tag;                  // a leading ID3v2 tag, whole
     std::vector<Bytes> frames;  // each with its header
-    Bytes rest;                // whatever follows the last whole frame
+    Bytes rest;                 // whatever follows the last whole frame
 };
 
 std::size_t id3Length(const std::uint8_t* data, std::size_t size) {
@@ -95,7 +94,8 @@ bool changeHeader(Bytes& frame, Random& r) {
     for (int tries = 0; tries < 8; ++tries) {
         switch (pick(r, 6)) {
             case 0:  // version
-                h[1] = static_cast<std::uint8_t>((h[1] & ~0x18) | std::uint8_t(std::vector<int>{0, 2, 3}[pick(r, 3)] << 3));
+                h[1] = static_cast<std::uint8_t>((h[1] & ~0x18) |
+                                                 std::uint8_t(std::vector<int>{0, 2, 3}[pick(r, 3)] << 3));
                 break;
             case 1:  // layer
                 h[1] = static_cast<std::uint8_t>((h[1] & ~0x06) | (1 + pick(r, 3)) << 1);

@@ -107,7 +107,8 @@ std::vector<std::size_t> rowSizes(const PngHeader& h) {
     std::vector<std::size_t> sizes;
     const int bits = channels(h) * h.depth;
     if (bits == 0 || h.width > kMaxSide || h.height > kMaxSide) return sizes;
-    forEachPass(h, [&](std::uint64_t w, std::uint32_t rows) { sizes.insert(sizes.end(), rows, 1 + (w * bits + 7) / 8); });
+    forEachPass(h,
+                [&](std::uint64_t w, std::uint32_t rows) { sizes.insert(sizes.end(), rows, 1 + (w * bits + 7) / 8); });
     return sizes;
 }
 

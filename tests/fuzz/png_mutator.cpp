@@ -82,7 +82,7 @@ bool mutateImageData(std::vector<PngChunk>& chunks, std::size_t room, Random& r)
 // A header of another valid kind and size, with image data of the size it asks for: the
 // old data cut or repeated.
 bool reshape(std::vector<PngChunk>& chunks, Random& r) {
-    static const std::uint8_t kKinds[][2] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {2, 8},  {2, 16}, {3, 1},
+    static const std::uint8_t kKinds[][2] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {2, 8}, {2, 16}, {3, 1},
                                              {3, 2}, {3, 4}, {3, 8}, {4, 8}, {4, 16}, {6, 8}, {6, 16}};
     const std::vector<std::size_t> headers = indexesOf(chunks, "IHDR");
     fuzz::PngHeader h;
@@ -102,7 +102,8 @@ bool reshape(std::vector<PngChunk>& chunks, Random& r) {
     for (std::size_t length : fuzz::rowSizes(h)) {
         // A valid filter type (0 to 4) but now and then: one bad row fails the whole image.
         resized.push_back(static_cast<std::uint8_t>(pick(r, 100) == 0 ? 5 + pick(r, 251) : pick(r, 5)));
-        for (std::size_t i = 1; i < length; ++i, ++filled) resized.push_back(raw.empty() ? 0 : raw[filled % raw.size()]);
+        for (std::size_t i = 1; i < length; ++i, ++filled)
+            resized.push_back(raw.empty() ? 0 : raw[filled % raw.size()]);
     }
     if (resized.empty() || resized.size() > kMaxRaw) return false;
     chunks[headers[0]] = fuzz::headerChunk(h);

@@ -58,7 +58,8 @@ void writePng(const std::string& folder, const Seed& s) {
     }
     if (s.palette) {
         std::vector<std::uint8_t> plte;
-        for (int i = 0; i < 16; ++i) plte.insert(plte.end(), {std::uint8_t(i * 16), std::uint8_t(255 - i * 9), std::uint8_t(i * 5)});
+        for (int i = 0; i < 16; ++i)
+            plte.insert(plte.end(), {std::uint8_t(i * 16), std::uint8_t(255 - i * 9), std::uint8_t(i * 5)});
         chunks.push_back({"PLTE", plte});
     }
     if (s.ancillary) {
@@ -66,7 +67,8 @@ void writePng(const std::string& folder, const Seed& s) {
         chunks.push_back({"bKGD", std::vector<std::uint8_t>(kBackground[s.header.colorType], 0)});
     }
     if (!s.transparency.empty()) chunks.push_back({"tRNS", s.transparency});
-    for (fuzz::PngChunk& c : fuzz::imageDataChunks(imageData(s.header), 6, s.dataChunks)) chunks.push_back(std::move(c));
+    for (fuzz::PngChunk& c : fuzz::imageDataChunks(imageData(s.header), 6, s.dataChunks))
+        chunks.push_back(std::move(c));
     chunks.push_back({"IEND", {}});
     writeFile(folder + "/" + s.name + ".png", fuzz::writePng(chunks));
 }
