@@ -97,7 +97,10 @@ bool reshape(std::vector<PngChunk>& chunks, Random& r) {
         h.width = static_cast<std::uint32_t>(1 + pick(r, 40));
         h.height = static_cast<std::uint32_t>(1 + pick(r, 40));
     }
+    const std::size_t size = fuzz::imageDataSize(h);
+    if (size == 0 || size > kMaxRaw) return false;
     std::vector<std::uint8_t> resized;
+    resized.reserve(size);
     std::size_t filled = 0;
     for (std::size_t length : fuzz::rowSizes(h)) {
         // A valid filter type (0 to 4) but now and then: one bad row fails the whole image.
@@ -105,7 +108,6 @@ bool reshape(std::vector<PngChunk>& chunks, Random& r) {
         for (std::size_t i = 1; i < length; ++i, ++filled)
             resized.push_back(raw.empty() ? 0 : raw[filled % raw.size()]);
     }
-    if (resized.empty() || resized.size() > kMaxRaw) return false;
     chunks[headers[0]] = fuzz::headerChunk(h);
     replaceImageData(chunks, resized, r);
     return true;
