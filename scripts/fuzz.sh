@@ -10,6 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${MAKEOVER_FUZZ_DIR:-$root/build-fuzz}"
 deps="$("$root/scripts/fuzz-deps.sh")"
 source "$root/scripts/sanitize/env.sh"
+export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$root/tests/fuzz/asan.supp"
 cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMAKEOVER_FUZZ_DEPS="$deps" >/dev/null
 cmake --build "$build" -j "${MAKEOVER_JOBS:-$(nproc)}"
