@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/nodes/ParticleDefinition.h"
 #include "engine/nodes/SeededRandom.h"
 #include "engine/render/ImageDecode.h"
@@ -104,7 +104,7 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     std::unique_ptr<ParticleEmitter> emitter(new ParticleEmitter());
     emitter->file_ = plistFile;
     Impl& impl = *emitter->impl_;
-    TextureCache& cache = Engine::current().textures();
+    TextureCache& cache = EngineContext::current().textures();
     const std::string path = cache.pathOf(plistFile);
     std::string error;
     std::vector<std::string> clamped;
