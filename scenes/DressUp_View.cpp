@@ -173,6 +173,9 @@ void DressUp_View::createFinishButtons() {
     shareButton = addSprite("shareButton", "Main_Share.png", Placement::Uniform, -300, 866, 1, 28);
     pulseForever(shareButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
     finishMenuButton = addSprite("finishMenuButton", "Main_Menu.png", Placement::Uniform, 1200, 853, 1, 30);
+    // The shared picture is the look alone.
+    shareButton->setChrome(true);
+    finishMenuButton->setChrome(true);
 }
 
 void DressUp_View::placeList(ScrollView* list, float y) { list->setPosition(toScreen(kListX, y)); }
