@@ -10,6 +10,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Node.h"
+#include "platform/StageFiles.h"
 #include "support/Printers.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     // assetDir names another.
     explicit GameHarness(engine::Size visibleSize = engine::kDesignSize, const std::string& shareFolder = "",
                          const std::string& assetDir = "");
+    // The same, with stageFiles telling which scenes' files have arrived (as the browser's does).
+    GameHarness(engine::Size visibleSize, std::unique_ptr<engine::StageFiles> stageFiles);
     ~GameHarness();
 
     engine::Engine& engine() { return *engine_; }
