@@ -31,34 +31,39 @@ std::vector<Asset> face_assets() {
         placed_image("MakeUp_eyebrows.png", {389, 642}, 320, 70, [](cairo_t* cr) { both_brows(cr, natural_brows()); }),
         placed_image("MakeUp_eyeliner.png", {392, 590}, 340, 80, [](cairo_t* cr) { both_liners(cr, natural_liner()); }),
     };
-    add_placed_series(all, "MakeUp_Use_Eyeball_", kEyeballItems, {390, 589}, 300, 70, [](cairo_t* cr, int i) {
-        draw_iris(cr, face::kLeftEye, iris_colour(i));
-        draw_iris(cr, face::kRightEye, iris_colour(i));
-    });
-    add_placed_series(all, "MakeUp_Use_Hair_", kHairItems, {386, 622}, 560, 620,
+    add_placed_series(all, catalog::kEyeball.stageImage, catalog::kEyeball.items, {390, 589}, 300, 70,
+                      [](cairo_t* cr, int i) {
+                          draw_iris(cr, face::kLeftEye, iris_colour(i));
+                          draw_iris(cr, face::kRightEye, iris_colour(i));
+                      });
+    add_placed_series(all, catalog::kHair.stageImage, catalog::kHair.items, {386, 622}, 560, 620,
                       [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); });
-    add_placed_series(all, "MakeUp_Use_Earring_", kEarringItems, {392, 489}, 480, 200, [](cairo_t* cr, int i) {
-        draw_earring(cr, face::kLeftLobe, earring_look(i));
-        draw_earring(cr, face::kRightLobe, earring_look(i));
-    });
-    add_placed_series(all, "MakeUp_Use_Blush_", kBlushItems, {387, 423}, 420, 260, [](cairo_t* cr, int i) {
-        draw_cheek_blush(cr, face::kLeftCheek, blush_colour(i));
-        draw_cheek_blush(cr, face::kRightCheek, blush_colour(i));
-    });
-    add_placed_series(all, "MakeUp_Use_Eyebrow_", kEyebrowItems, {389, 641}, 320, 80,
+    add_placed_series(all, catalog::kEarring.stageImage, catalog::kEarring.items, {392, 489}, 480, 200,
+                      [](cairo_t* cr, int i) {
+                          draw_earring(cr, face::kLeftLobe, earring_look(i));
+                          draw_earring(cr, face::kRightLobe, earring_look(i));
+                      });
+    add_placed_series(all, catalog::kBlush.stageImage, catalog::kBlush.items, {387, 423}, 420, 260,
+                      [](cairo_t* cr, int i) {
+                          draw_cheek_blush(cr, face::kLeftCheek, blush_colour(i));
+                          draw_cheek_blush(cr, face::kRightCheek, blush_colour(i));
+                      });
+    add_placed_series(all, catalog::kEyebrow.stageImage, catalog::kEyebrow.items, {389, 641}, 320, 80,
                       [](cairo_t* cr, int i) { both_brows(cr, eyebrow_look(i)); });
-    add_placed_series(all, "MakeUp_Use_Eyelash_", kEyelashItems, {394, 601}, 360, 100, [](cairo_t* cr, int i) {
-        draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
-        draw_lashes(cr, face::kRightEye, 1, eyelash_look(i));
-    });
-    add_placed_series(all, "MakeUp_Use_Eyeliner_", kEyelinerItems, {391, 592}, 360, 80,
+    add_placed_series(all, catalog::kEyelash.stageImage, catalog::kEyelash.items, {394, 601}, 360, 100,
+                      [](cairo_t* cr, int i) {
+                          draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
+                          draw_lashes(cr, face::kRightEye, 1, eyelash_look(i));
+                      });
+    add_placed_series(all, catalog::kEyeliner.stageImage, catalog::kEyeliner.items, {391, 592}, 360, 80,
                       [](cairo_t* cr, int i) { both_liners(cr, eyeliner_look(i)); });
-    add_placed_series(all, "MakeUp_Use_Eyeshadow_", kEyeshadowItems, {391, 618}, 340, 110, [](cairo_t* cr, int i) {
-        draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
-        draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
-    });
+    add_placed_series(all, catalog::kEyeshadow.stageImage, catalog::kEyeshadow.items, {391, 618}, 340, 110,
+                      [](cairo_t* cr, int i) {
+                          draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
+                          draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
+                      });
     // Lipstick item 1 is also her bare lips, placed at (393, 415).
-    add_placed_series(all, "MakeUp_Use_Lips_", kLipsItems, {394, 416}, 180, 90,
+    add_placed_series(all, catalog::kLips.stageImage, catalog::kLips.items, {394, 416}, 180, 90,
                       [](cairo_t* cr, int i) { draw_lips(cr, lips_colour(i)); });
     return all;
 }
