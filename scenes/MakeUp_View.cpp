@@ -16,8 +16,10 @@
 #include "platform/Director.h"
 #include "platform/Log.h"
 #include "scenes/DressUp_View.h"
+#include "scenes/layout/MakeupLayout.h"
 
 using namespace engine;
+namespace at = layout::makeup;
 
 namespace {
 
@@ -115,16 +117,19 @@ bool MakeUp_View::init() {
 void MakeUp_View::addFace() {
     background = addSprite("background", "MakeUp_BG.png", Placement::Background);
     chair = addSprite("chair", "MakeUp_Chair.png", Placement::Ratios, 384, 304);
-    leftEyeWhite = addSprite("leftEyeWhite", "MakeUp_L_back_White_eye_part.png", Placement::Ratios, 299, 587);
-    rightEyeWhite = addSprite("rightEyeWhite", "MakeUp_R_back_White_eye_part.png", Placement::Ratios, 486, 587);
-    eyeball = addSprite("eyeball", "MakeUp_Use_Eyeball_1.png", Placement::Ratios, 390, 589, 1, 4);
-    character = addSprite("character", "MakeUp_Character.png", Placement::Ratios, 397, 432);
+    leftEyeWhite = addSprite("leftEyeWhite", "MakeUp_L_back_White_eye_part.png", Placement::Ratios, at::kLeftEye.x,
+                             at::kLeftEye.y);
+    rightEyeWhite = addSprite("rightEyeWhite", "MakeUp_R_back_White_eye_part.png", Placement::Ratios, at::kRightEye.x,
+                              at::kRightEye.y);
+    eyeball = addSprite("eyeball", "MakeUp_Use_Eyeball_1.png", Placement::Ratios, at::kEyeball.x, at::kEyeball.y, 1, 4);
+    character = addSprite("character", "MakeUp_Character.png", Placement::Ratios, at::kCharacter.x, at::kCharacter.y);
     bottomPanel = addSprite("bottomPanel", "MakeUp_Panel.png", Placement::Ratios, 384, 113, 1, 15);
-    lips = addSprite("lips", "MakeUp_Use_Lips_1.png", Placement::Ratios, 393, 415);
-    eyebrows = addSprite("eyebrows", "MakeUp_eyebrows.png", Placement::Ratios, 389, 642);
-    eyeliner = addSprite("eyeliner", "MakeUp_eyeliner.png", Placement::Ratios, 392, 590);
-    hair = addSprite("hair", "MakeUp_Use_Hair_1.png", Placement::Ratios, 386, 622, 1, 10);
-    earring = addSprite("earring", "MakeUp_Use_Earring_5.png", Placement::Ratios, 392, 489, 1, 10);
+    lips = addSprite("lips", "MakeUp_Use_Lips_1.png", Placement::Ratios, at::kBareLips.x, at::kBareLips.y);
+    eyebrows = addSprite("eyebrows", "MakeUp_eyebrows.png", Placement::Ratios, at::kEyebrows.x, at::kEyebrows.y);
+    eyeliner = addSprite("eyeliner", "MakeUp_eyeliner.png", Placement::Ratios, at::kEyeliner.x, at::kEyeliner.y);
+    hair = addSprite("hair", "MakeUp_Use_Hair_1.png", Placement::Ratios, at::kHair.x, at::kHair.y, 1, 10);
+    earring =
+        addSprite("earring", "MakeUp_Use_Earring_5.png", Placement::Ratios, at::kEarring.x, at::kEarring.y, 1, 10);
     sidePanel = addSprite("sidePanel", "MakeUp_Side_Panel.png", Placement::Ratios, -200, 531, 1, 15);
 }
 
@@ -199,29 +204,32 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
 }
 
 void MakeUp_View::addLayers() {
-    const auto hidden = [this](Painted category, const char* member, const catalog::Category& items, int i, float x,
-                               float y) {
+    const auto hidden = [this](Painted category, const char* member, const catalog::Category& items, int i,
+                               layout::DesignPoint p) {
         Sprite* layer = addSprite(memberName(member, i).c_str(), catalog::itemImage(items.stageImage, i),
-                                  Placement::Ratios, x, y, 1, 1);
+                                  Placement::Ratios, p.x, p.y, 1, 1);
         layer->setVisible(false);
         paintedLayers.emplace_back(category, layer);
         return layer;
     };
     using namespace catalog;
     for (int i = 1; i <= kEyeshadow.items; ++i) {
-        eyeshadowLayers[i] = hidden(Painted::Eyeshadow, "eyeshadowLayers", kEyeshadow, i, 391, 618);
+        eyeshadowLayers[i] = hidden(Painted::Eyeshadow, "eyeshadowLayers", kEyeshadow, i, at::kEyeshadowLayer);
     }
     // Item by item, the blush, brow, lash and liner layers in turn.
     const int interleaved = std::max({kBlush.items, kEyebrow.items, kEyelash.items, kEyeliner.items});
     for (int i = 1; i <= interleaved; ++i) {
-        if (i <= kBlush.items) blushLayers[i] = hidden(Painted::Blush, "blushLayers", kBlush, i, 387, 423);
-        if (i <= kEyebrow.items) eyebrowLayers[i] = hidden(Painted::Eyebrow, "eyebrowLayers", kEyebrow, i, 389, 641);
-        if (i <= kEyelash.items) eyelashLayers[i] = hidden(Painted::Eyelash, "eyelashLayers", kEyelash, i, 394, 601);
+        if (i <= kBlush.items) blushLayers[i] = hidden(Painted::Blush, "blushLayers", kBlush, i, at::kBlushLayer);
+        if (i <= kEyebrow.items)
+            eyebrowLayers[i] = hidden(Painted::Eyebrow, "eyebrowLayers", kEyebrow, i, at::kEyebrowLayer);
+        if (i <= kEyelash.items)
+            eyelashLayers[i] = hidden(Painted::Eyelash, "eyelashLayers", kEyelash, i, at::kEyelashLayer);
         if (i <= kEyeliner.items) {
-            eyelinerLayers[i] = hidden(Painted::Eyeliner, "eyelinerLayers", kEyeliner, i, 391, 592);
+            eyelinerLayers[i] = hidden(Painted::Eyeliner, "eyelinerLayers", kEyeliner, i, at::kEyelinerLayer);
         }
     }
-    for (int i = 1; i <= kLips.items; ++i) lipsLayers[i] = hidden(Painted::Lips, "lipsLayers", kLips, i, 394, 416);
+    for (int i = 1; i <= kLips.items; ++i)
+        lipsLayers[i] = hidden(Painted::Lips, "lipsLayers", kLips, i, at::kLipsLayer);
 }
 
 void MakeUp_View::addTools() {
