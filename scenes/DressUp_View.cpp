@@ -10,8 +10,10 @@
 #include "platform/Director.h"
 #include "platform/Log.h"
 #include "scenes/Level_Screen.h"
+#include "scenes/layout/DressUpLayout.h"
 
 using namespace engine;
+namespace at = layout::dressup;
 
 namespace {
 // Design units. Lists sit at x = -30; shown at y = 262, parked far above the screen.
@@ -79,41 +81,44 @@ std::string DressUp_View::chosenOr(int selected, const catalog::Category& catego
 
 void DressUp_View::createFace() {
     background = addSprite("background", "Dressup_BG.png", Placement::Background);
-    eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, 382, 801);
+    eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, at::kEyes.x, at::kEyes.y);
     // The face the makeup stage last showed: each choice it left on her, else her own.
     eyeBalls = addSprite("eyeBalls", chosenOr(SELECTED_EYEBALL, catalog::kEyeball, "Dressup_Eyelance.png"),
-                         Placement::Ratios, 382, 801);
+                         Placement::Ratios, at::kEyes.x, at::kEyes.y);
     character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
-    character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
-    lips = addSprite("lips", chosenOr(SELECTED_LIPS, catalog::kLips, "Dressup_Lips.png"), Placement::Ratios, 382, 740);
-    hair = addSprite("hair", chosenOr(SELECTED_HAIR, catalog::kHair, "Dressup_Use_Hair_1.png"), Placement::Ratios, 383,
-                     818);
+    character->setPosition(visibleSize.width / 2, at::kCharacter.y * SCALE_RATIO_Y);
+    lips = addSprite("lips", chosenOr(SELECTED_LIPS, catalog::kLips, "Dressup_Lips.png"), Placement::Ratios,
+                     at::kLips.x, at::kLips.y);
+    hair = addSprite("hair", chosenOr(SELECTED_HAIR, catalog::kHair, "Dressup_Use_Hair_1.png"), Placement::Ratios,
+                     at::kHair.x, at::kHair.y);
     if (const int item = chosenItem(SELECTED_EYESHADOW, catalog::kEyeshadow)) {
         eyeshadow = addSprite("eyeshadow", catalog::itemImage(catalog::kEyeshadow.dressupImage, item),
-                              Placement::Ratios, 385, 811);
+                              Placement::Ratios, at::kEyeshadow.x, at::kEyeshadow.y);
     }
     eyebrow = addSprite("eyebrow", chosenOr(SELECTED_EYEBRO, catalog::kEyebrow, "Dressup_Eyebrows.png"),
-                        Placement::Ratios, 381, 818);
+                        Placement::Ratios, at::kEyebrow.x, at::kEyebrow.y);
     wornDress = addSprite("wornDress", "Dressup_Use_Dress_7.png", Placement::Ratios, -200, 508, 1, 100);
     wornDress->setVisible(false);
     earring = addSprite("earring", chosenOr(SELECTED_EARRING, catalog::kEarring, "Dressup_Use_Earring_5.png"),
-                        Placement::Ratios, 383, 770);
+                        Placement::Ratios, at::kEarring.x, at::kEarring.y);
     wornShoes = addSprite("wornShoes", "Dressup_Use_Shoes_1.png", Placement::Ratios, -200, -200, 1, 100);
     wornShoes->setVisible(false);
-    wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, 339, 399, 1, 120);
+    wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, at::kBag.x, at::kBag.y, 1, 120);
     wornBag->setVisible(false);
-    wornNecklace = addSprite("wornNecklace", "Dressup_Use_Nacklash_1.png", Placement::Ratios, 384, 642, 1, 120);
+    wornNecklace = addSprite("wornNecklace", "Dressup_Use_Nacklash_1.png", Placement::Ratios, at::kNecklace.x,
+                             at::kNecklace.y, 1, 120);
     wornNecklace->setVisible(false);
     if (const int item = chosenItem(SELECTED_EYELASH, catalog::kEyelash)) {
-        eyelash =
-            addSprite("eyelash", catalog::itemImage(catalog::kEyelash.dressupImage, item), Placement::Ratios, 382, 804);
+        eyelash = addSprite("eyelash", catalog::itemImage(catalog::kEyelash.dressupImage, item), Placement::Ratios,
+                            at::kEyelash.x, at::kEyelash.y);
     }
     eyeliner = addSprite("eyeliner", chosenOr(SELECTED_EYELINER, catalog::kEyeliner, "Dressup_Eyeliner.png"),
-                         Placement::Ratios, 382, 802);
+                         Placement::Ratios, at::kEyeliner.x, at::kEyeliner.y);
     if (const int item = chosenItem(SELECTED_BLUSH, catalog::kBlush)) {
-        blush = addSprite("blush", catalog::itemImage(catalog::kBlush.dressupImage, item), Placement::Ratios, 382, 754);
+        blush = addSprite("blush", catalog::itemImage(catalog::kBlush.dressupImage, item), Placement::Ratios,
+                          at::kBlush.x, at::kBlush.y);
     }
-    hand = addSprite("hand", "Dressup_Hand.png", Placement::Ratios, 298, 514, 1, 110);
+    hand = addSprite("hand", "Dressup_Hand.png", Placement::Ratios, at::kHand.x, at::kHand.y, 1, 110);
 }
 
 void DressUp_View::createWardrobe() {
@@ -271,23 +276,23 @@ void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& item
 }
 
 void DressUp_View::Dressscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, dressItems, catalog::kDress, dressScroll, "Dress.mp3", dressChosen, wornDress, {376, 508},
-          &DressUp_View::Dress_particls);
+    putOn(sender, kind, dressItems, catalog::kDress, dressScroll, "Dress.mp3", dressChosen, wornDress,
+          {at::kDress.x, at::kDress.y}, &DressUp_View::Dress_particls);
 }
 
 void DressUp_View::Shoesscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, shoesItems, catalog::kShoes, shoesScroll, "Shoes.mp3", shoesChosen, wornShoes, {370, 90},
-          &DressUp_View::Shoes_particls);
+    putOn(sender, kind, shoesItems, catalog::kShoes, shoesScroll, "Shoes.mp3", shoesChosen, wornShoes,
+          {at::kShoes.x, at::kShoes.y}, &DressUp_View::Shoes_particls);
 }
 
 void DressUp_View::Bagscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, bagItems, catalog::kBag, bagScroll, "Purse.mp3", bagChosen, wornBag, {339, 399},
+    putOn(sender, kind, bagItems, catalog::kBag, bagScroll, "Purse.mp3", bagChosen, wornBag, {at::kBag.x, at::kBag.y},
           &DressUp_View::Bag_particls);
 }
 
 void DressUp_View::Nackscrollviewmethod(Node* sender, WidgetTouch kind) {
     putOn(sender, kind, necklaceItems, catalog::kNecklace, necklaceScroll, "Necklace.mp3", necklaceChosen, wornNecklace,
-          {384, 642}, &DressUp_View::Nack_particls);
+          {at::kNecklace.x, at::kNecklace.y}, &DressUp_View::Nack_particls);
 }
 
 void DressUp_View::land(Sprite* worn) {
