@@ -5,6 +5,8 @@
 //   [settings]   what opening the settings clears away first
 #include "scenes/DressUp_View.h"
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "platform/Bridge.h"
 #include "platform/Director.h"
@@ -25,6 +27,11 @@ constexpr float kParkFar = 100000;
 constexpr float kParkFarthest = 10000000;
 constexpr float kItemTop = 600;
 constexpr float kItemSpacing = 150;
+// Where each list's items stand inside it, design units from its left.
+constexpr float kDressItemX = 90;
+constexpr float kBagItemX = 100;
+constexpr float kNecklaceItemX = 100;
+constexpr float kShoesItemX = 95;
 constexpr float kFlightSeconds = 0.5f;
 constexpr int kListZ = 25;
 constexpr int kItemZ = 20;
@@ -139,15 +146,15 @@ void DressUp_View::createWardrobe() {
     const bool designShape = onDesignShape();
 
     innerSize = designShape ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
-    dressScroll = createList("dressScroll", "dressItems", dressItems, catalog::kDress, 90, kParkFar,
+    dressScroll = createList("dressScroll", "dressItems", dressItems, catalog::kDress, kDressItemX, kParkFar,
                              &DressUp_View::Dressscrollviewmethod);
     innerSize = designShape ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(2.6, h)};
-    bagScroll = createList("bagScroll", "bagItems", bagItems, catalog::kBag, 100, kParkNear,
+    bagScroll = createList("bagScroll", "bagItems", bagItems, catalog::kBag, kBagItemX, kParkNear,
                            &DressUp_View::Bagscrollviewmethod);
-    necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, catalog::kNecklace, 100, kParkNear,
-                                &DressUp_View::Nackscrollviewmethod);
+    necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, catalog::kNecklace, kNecklaceItemX,
+                                kParkNear, &DressUp_View::Nackscrollviewmethod);
     innerSize = Size{w + w, timesDouble(3.1, h)};
-    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, catalog::kShoes, 95, kParkFar,
+    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, catalog::kShoes, kShoesItemX, kParkFar,
                              &DressUp_View::Shoesscrollviewmethod);
 }
 
@@ -157,7 +164,7 @@ ScrollView* DressUp_View::createList(const char* member, const char* itemMember,
     const int count = category.items;
     auto list = newList(member);
     list->setViewSize({kListWidth * uniformScale(), visibleSize.height / 2});
-    list->setPosition(toScreen(kListX, parkY));
+    list->setPosition(listPosition(kListX, parkY, itemX));
     list->setInnerContainerSize(innerSize);
     ScrollView* added = addChild(std::move(list), kListZ);
     for (int i = 1; i <= count; ++i) {
@@ -187,7 +194,26 @@ void DressUp_View::createFinishButtons() {
     finishMenuButton->setChrome(true);
 }
 
-void DressUp_View::placeList(ScrollView* list, float y) { list->setPosition(toScreen(kListX, y)); }
+float DressUp_View::itemXOf(const ScrollView* list) const {
+    if (list == bagScroll) return kBagItemX;
+    if (list == necklaceScroll) return kNecklaceItemX;
+    if (list == shoesScroll) return kShoesItemX;
+    return kDressItemX;
+}
+
+void DressUp_View::placeList(ScrollView* list, float y) {
+    Vec2 at = listPosition(kListX, y, itemXOf(list));
+    // On a screen narrower than the design's shape the thumbnails are wide against it: a
+    // list whose widest would cross the screen's left edge moves right just enough.
+    float leftmost = 0;
+    for (const auto& child : list->innerContainer()->children()) {
+        if (const auto* item = dynamic_cast<const Button*>(child.get())) {
+            leftmost = std::min(leftmost, at.x + item->hitBox().minX());
+        }
+    }
+    at.x -= leftmost;
+    list->setPosition(at);
+}
 
 // ---- [touch] -------------------------------------------------------------------------
 

@@ -10,8 +10,14 @@ namespace engine {
 // decoded whole, so a huge file would take gigabytes of memory.
 constexpr std::size_t kMaxSoundBytes = 8u << 20;
 
-// Reads the sound file at path, a regular file of at most kMaxSoundBytes; false with the
-// reason in why when it is not one or cannot be read.
+// Reads the sound file at path, a regular file of at most kMaxSoundBytes, without its leading
+// ID3v2 tags (dropLeadingTags); false with the reason in why when it is not one or cannot be
+// read.
 bool readSoundFile(const std::string& path, std::string& bytes, std::string& why);
+
+// Drops the whole ID3v2 tags at the start of a sound file's bytes. They hold nothing the game
+// uses, and SDL_mixer 2.6's reader of them copies as many bytes as a text frame claims out of
+// its 1 KiB buffer, so one frame claiming more crashes it; the decoders start at the audio.
+void dropLeadingTags(std::string& bytes);
 
 }  // namespace engine

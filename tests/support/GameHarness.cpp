@@ -20,13 +20,31 @@ using namespace engine;
 
 std::string testAssetDir() { return MAKEOVER_TEST_ASSET_DIR; }
 
-GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder) {
-    resetGlobals();
+namespace {
+
+EngineOptions harnessOptions(Size visibleSize, const std::string& assetDir = "") {
     EngineOptions options;
     options.visibleSize = visibleSize;
-    options.assetDir = testAssetDir();
-    options.shareFolder = shareFolder;
+    options.assetDir = assetDir.empty() ? testAssetDir() : assetDir;
     options.recordTrace = true;
+    return options;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder, const std::string& assetDir) {
+    resetGlobals();
+    EngineOptions options = harnessOptions(visibleSize, assetDir);
+    options.shareFolder = shareFolder;
+    engine_ = std::make_unique<Engine>(std::move(options));
+    rx_ = visibleSize.width / engine::kDesignSize.width;
+    ry_ = visibleSize.height / engine::kDesignSize.height;
+}
+
+GameHarness::GameHarness(Size visibleSize, std::unique_ptr<StageFiles> stageFiles) {
+    resetGlobals();
+    EngineOptions options = harnessOptions(visibleSize);
+    options.stageFiles = std::move(stageFiles);
     engine_ = std::make_unique<Engine>(std::move(options));
     rx_ = visibleSize.width / engine::kDesignSize.width;
     ry_ = visibleSize.height / engine::kDesignSize.height;
