@@ -33,6 +33,7 @@ void LogService::debug(const std::string& tag, const std::string& message) {
 }
 
 void LogService::error(const std::string& message) {
+    ++errors_;
     std::fprintf(stderr, "E/engine: %s\n", message.c_str());
     trace_.emit("error", {{"msg", message}});
 }

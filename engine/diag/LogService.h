@@ -17,6 +17,8 @@ public:
     void debug(const std::string& tag, const std::string& message);
     // A fault the engine survived: always printed, traced as an error event.
     void error(const std::string& message);
+    // How many errors have been reported so far.
+    int errorCount() const { return errors_; }
     // The engine's own notes (bridge requests, backend choices): echoed only.
     void note(const std::string& message);
     // What the player should hear of (where a share picture went): always printed, not traced.
@@ -25,6 +27,7 @@ public:
 private:
     Trace& trace_;
     bool echo_ = false;
+    int errors_ = 0;
 };
 
 // The engine's own notes, printf-style.
