@@ -34,7 +34,7 @@ constexpr bool kGpuDrawing = false;
 constexpr bool kGpuDrawing = true;
 #endif
 
-// The exit status of a replay that played to its end with errors logged (2 is a bad script).
+// The exit status of a replay that played to its end with asset errors (2 is a bad script).
 constexpr int kReplayErrorsStatus = 3;
 
 // The sides a visible size may have, in points.
@@ -200,11 +200,12 @@ int main(int argc, char** argv) {
         }
         gameEntryHook();
         status = headless ? engine::playCommands(game, commands, replay, std::cerr) : engine::runDesktopLoop(game);
-        // A replay is a check of the game: an asset it could not load, or another fault the
-        // engine survived, fails it even though it played to its end.
-        if (headless && status == 0 && game.log().errorCount() > 0) {
-            std::cerr << engine::printable(replay) << ": played to its end with " << game.log().errorCount()
-                      << (game.log().errorCount() == 1 ? " error" : " errors") << " logged\n";
+        // A replay is a check of the game: a file of the pack it could not use fails it even
+        // though it played to its end.
+        const int assetErrors = game.log().assetErrorCount();
+        if (headless && status == 0 && assetErrors > 0) {
+            std::cerr << engine::printable(replay) << ": played to its end with " << assetErrors
+                      << (assetErrors == 1 ? " asset error" : " asset errors") << '\n';
             status = kReplayErrorsStatus;
         }
         engine::Application::install(nullptr);

@@ -51,7 +51,8 @@ TEST(AssetManifest, TextAsEditorsAndOtherSystemsLeaveItIsRead) {
         {"as written", kHeader + line + "\ntowel rub.mp3\n"},
         {"CRLF line ends", std::string(kAssetManifestHeader) + "\r\n" + line + "\r\ntowel rub.mp3\r\n"},
         {"a byte-order mark", "\xEF\xBB\xBF" + kHeader + line + "\ntowel rub.mp3\n"},
-        {"trailing blanks and blank lines", std::string(kAssetManifestHeader) + "  \n\n" + line + " \t\ntowel rub.mp3  \n\n"},
+        {"trailing blanks and blank lines",
+         std::string(kAssetManifestHeader) + "  \n\n" + line + " \t\ntowel rub.mp3  \n\n"},
         {"no line end at the end", kHeader + line + "\ntowel rub.mp3"},
     };
     for (const Case& c : cases) {
@@ -71,7 +72,8 @@ TEST(AssetManifest, TextAsEditorsAndOtherSystemsLeaveItIsRead) {
 }
 
 TEST(AssetManifest, WhatTheGeneratorWritesReadsBackTheSame) {
-    const std::vector<PackEntry> written = {{"BG_Sound.mp3", true, 384939, kDigest}, {"towel rub.mp3", true, 0, kDigest}};
+    const std::vector<PackEntry> written = {{"BG_Sound.mp3", true, 384939, kDigest},
+                                            {"towel rub.mp3", true, 0, kDigest}};
     std::vector<PackEntry> read;
     std::string why;
     ASSERT_TRUE(parseAssetManifest(formatAssetManifest(written), read, why)) << why;
@@ -194,8 +196,8 @@ TEST(PackCheck, EachMissingOrDamagedFileIsOneLineNamingIt) {
     fs::remove_all(fs::path(pack.dir()) / "Smoke.plist");
     fs::copy_file(fs::path(testAssetDir()) / "Smoke.plist", fs::path(pack.dir()) / "Smoke.plist");
     fs::copy_file(fs::path(testAssetDir()) / "Button.mp3", fs::path(pack.dir()) / "Button.mp3");
-    const std::vector<PackEntry> play = {*std::find_if(entries.begin(), entries.end(),
-                                                       [](const PackEntry& e) { return e.name == "Main_Play.png"; })};
+    const std::vector<PackEntry> play = {
+        *std::find_if(entries.begin(), entries.end(), [](const PackEntry& e) { return e.name == "Main_Play.png"; })};
     EXPECT_TRUE(checkPackFiles(pack.dir(), play, PackCheckDepth::Sizes).empty());
     EXPECT_EQ(checkPackFiles(pack.dir(), play, PackCheckDepth::Digests),
               std::vector<std::string>{"Main_Play.png does not match its SHA-256 in the manifest"});

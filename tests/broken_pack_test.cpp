@@ -270,7 +270,7 @@ TEST(BrokenPack, AFileThatDecodesWronglyInSpiteOfItsDigestIsOneLineAndTheGameGoe
     const std::vector<std::string> lines = linesOf(run.err);
     ASSERT_EQ(lines.size(), 2u) << run.err;
     EXPECT_EQ(lines[0].rfind("E/engine: image \"Main_BG.png\" could not be loaded: ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1], "frames.txt: played to its end with 1 error logged");
+    EXPECT_EQ(lines[1], "frames.txt: played to its end with 1 asset error");
 }
 
 TEST(BrokenPack, APackMissingAFileStillPlaysWithAnErrorLineForIt) {

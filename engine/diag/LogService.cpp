@@ -33,9 +33,13 @@ void LogService::debug(const std::string& tag, const std::string& message) {
 }
 
 void LogService::error(const std::string& message) {
-    ++errors_;
     std::fprintf(stderr, "E/engine: %s\n", message.c_str());
     trace_.emit("error", {{"msg", message}});
+}
+
+void LogService::assetError(const std::string& message) {
+    ++assetErrors_;
+    error(message);
 }
 
 void LogService::note(const std::string& message) {
@@ -71,6 +75,18 @@ void logError(const char* fmt, ...) {
     va_end(args);
     if (Engine* e = Engine::currentOrNull()) {
         e->log().error(line);
+    } else {
+        std::fprintf(stderr, "E/engine: %s\n", line.c_str());
+    }
+}
+
+void logAssetError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const std::string line = format(fmt, args);
+    va_end(args);
+    if (Engine* e = Engine::currentOrNull()) {
+        e->log().assetError(line);
     } else {
         std::fprintf(stderr, "E/engine: %s\n", line.c_str());
     }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/diag/LogService.h"
 #include "engine/nodes/ParticleDefinition.h"
 #include "engine/nodes/SeededRandom.h"
 #include "engine/render/ImageDecode.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
-#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -109,10 +109,10 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     std::string error;
     std::vector<std::string> clamped;
     if (!readParticleDefinition(path, impl.def, error, clamped)) {
-        logError("particle file \"%s\" %s; the emitter stays empty", plistFile.c_str(), error.c_str());
+        logAssetError("particle file \"%s\" %s; the emitter stays empty", plistFile.c_str(), error.c_str());
         return emitter;
     }
-    for (const std::string& note : clamped) logError("particle file \"%s\" %s", plistFile.c_str(), note.c_str());
+    for (const std::string& note : clamped) logAssetError("particle file \"%s\" %s", plistFile.c_str(), note.c_str());
     impl.valid = impl.active = true;
     impl.random = SeededRandom(SeededRandom::seedFor(plistFile));
     if (!impl.def.texture.empty()) impl.texture = cache.get(impl.def.texture);

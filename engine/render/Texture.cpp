@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/diag/LogService.h"
 #include "engine/render/ImageDecode.h"
-
-#include "platform/Log.h"
 
 namespace engine {
 
@@ -82,7 +81,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     SDL_Surface* rgba = loadImageFile(path);
     if (!rgba) {
         failed_.insert(file);
-        logError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
+        logAssetError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(decodedImageOf(rgba));
