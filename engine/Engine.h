@@ -14,6 +14,7 @@
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/StepClock.h"
 #include "engine/frame/TouchDispatcher.h"
+#include "engine/nodes/ParticleDefinition.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -56,6 +57,7 @@ public:
     // The view, its device and what the last draw showed.
     Renderer& renderer() { return renderer_; }
     TextureCache& textures() { return textures_; }
+    ParticleDefinitionCache& particleDefinitions() { return particleDefinitions_; }
     AudioService& audio() { return *audio_; }
     Bridge& bridge() { return *bridge_; }
     Trace& trace() { return trace_; }
@@ -114,6 +116,7 @@ private:
     Trace trace_;
     LogService log_;
     TextureCache textures_;
+    ParticleDefinitionCache particleDefinitions_;
     Renderer renderer_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Bridge> bridge_;

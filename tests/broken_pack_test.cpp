@@ -103,7 +103,7 @@ TEST(BrokenPack, EachBrokenFileIsReportedOnceByNameAndTheGameGoesOn) {
             use(engine, k.how, k.file);
             engine.frame(Trace::kFrameSeconds);
             const std::vector<std::string> errors = errorLines(engine.trace());
-            ASSERT_EQ(errors.size(), k.how == Use::Particles ? 2u : 1u);
+            ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(k.file), std::string::npos) << errors[0];
         }
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/diag/LogService.h"
 #include "engine/nodes/ParticleDefinition.h"
 #include "engine/nodes/SeededRandom.h"
 #include "engine/render/ImageDecode.h"
@@ -105,14 +104,9 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     emitter->file_ = plistFile;
     Impl& impl = *emitter->impl_;
     TextureCache& cache = Engine::current().textures();
-    const std::string path = cache.pathOf(plistFile);
-    std::string error;
-    std::vector<std::string> clamped;
-    if (!readParticleDefinition(path, impl.def, error, clamped)) {
-        logAssetError("particle file \"%s\" %s; the emitter stays empty", plistFile.c_str(), error.c_str());
-        return emitter;
-    }
-    for (const std::string& note : clamped) logAssetError("particle file \"%s\" %s", plistFile.c_str(), note.c_str());
+    const ParticleDefinition* def = Engine::current().particleDefinitions().get(plistFile, cache.pathOf(plistFile));
+    if (!def) return emitter;
+    impl.def = *def;
     impl.valid = impl.active = true;
     impl.random = SeededRandom(SeededRandom::seedFor(plistFile));
     if (!impl.def.texture.empty()) impl.texture = cache.get(impl.def.texture);
