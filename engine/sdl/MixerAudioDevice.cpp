@@ -37,7 +37,7 @@ public:
         std::string why;
         if (readSoundFile(path, musicBytes_, why)) {
             musicSource_ = SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size()));
-            music_ = musicSource_ ? Mix_LoadMUS_RW(musicSource_, 0) : nullptr;
+            music_ = musicSource_ ? Mix_LoadMUSType_RW(musicSource_, MUS_MP3, 0) : nullptr;
             if (!music_) why = Mix_GetError();
         }
         if (!music_) {
