@@ -58,7 +58,7 @@ TEST(Mp3Check, EachKindOfFaultIsNamed) {
         {"text", "not a sound at all\n", "is not an MP3 sound: no MPEG audio frame where its sound should start"},
         {"a stream cut inside its first frame", mp3.substr(0, 100), "is cut short inside its first MPEG audio frame"},
         {"a tag alone", id3Tag(40), "holds no MPEG audio frames"},
-        {"a tag cut short", id3Tag(400).substr(0, 200) , "is cut short inside its ID3 tag"},
+        {"a tag cut short", id3Tag(400).substr(0, 200), "is cut short inside its ID3 tag"},
         {"a frame followed by junk", mp3.substr(0, 417) + std::string(600, 'x'),
          "is not an MP3 sound: its first MPEG audio frame is not followed by another"},
     };
@@ -82,7 +82,8 @@ TEST(Mp3Check, ASoundThatIsNoMp3IsOneLineSayingWhatItIs) {
     engine.audio().playBackgroundMusic("BG_Sound.mp3", true);
     const std::vector<std::string> errors = errorLines(engine.trace());
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "sound \"" + pack.dir() + "/Button.mp3\" could not be loaded: is a PNG image, not an MP3 sound");
+    EXPECT_EQ(errors[0],
+              "sound \"" + pack.dir() + "/Button.mp3\" could not be loaded: is a PNG image, not an MP3 sound");
     EXPECT_EQ(errors[1], "sound \"" + pack.dir() + "/BG_Sound.mp3\" could not be loaded: is empty");
 }
 

@@ -1,5 +1,6 @@
-// Image decoding: the PNG's chunk layout checked here, the pixels decoded by SDL_image
-// and converted once to the textures' pixel layout.
+// Image decoding: the PNG's chunk layout checked here, the pixels decoded by libpng on the
+// desktop (PngDecode.cpp) and by SDL_image in the browser, and converted once to the
+// textures' pixel layout.
 #include "engine/render/ImageDecode.h"
 
 #include <SDL_image.h>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "engine/files/FileRead.h"
+#if defined(MAKEOVER_DECODE_PNG_WITH_LIBPNG)
+#include "engine/render/PngDecode.h"
+#endif
 
 namespace engine {
 namespace {
@@ -45,7 +49,11 @@ bool wholePng(const std::vector<std::uint8_t>& b) {
             if (std::memcmp(type, "IHDR", 4) != 0 || length != 13)
                 return SDL_SetError("PNG file without a header") == 0;
             const std::uint32_t w = bigEndian(&b[at + 8]), h = bigEndian(&b[at + 12]);
-            if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+            if (w == 0 || h == 0) {
+                return SDL_SetError("PNG image of %u x %u pixels has no pixels: a side of zero", unsigned(w),
+                                    unsigned(h)) == 0;
+            }
+            if (w > kMaxImageSide || h > kMaxImageSide) {
                 return SDL_SetError("PNG image of %u x %u pixels is larger than the %d x %d taken", unsigned(w),
                                     unsigned(h), kMaxImageSide, kMaxImageSide) == 0;
             }
@@ -64,9 +72,13 @@ SDL_Surface* decodeImage(SDL_RWops* src) {
     const bool read = readAll(src, bytes);
     SDL_RWclose(src);
     if (!read || !wholePng(bytes)) return nullptr;
+#if defined(MAKEOVER_DECODE_PNG_WITH_LIBPNG)
+    SDL_Surface* loaded = decodePngWithLibpng(bytes);
+#else
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
+#endif
     if (!loaded) return nullptr;
     // A PNG with an alpha channel decodes to the textures' layout already.
     if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888) return loaded;
