@@ -1,7 +1,6 @@
-// The engine context and the frame: input, timers and actions, scene changes, drawing.
+// The engine and the frame: input, timers and actions, scene changes, drawing.
 #include "engine/Engine.h"
 
-#include <cassert>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,7 +13,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
 std::unique_ptr<Application> g_app;
 SurfaceAttributes g_surface;
 }  // namespace
@@ -22,9 +20,8 @@ SurfaceAttributes g_surface;
 Engine::Engine(EngineOptions options)
     : log_(trace_),
       textures_(options.assetDir),
-      renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage),
-      previous_(g_current) {
-    g_current = this;
+      renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage) {
+    attach(log_, textures_, particleDefinitions_, renderer_);
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
     audio_ = std::make_unique<AudioService>(
@@ -35,7 +32,7 @@ Engine::Engine(EngineOptions options)
                              : std::make_unique<DesktopBridge>(
                                    trace_, DesktopBridge::defaultStoreLink(), [this] { return captureScreen(); },
                                    std::move(keepPicture));
-    director_ = std::make_unique<SceneStack>(*this);
+    director_ = std::make_unique<SceneStack>(renderer_, trace_, textures_);
     director_->setOnSceneChange([this] { touches_.reset(); });
     director_->setOnScenesReleased([this] { releaseImages(); });
 }
@@ -43,15 +40,14 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     // Scenes go before the view whose device their textures and canvases were made on.
     director_.reset();
-    g_current = previous_;
+    // The rest goes with the engine that was current before this one current again.
+    leave();
 }
 
-Engine& Engine::current() {
-    assert(g_current && "no engine is running");
-    return *g_current;
-}
+// Every context is an engine's: only Engine derives from EngineContext.
+Engine& Engine::current() { return static_cast<Engine&>(EngineContext::current()); }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() { return static_cast<Engine*>(EngineContext::currentOrNull()); }
 
 void Engine::releaseImages() {
     textures_.purgeUnused();
@@ -84,9 +80,9 @@ void Engine::frame(double dt) {
         }
     }
 
-    const long step = steps_.beginStep();
+    const long step = steps().beginStep();
     director_->stepScenes(dt, step);
-    steps_.endStep();
+    steps().endStep();
 
     director_->applyPendingChanges();
     if (drawEveryFrame_) render();
@@ -134,12 +130,12 @@ void Engine::enterForeground() {
 
 Director& director() { return Engine::current().director(); }
 std::uint64_t drawGeneration() {
-    const Engine* e = Engine::currentOrNull();
+    const EngineContext* e = EngineContext::currentOrNull();
     return e ? e->drawGeneration() : 0;
 }
 // A node let go of after its engine has nothing left to be drawn in.
 void noteDrawChange() {
-    if (Engine* e = Engine::currentOrNull()) e->noteDrawChange();
+    if (EngineContext* e = EngineContext::currentOrNull()) e->noteDrawChange();
 }
 Audio& audio() { return Engine::current().audio(); }
 Bridge& bridge() { return Engine::current().bridge(); }

@@ -1,5 +1,7 @@
-// The engine context: owns the services behind the platform interfaces and runs one
-// frame at a time. One engine is current at a time (tests make a fresh one each).
+// The engine: owns the services behind the platform interfaces and runs one frame at a
+// time. One engine is current at a time (tests make a fresh one each). The mains, the
+// backends and the tests compose it here; the engine's own parts reach it through
+// EngineContext.h.
 #pragma once
 
 #include <functional>
@@ -7,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/audio/AudioService.h"
 #include "engine/bridge/DesktopBridge.h"
 #include "engine/diag/LogService.h"
 #include "engine/diag/Trace.h"
 #include "engine/frame/SceneStack.h"
-#include "engine/frame/StepClock.h"
 #include "engine/frame/TouchDispatcher.h"
 #include "engine/nodes/ParticleDefinition.h"
 #include "engine/render/RenderView.h"
@@ -43,7 +45,7 @@ struct EngineOptions {
     bool recordTrace = false;
 };
 
-class Engine {
+class Engine : public EngineContext {
 public:
     explicit Engine(EngineOptions options);
     ~Engine();
@@ -54,27 +56,9 @@ public:
     static Engine* currentOrNull();
 
     SceneStack& director() { return *director_; }
-    // The view, its device and what the last draw showed.
-    Renderer& renderer() { return renderer_; }
-    TextureCache& textures() { return textures_; }
-    ParticleDefinitionCache& particleDefinitions() { return particleDefinitions_; }
     AudioService& audio() { return *audio_; }
     Bridge& bridge() { return *bridge_; }
     Trace& trace() { return trace_; }
-    LogService& log() { return log_; }
-    // Which action and timer step is running.
-    StepClock& steps() { return steps_; }
-
-    // Numbers unique for this engine's life: a new node's serial and its place among
-    // children of equal z-order, a new texture's serial (display lists compare what drew,
-    // not addresses).
-    std::uint64_t nextNodeSerial() { return ++nodeSerial_; }
-    long nextArrival() { return ++arrival_; }
-    std::uint64_t nextTextureSerial() { return ++textureSerial_; }
-    // Counts the changes that may alter what is drawn (platform/Node.h); a frame that
-    // finds it where it was draws nothing.
-    std::uint64_t drawGeneration() const { return drawGeneration_; }
-    void noteDrawChange() { ++drawGeneration_; }
 
     // Queues a touch event at a point in screen points; delivered by the next frame.
     void queueTouch(TouchPhase phase, Vec2 screenPoint, int id = 0);
@@ -108,11 +92,6 @@ private:
     // What the screen shows: the running scene and its fade.
     FrameDraw scenes();
 
-    std::uint64_t nodeSerial_ = 0;
-    long arrival_ = 0;
-    std::uint64_t textureSerial_ = 0;
-    std::uint64_t drawGeneration_ = 0;
-    StepClock steps_;
     Trace trace_;
     LogService log_;
     TextureCache textures_;
@@ -127,7 +106,6 @@ private:
     bool drawEveryFrame_ = false;
     std::function<void()> frameListener_;
     bool inBackground_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

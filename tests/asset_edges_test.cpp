@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "support/GameHarness.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Widgets.h"
 #include "support/GameHarness.h"
 #include "support/MakeupDriver.h"

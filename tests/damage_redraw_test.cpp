@@ -4,10 +4,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/PngEncode.h"
 #include "support/EngineProbes.h"
 #include "support/GameHarness.h"
 
@@ -71,6 +75,48 @@ std::string firstDifference(const Picture& got, const Picture& want, int toleran
     return {};
 }
 
+// The picture as RGBA bytes: the software screen's words are a8r8g8b8 (opaque, so
+// premultiplying changes nothing).
+std::vector<std::uint8_t> rgbaOf(const Picture& picture) {
+    if (!picture.words) return picture.bytes;
+    std::vector<std::uint8_t> rgba(picture.bytes.size());
+    for (std::size_t i = 0; i + 3 < picture.bytes.size(); i += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, picture.bytes.data() + i, 4);
+        rgba[i] = std::uint8_t(word >> 16);
+        rgba[i + 1] = std::uint8_t(word >> 8);
+        rgba[i + 2] = std::uint8_t(word);
+        rgba[i + 3] = std::uint8_t(word >> 24);
+    }
+    return rgba;
+}
+
+void writePng(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::vector<std::uint8_t> png = encodePng({rgba.data(), width, height, std::size_t(width) * 4});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// Writes the frame drawn from damage, its full redraw and their difference (white where a
+// channel differs by more than the tolerance, the redraw dimmed elsewhere) into the build's
+// test output, so that a failure shows where the damage went wrong. Returns the folder.
+std::filesystem::path writeFailureImages(const std::string& name, const Picture& drawn, const Picture& redrawn,
+                                         int tolerance) {
+    const std::filesystem::path dir = std::filesystem::path(MAKEOVER_TEST_OUTPUT_DIR) / "damage-failures";
+    std::filesystem::create_directories(dir);
+    const std::vector<std::uint8_t> got = rgbaOf(drawn), want = rgbaOf(redrawn);
+    std::vector<std::uint8_t> diff(want.size());
+    for (std::size_t px = 0; px + 3 < want.size(); px += 4) {
+        bool differs = false;
+        for (std::size_t c = 0; c < 3; ++c) differs |= std::abs(int(got[px + c]) - int(want[px + c])) > tolerance;
+        for (std::size_t c = 0; c < 3; ++c) diff[px + c] = differs ? 255 : std::uint8_t(want[px + c] / 4);
+        diff[px + 3] = 255;
+    }
+    writePng(dir / (name + "-drawn.png"), got, drawn.width, drawn.height);
+    writePng(dir / (name + "-redrawn.png"), want, redrawn.width, redrawn.height);
+    writePng(dir / (name + "-difference.png"), diff, redrawn.width, redrawn.height);
+    return dir;
+}
+
 struct Run {
     const char* replay;
     // Drawn by the SDL device into a screen texture, as the window's GPU renderer draws.
@@ -92,7 +138,8 @@ struct Check {
 // (software runs), and one in the stride of the other frames drawn in part and of those
 // that draw nothing. A frame drawn whole needs no comparison. The first difference ends
 // the comparing, and the drawing, for the rest of the replay.
-Check checkDamage(const Run& run, bool dropOldDamage) {
+// With writeImages, the differing frame's pictures are written (writeFailureImages).
+Check checkDamage(const Run& run, bool dropOldDamage, bool writeImages) {
     GameHarness game;
     Engine& engine = game.engine();
     if (run.sdl) engine.director().setView(makeSdlOffscreenView(kDesignSize, true));
@@ -128,9 +175,17 @@ Check checkDamage(const Run& run, bool dropOldDamage) {
         const Picture fromDamage = pictureOf(engine);
         engine.renderer().redrawAll();
         engine.render();
-        const std::string diff = firstDifference(fromDamage, pictureOf(engine), run.sdl ? kSdlTolerance : 0);
+        const Picture redrawn = pictureOf(engine);
+        const int tolerance = run.sdl ? kSdlTolerance : 0;
+        const std::string diff = firstDifference(fromDamage, redrawn, tolerance);
         if (!diff.empty()) {
             check.failure = "frame " + std::to_string(frame) + ": " + diff;
+            if (writeImages) {
+                const std::string name =
+                    std::string(run.replay) + (run.sdl ? "-sdl" : "") + "-frame" + std::to_string(frame);
+                check.failure +=
+                    " (pictures in " + writeFailureImages(name, fromDamage, redrawn, tolerance).string() + ")";
+            }
             engine.setDrawEveryFrame(false);
         }
     });
@@ -140,17 +195,21 @@ Check checkDamage(const Run& run, bool dropOldDamage) {
     return check;
 }
 
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << run.replay << (run.sdl ? " on SDL's renderer" : " in software");
+}
+
 class DamageRedraw : public ::testing::TestWithParam<Run> {};
 
 TEST_P(DamageRedraw, FramesDrawnFromDamageMatchFullRedraws) {
-    const Check check = checkDamage(GetParam(), false);
-    EXPECT_EQ(check.failure, "");
+    const Check check = checkDamage(GetParam(), false, true);
+    EXPECT_EQ(check.failure, "") << "a frame drawn from damage differs from its full redraw";
     // The comparison means something only where frames were drawn in part.
     EXPECT_GT(check.partial, 0);
 }
 
 TEST_P(DamageRedraw, LeavingOutTheOldBoxesIsCaught) {
-    const Check check = checkDamage(GetParam(), true);
+    const Check check = checkDamage(GetParam(), true, false);
     EXPECT_NE(check.failure, "");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "support/GameHarness.h"
 #include "support/ImagePaint.h"

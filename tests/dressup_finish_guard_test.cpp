@@ -6,6 +6,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "engine/Engine.h"
 #include "support/TitleRoute.h"
 #include "support/Wardrobe.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Sprite.h"
 #include "platform/Widgets.h"

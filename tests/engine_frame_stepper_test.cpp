@@ -2,6 +2,7 @@
 // with a long stall dropped instead of replayed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/frame/FrameStepper.h"
@@ -16,6 +17,8 @@ struct Case {
     int maxSteps;
     std::vector<int> steps;  // steps run by each call
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class FrameStepperCases : public ::testing::TestWithParam<Case> {};
 

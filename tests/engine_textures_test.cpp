@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ std::unique_ptr<Scene> sceneOf(const char* name, std::initializer_list<const cha
     for (const char* image : images) scene->addChild(Sprite::create(image))->setPosition(40, 40);
     return scene;
 }
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
 
 class ReleasedScene : public ::testing::TestWithParam<Leaving> {};
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Sprite.h"
 #include "scenes/MakeUp_View.h"
 #include "support/GameHarness.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "support/GameHarness.h"
 #include "support/ImagePaint.h"

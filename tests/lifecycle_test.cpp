@@ -2,6 +2,7 @@
 // do nothing, a tool in hand is put down, and a looping tool sound does not play on.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "scenes/Surgery_View.h"
 #include "support/GameHarness.h"
 #include "support/SpaStage.h"

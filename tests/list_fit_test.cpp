@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "platform/Widgets.h"
 #include "scenes/DressUp_View.h"
 #include "scenes/MakeUp_View.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Sprite.h"
 #include "support/GameHarness.h"
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Sprite.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/Level_Screen.h"

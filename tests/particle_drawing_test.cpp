@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -59,6 +60,8 @@ struct GameFrame {
     const char* replay;
     int lines;  // the frame after this many lines of the script
 };
+
+void PrintTo(const GameFrame& frame, std::ostream* out) { *out << frame.name; }
 
 class ParticlesInTheGame : public ::testing::TestWithParam<GameFrame> {};
 
@@ -138,6 +141,8 @@ struct Picture {
     std::unique_ptr<Texture> (*make)();
     bool round;
 };
+
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
 
 class TurnTest : public ::testing::TestWithParam<Picture> {};
 

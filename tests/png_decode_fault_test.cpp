@@ -49,7 +49,8 @@ std::size_t chunkAt(const std::string& png, const char* type) {
 }
 
 void fixCrc(std::string& png, std::size_t at) {
-    const std::uint32_t length = static_cast<std::uint8_t>(png[at]) << 24 | static_cast<std::uint8_t>(png[at + 1]) << 16 |
+    const std::uint32_t length = static_cast<std::uint8_t>(png[at]) << 24 |
+                                 static_cast<std::uint8_t>(png[at + 1]) << 16 |
                                  static_cast<std::uint8_t>(png[at + 2]) << 8 | static_cast<std::uint8_t>(png[at + 3]);
     const auto* data = reinterpret_cast<const Bytef*>(png.data() + at + 4);
     putBigEndian(png, at + 8 + length, static_cast<std::uint32_t>(crc32(0, data, length + 4)));
@@ -59,7 +60,8 @@ void fixCrc(std::string& png, std::size_t at) {
 std::string imageDataCutShort() {
     std::string png = noisePng();
     const std::size_t at = chunkAt(png, "IDAT");
-    const std::uint32_t length = static_cast<std::uint8_t>(png[at]) << 24 | static_cast<std::uint8_t>(png[at + 1]) << 16 |
+    const std::uint32_t length = static_cast<std::uint8_t>(png[at]) << 24 |
+                                 static_cast<std::uint8_t>(png[at + 1]) << 16 |
                                  static_cast<std::uint8_t>(png[at + 2]) << 8 | static_cast<std::uint8_t>(png[at + 3]);
     const std::uint32_t kept = length / 4;
     std::string cut = png.substr(0, at + 8 + kept) + std::string(4, '\0') + png.substr(at + 12 + length);
@@ -129,7 +131,8 @@ TEST(PngDecodeFault, NothingOfTheDecoderReachesTheTerminalBesideTheLine) {
     }
     pack.text(kAssetManifestFile, formatAssetManifest(entries));
     pack.text("frames.txt", "frames 3\n");
-    const std::string cmd = "cd '" + pack.dir() + "' && timeout 60 '" MAKEOVER_BINARY
+    const std::string cmd = "cd '" + pack.dir() +
+                            "' && timeout 60 '" MAKEOVER_BINARY
                             "' --headless --replay frames.txt --assets . 2> err.txt";
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));

@@ -88,7 +88,8 @@ std::string writeVariant(const Variant& v) {
         std::vector<png_color> palette(16);
         std::vector<png_byte> alpha(16);
         for (int i = 0; i < 16; ++i) {
-            palette[i] = {static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 16), static_cast<png_byte>(i * 7)};
+            palette[i] = {static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 16),
+                          static_cast<png_byte>(i * 7)};
             alpha[i] = static_cast<png_byte>(i * 17);
         }
         png_set_PLTE(png, info, palette.data(), 16);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "support/GameHarness.h"
 #include "support/Scratch.h"
 

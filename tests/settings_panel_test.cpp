@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
 #include "scenes/DressUp_View.h"

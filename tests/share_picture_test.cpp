@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/bridge/SharePicture.h"
 #include "scenes/DressUp_View.h"
 #include "support/EngineProbes.h"

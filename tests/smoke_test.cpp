@@ -2,6 +2,7 @@
 // a refused call) on the way.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "scenes/DressUp_View.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/Level_Screen.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Sprite.h"
 #include "scenes/Spa_View.h"
 #include "support/GameHarness.h"

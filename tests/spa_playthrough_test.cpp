@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "support/GameHarness.h"
 #include "support/Scratch.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "support/GameHarness.h"
 #include "support/SurgeryPlay.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Application.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"

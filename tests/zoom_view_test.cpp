@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "scenes/Zoom_View.h"
 #include "support/GameHarness.h"
 #include "support/SurgeryPlay.h"

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/diag/Trace.h"
 #include "platform/Log.h"
 
@@ -49,7 +49,7 @@ void LogService::note(const std::string& message) {
 void LogService::notice(const std::string& message) { std::fprintf(stderr, "I/engine: %s\n", message.c_str()); }
 
 void logDebug(const char* fmt, ...) {
-    Engine* e = Engine::currentOrNull();
+    EngineContext* e = EngineContext::currentOrNull();
     if (!e || !e->log().wantsDebug()) return;
     va_list args;
     va_start(args, fmt);
@@ -59,7 +59,7 @@ void logDebug(const char* fmt, ...) {
 }
 
 void logTagged(const char* tag, const char* fmt, ...) {
-    Engine* e = Engine::currentOrNull();
+    EngineContext* e = EngineContext::currentOrNull();
     if (!e || !e->log().wantsDebug()) return;
     va_list args;
     va_start(args, fmt);
@@ -73,7 +73,7 @@ void logError(const char* fmt, ...) {
     va_start(args, fmt);
     const std::string line = format(fmt, args);
     va_end(args);
-    if (Engine* e = Engine::currentOrNull()) {
+    if (EngineContext* e = EngineContext::currentOrNull()) {
         e->log().error(line);
     } else {
         std::fprintf(stderr, "E/engine: %s\n", line.c_str());
@@ -85,7 +85,7 @@ void logAssetError(const char* fmt, ...) {
     va_start(args, fmt);
     const std::string line = format(fmt, args);
     va_end(args);
-    if (Engine* e = Engine::currentOrNull()) {
+    if (EngineContext* e = EngineContext::currentOrNull()) {
         e->log().assetError(line);
     } else {
         std::fprintf(stderr, "E/engine: %s\n", line.c_str());
@@ -97,7 +97,7 @@ void logEngine(const char* fmt, ...) {
     va_start(args, fmt);
     const std::string line = format(fmt, args);
     va_end(args);
-    if (Engine* e = Engine::currentOrNull()) e->log().note(line);
+    if (EngineContext* e = EngineContext::currentOrNull()) e->log().note(line);
 }
 
 void logNotice(const char* fmt, ...) {
@@ -105,7 +105,7 @@ void logNotice(const char* fmt, ...) {
     va_start(args, fmt);
     const std::string line = format(fmt, args);
     va_end(args);
-    if (Engine* e = Engine::currentOrNull()) e->log().notice(line);
+    if (EngineContext* e = EngineContext::currentOrNull()) e->log().notice(line);
 }
 
 }  // namespace engine

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/diag/Trace.h"
 #include "engine/frame/StepClock.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ void stepTree(Node& node, double dt, long stepIndex, bool timers) {
 
 }  // namespace
 
-SceneStack::SceneStack(Engine& engine) : engine_(engine) {}
+SceneStack::SceneStack(Renderer& renderer, Trace& trace, TextureCache& textures)
+    : renderer_(renderer), trace_(trace), textures_(textures) {}
 
 SceneStack::~SceneStack() {
     pending_.clear();
@@ -34,13 +36,13 @@ SceneStack::~SceneStack() {
     stack_.clear();
 }
 
-View* SceneStack::view() const { return engine_.renderer().view(); }
+View* SceneStack::view() const { return renderer_.view(); }
 
-std::unique_ptr<View> SceneStack::createView(const std::string& title) { return engine_.renderer().createView(title); }
+std::unique_ptr<View> SceneStack::createView(const std::string& title) { return renderer_.createView(title); }
 
-void SceneStack::setView(std::unique_ptr<View> view) { engine_.renderer().setView(std::move(view)); }
+void SceneStack::setView(std::unique_ptr<View> view) { renderer_.setView(std::move(view)); }
 
-Size SceneStack::visibleSize() const { return engine_.renderer().visibleSize(); }
+Size SceneStack::visibleSize() const { return renderer_.visibleSize(); }
 
 Scene* SceneStack::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
@@ -84,18 +86,18 @@ void SceneStack::request(Change change, const char* what) {
 void SceneStack::stopAnimation() {
     if (!animating_) return;
     animating_ = false;
-    engine_.trace().emit("loop", {{"op", "stop"}});
+    trace_.emit("loop", {{"op", "stop"}});
 }
 
 void SceneStack::startAnimation() {
     if (animating_) return;
     animating_ = true;
-    engine_.trace().emit("loop", {{"op", "start"}});
+    trace_.emit("loop", {{"op", "start"}});
 }
 
-void SceneStack::purgeUnusedTextures() { engine_.textures().purgeUnused(); }
+void SceneStack::purgeUnusedTextures() { textures_.purgeUnused(); }
 
-void SceneStack::flushDrawing() { engine_.renderer().flush(); }
+void SceneStack::flushDrawing() { renderer_.flush(); }
 
 void SceneStack::stepScenes(double dt, long stepIndex) {
     // The scene fading out stands still under the fade, and so does a running scene
@@ -135,7 +137,7 @@ void SceneStack::release(std::vector<std::unique_ptr<Scene>> scenes) {
 }
 
 void SceneStack::traceScene(const char* op, const Scene* scene, float fade) {
-    engine_.trace().emit("scene", {{"op", op}, {"scene", scene ? scene->className() : std::string()}, {"fade", fade}});
+    trace_.emit("scene", {{"op", op}, {"scene", scene ? scene->className() : std::string()}, {"fade", fade}});
 }
 
 void SceneStack::apply(Change change) {

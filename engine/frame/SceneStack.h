@@ -11,12 +11,15 @@
 
 namespace engine {
 
-class Engine;
+class Renderer;
+class TextureCache;
+class Trace;
 class RenderContext;
 
 class SceneStack : public Director {
 public:
-    explicit SceneStack(Engine& engine);
+    // The stack draws through the renderer, traces its changes and purges textures.
+    SceneStack(Renderer& renderer, Trace& trace, TextureCache& textures);
     ~SceneStack() override;
 
     // The view is the engine's renderer's.
@@ -83,7 +86,9 @@ private:
     void release(std::vector<std::unique_ptr<Scene>> scenes);
     void traceScene(const char* op, const Scene* scene, float fade);
 
-    Engine& engine_;
+    Renderer& renderer_;
+    Trace& trace_;
+    TextureCache& textures_;
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<Change> pending_;
     // The scene a queued replace or pop takes away; null when none is queued.

@@ -2,7 +2,7 @@
 // also the area that takes taps.
 #include "platform/Widgets.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
@@ -20,7 +20,7 @@ Rect imageRect(Size content, Size image) {
 std::unique_ptr<Button> Button::create(const std::string& normalImage, const std::string& pressedImage,
                                        const std::string& /*disabledImage*/) {
     std::unique_ptr<Button> button(new Button());
-    TextureCache& cache = Engine::current().textures();
+    TextureCache& cache = EngineContext::current().textures();
     button->normal_ = normalImage;
     button->texture_ = cache.get(normalImage);
     if (!pressedImage.empty()) {

@@ -4,8 +4,9 @@
 
 #include <SDL.h>
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct Canvas::Impl {
 
     // Whether the target lives on the view that is current now.
     bool onCurrentView() const {
-        Engine* engine = Engine::currentOrNull();
+        EngineContext* engine = EngineContext::currentOrNull();
         return target && engine && engine->renderer().viewGeneration() == viewGeneration;
     }
 
@@ -32,12 +33,12 @@ struct Canvas::Impl {
     bool ensureTarget() {
         if (width <= 0 || height <= 0) return false;
         // The view is made here when none exists yet.
-        RenderDevice* current = Engine::current().renderer().ensureDevice();
+        RenderDevice* current = EngineContext::current().renderer().ensureDevice();
         if (!current) return false;
         if (onCurrentView()) return true;
         target = current->makeTarget(width, height);
         device = current;
-        viewGeneration = Engine::current().renderer().viewGeneration();
+        viewGeneration = EngineContext::current().renderer().viewGeneration();
         if (!target) {
             logError("canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
             width = height = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "platform/Actions.h"
 #include "platform/Log.h"
 
@@ -19,7 +19,7 @@ struct Node::Timer {
     bool cancelled = false;
 };
 
-Node::Node() : arrival_(Engine::current().nextArrival()), serial_(Engine::current().nextNodeSerial()) {}
+Node::Node() : arrival_(EngineContext::current().nextArrival()), serial_(EngineContext::current().nextNodeSerial()) {}
 Node::~Node() { noteDrawChange(); }
 
 Layer::Layer() { setAnchorPoint({0, 0}); }
@@ -31,7 +31,7 @@ void Node::adoptChild(std::unique_ptr<Node> child, int z) {
     }
     child->parent_ = this;
     child->z_ = z;
-    child->arrival_ = Engine::current().nextArrival();
+    child->arrival_ = EngineContext::current().nextArrival();
     children_.push_back(std::move(child));
     orderDirty_ = true;
     noteDrawChange();
@@ -51,7 +51,7 @@ const std::vector<Node*>& Node::orderedChildren() const {
 
 void Node::setLocalZOrder(int z) {
     z_ = z;
-    arrival_ = Engine::current().nextArrival();
+    arrival_ = EngineContext::current().nextArrival();
     if (parent_) parent_->orderDirty_ = true;
     noteDrawChange();
 }
@@ -105,7 +105,7 @@ Rect Node::boundingBox() const { return nodeToParentTransform().applyToRect(Rect
 Action* Node::runAction(ActionPtr action) {
     if (!action) return nullptr;
     Action* raw = action.get();
-    raw->addedInStep = Engine::current().steps().currentStepOrNone();
+    raw->addedInStep = EngineContext::current().steps().currentStepOrNone();
     raw->start(this);
     actions_.push_back(std::move(action));
     return raw;
@@ -149,7 +149,7 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
     timer->key = key;
     timer->fn = std::move(fn);
     timer->delay = delay;
-    timer->addedInStep = Engine::current().steps().currentStepOrNone();
+    timer->addedInStep = EngineContext::current().steps().currentStepOrNone();
     timers_.push_back(std::move(timer));
 }
 

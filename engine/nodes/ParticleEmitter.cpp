@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/nodes/ParticleDefinition.h"
 #include "engine/nodes/SeededRandom.h"
 #include "engine/render/ImageDecode.h"
@@ -103,8 +103,9 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     std::unique_ptr<ParticleEmitter> emitter(new ParticleEmitter());
     emitter->file_ = plistFile;
     Impl& impl = *emitter->impl_;
-    TextureCache& cache = Engine::current().textures();
-    const ParticleDefinition* def = Engine::current().particleDefinitions().get(plistFile, cache.pathOf(plistFile));
+    EngineContext& engine = EngineContext::current();
+    TextureCache& cache = engine.textures();
+    const ParticleDefinition* def = engine.particleDefinitions().get(plistFile, cache.pathOf(plistFile));
     if (!def) return emitter;
     impl.def = *def;
     impl.valid = impl.active = true;

@@ -31,6 +31,17 @@ public:
         return lo + (hi - lo) * (static_cast<double>(next() >> 11) / 9007199254740992.0);
     }
 
+    // Uniform whole number in [lo, hi] (lo <= hi), without modulo bias: draws that fall in
+    // the short last stretch of the 64-bit range are drawn again.
+    std::int64_t between(std::int64_t lo, std::int64_t hi) {
+        const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+        if (span == 0) return static_cast<std::int64_t>(next());  // the whole 64-bit range
+        const std::uint64_t limit = ~std::uint64_t(0) - (~std::uint64_t(0) % span + 1) % span;
+        std::uint64_t draw = next();
+        while (draw > limit) draw = next();
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + draw % span);
+    }
+
 private:
     std::uint64_t state_;
 };

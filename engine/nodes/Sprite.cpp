@@ -1,7 +1,7 @@
 // Sprites: an image from the texture cache drawn over the node's content rectangle.
 #include "platform/Sprite.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
@@ -20,7 +20,7 @@ Sprite::~Sprite() = default;
 
 void Sprite::setImage(const std::string& image) {
     image_ = image;
-    texture_ = Engine::current().textures().get(image);
+    texture_ = EngineContext::current().textures().get(image);
     noteDrawChange();
     setContentSize(imageSize(texture_));
 }

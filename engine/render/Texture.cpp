@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/diag/LogService.h"
 #include "engine/render/ImageDecode.h"
 
@@ -13,7 +13,7 @@ Texture::Texture(std::unique_ptr<DecodedImage> decoded)
     : decoded_(std::move(decoded)),
       width_(decoded_->width()),
       height_(decoded_->height()),
-      serial_(Engine::current().nextTextureSerial()) {}
+      serial_(EngineContext::current().nextTextureSerial()) {}
 
 // The device's copy goes before the pixels it was made from.
 Texture::~Texture() { releaseDeviceCopy(); }

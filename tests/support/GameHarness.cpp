@@ -11,6 +11,7 @@
 
 #include "app/EntryHook.h"
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "engine/replay/Replay.h"
 #include "platform/Application.h"
 #include "support/Scratch.h"
@@ -168,3 +169,7 @@ int GameHarness::playScript(const std::string& scriptPath, const std::string& sh
     err = errors.str();
     return status;
 }
+
+void GameHarness::clearTrace() { engine_->trace().clear(); }
+
+float GameHarness::musicVolume() const { return engine_->audio().backgroundMusicVolume(); }

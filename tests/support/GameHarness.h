@@ -8,8 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "platform/Geometry.h"
+#include "platform/Node.h"
 #include "support/Printers.h"
+
+namespace engine {
+class Engine;
+enum class TouchPhase;
+}  // namespace engine
 
 class GameHarness {
 public:
@@ -51,14 +57,14 @@ public:
     // Each scene change as "op scene fade", e.g. "replace Spa_View 0.5".
     std::vector<std::string> sceneChanges() const;
     std::vector<std::string> adOps() const;
-    void clearTrace() { engine_->trace().clear(); }
+    void clearTrace();
     // Plays a replay script on this game with a fresh scratch folder (scratchPath of
     // shotFolder) as the working directory. Only the shots named in keepShots are taken:
     // the script is played from a copy in that folder with its other shot lines commented
     // out, line numbers unchanged. Returns the replay's status; its error lines go to err.
     int playScript(const std::string& scriptPath, const std::string& shotFolder, std::string& err,
                    const std::vector<std::string>& keepShots = {});
-    float musicVolume() const { return engine_->audio().backgroundMusicVolume(); }
+    float musicVolume() const;
 
 private:
     void touch(engine::TouchPhase phase, float x, float y);

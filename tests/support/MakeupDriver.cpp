@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/Globals.h"
+#include "engine/Engine.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
 

@@ -270,19 +270,45 @@ void draw_cheek_blush(cairo_t* cr, Point cheek, Colour colour) {
 void draw_lips(cairo_t* cr, Colour colour) {
     const double mx = face::kMouth.x, my = face::kMouth.y, w = face::kMouthHalfWidth;
     const double up = face::kUpperLipHeight, low = face::kLowerLipHeight;
+    // The corners sit higher than the middle of the mouth: a smile, lips closed.
+    const double lift = 9, dip = 7;
+    const Point left{mx - w, my + lift}, right{mx + w, my + lift};
+    // The line where the lips meet, from the left corner down through the middle and up again.
+    const auto meeting_line = [&](bool from_left) {
+        const double s = from_left ? 1 : -1;
+        const Point start = from_left ? left : right, end = from_left ? right : left;
+        cairo_curve_to(cr, start.x + s * w * 0.3, start.y - lift * 0.9, mx - s * w * 0.3, my - dip, mx, my - dip);
+        cairo_curve_to(cr, mx + s * w * 0.3, my - dip, end.x - s * w * 0.3, end.y - lift * 0.9, end.x, end.y);
+    };
+    // The upper lip: a soft bow over the meeting line, thin towards the corners.
     cairo_new_path(cr);
-    cairo_move_to(cr, mx - w, my);
-    cairo_curve_to(cr, mx - w * 0.7, my + up * 0.5, mx - w * 0.5, my + up, mx - w * 0.28, my + up);
-    cairo_curve_to(cr, mx - w * 0.12, my + up, mx - w * 0.05, my + up * 0.7, mx, my + up * 0.62);
-    cairo_curve_to(cr, mx + w * 0.05, my + up * 0.7, mx + w * 0.12, my + up, mx + w * 0.28, my + up);
-    cairo_curve_to(cr, mx + w * 0.5, my + up, mx + w * 0.7, my + up * 0.5, mx + w, my);
-    cairo_curve_to(cr, mx + w * 0.6, my - low * 1.3, mx - w * 0.6, my - low * 1.3, mx - w, my);
+    cairo_move_to(cr, left.x, left.y);
+    cairo_curve_to(cr, mx - w * 0.78, my + up * 0.72, mx - w * 0.5, my + up, mx - w * 0.26, my + up);
+    cairo_curve_to(cr, mx - w * 0.12, my + up, mx - w * 0.05, my + up * 0.74, mx, my + up * 0.66);
+    cairo_curve_to(cr, mx + w * 0.05, my + up * 0.74, mx + w * 0.12, my + up, mx + w * 0.26, my + up);
+    cairo_curve_to(cr, mx + w * 0.5, my + up, mx + w * 0.78, my + up * 0.72, right.x, right.y);
+    meeting_line(false);
     cairo_close_path(cr);
     fill_and_outline(cr, colour, darker(colour, 0.35), 2.5);
-    cairo_move_to(cr, mx - w + 4, my + 1);
-    cairo_curve_to(cr, mx - w * 0.4, my - 4, mx + w * 0.4, my - 4, mx + w - 4, my + 1);
+    // The lower lip: a full crescent under the meeting line.
+    cairo_new_path(cr);
+    cairo_move_to(cr, left.x, left.y);
+    meeting_line(true);
+    cairo_curve_to(cr, mx + w * 0.62, my - low * 1.15, mx + w * 0.3, my - low * 1.25, mx, my - low * 1.25);
+    cairo_curve_to(cr, mx - w * 0.3, my - low * 1.25, mx - w * 0.62, my - low * 1.15, left.x, left.y);
+    cairo_close_path(cr);
+    fill_and_outline(cr, lighter(colour, 0.06), darker(colour, 0.35), 2.5);
+    cairo_move_to(cr, left.x, left.y);
+    meeting_line(true);
     stroke_round(cr, darker(colour, 0.45), 2.5);
-    ellipse_path(cr, mx + w * 0.15, my - low * 0.55, w * 0.22, 4);
+    // Small tucks curling round the corners, no higher than the corners themselves.
+    for (const double s : {-1.0, 1.0}) {
+        const Point c = s < 0 ? left : right;
+        cairo_move_to(cr, c.x - s * 3, c.y);
+        cairo_curve_to(cr, c.x + s * 3, c.y + 1, c.x + s * 6, c.y - 2, c.x + s * 6, c.y - 7);
+    }
+    stroke_round(cr, darker(colour, 0.4), 2.5);
+    ellipse_path(cr, mx + w * 0.15, my - low * 0.62, w * 0.22, 4);
     set_colour(cr, with_alpha(palette::white, 0.45));
     cairo_fill(cr);
 }
@@ -409,6 +435,10 @@ void draw_bare_head(cairo_t* cr, double outline) {
     lady::draw_ears(cr, false, outline);
     lady::draw_face(cr, outline);
     cairo_restore(cr);
+    // Soft rosy cheeks, as the surgery left her skin: no lines under or beside the eyes.
+    for (const Point cheek : {face::kLeftCheek, face::kRightCheek}) {
+        fill_glow(cr, cheek.x, cheek.y, face::kCheekRadius, with_alpha(palette::pink, 0.3));
+    }
     // The eye openings: the eye whites beneath show through.
     for (const Point eye : {face::kLeftEye, face::kRightEye}) {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -417,17 +447,8 @@ void draw_bare_head(cairo_t* cr, double outline) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         eye_path(cr, eye);
         stroke_round(cr, kSkinLine, 2);
-        const double side = eye.x < head.x ? -1 : 1;
-        // Lines of a long life: under the eye and at the outer corner.
-        cairo_move_to(cr, eye.x - 30, eye.y - 34);
-        cairo_curve_to(cr, eye.x - 10, eye.y - 42, eye.x + 10, eye.y - 42, eye.x + 30, eye.y - 34);
-        for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, eye.x + side * 54, eye.y + k * 6);
-            cairo_line_to(cr, eye.x + side * 66, eye.y + k * 10);
-        }
-        stroke_round(cr, with_alpha(kSkinLine, 0.8), 2);
     }
-    // Nose and smile lines.
+    // The nose: its bridge down one side and the soft curve under the tip.
     cairo_new_path(cr);
     cairo_move_to(cr, face::kNose.x - 4, face::kNose.y + 60);
     cairo_curve_to(cr, face::kNose.x - 14, face::kNose.y + 20, face::kNose.x - 22, face::kNose.y, face::kNose.x - 8,
@@ -435,17 +456,8 @@ void draw_bare_head(cairo_t* cr, double outline) {
     cairo_move_to(cr, face::kNose.x - 22, face::kNose.y - 2);
     cairo_curve_to(cr, face::kNose.x - 8, face::kNose.y - 14, face::kNose.x + 8, face::kNose.y - 14, face::kNose.x + 22,
                    face::kNose.y - 2);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, face::kNose.x + side * 40, face::kNose.y + 4);
-        cairo_curve_to(cr, face::kNose.x + side * 70, face::kNose.y - 30, face::kNose.x + side * 78, face::kNose.y - 60,
-                       face::kNose.x + side * 72, face::kNose.y - 88);
-    }
     stroke_round(cr, kSkinLine, 3);
     fill_glow(cr, face::kNose.x, face::kNose.y + 2, 16, with_alpha(hex(0xF3A3A0), 0.5));
-    // Chin.
-    cairo_new_path(cr);
-    cairo_arc(cr, head.x, face::kMouth.y - 62, 22, kPi * 1.15, kPi * 1.85);
-    stroke_round(cr, with_alpha(kSkinLine, 0.7), 2.5);
 }
 
 void zoom_on(cairo_t* cr, double width, double height, Point focus, double scale) {

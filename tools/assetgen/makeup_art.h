@@ -86,16 +86,18 @@ void draw_lashes(cairo_t* cr, Point eye, double side, const LashLook& look);
 void draw_liner(cairo_t* cr, Point eye, double side, const LinerLook& look);
 void draw_eyeshadow(cairo_t* cr, Point eye, Colour colour);
 void draw_cheek_blush(cairo_t* cr, Point cheek, Colour colour);
+// Her lips in a gentle closed smile, the corners lifted, in the colour given.
 void draw_lips(cairo_t* cr, Colour colour);
 // One earring hanging from a lobe.
 void draw_earring(cairo_t* cr, Point lobe, const EarringLook& look);
 // The hairstyle around her head, with the face left clear.
 void draw_hair(cairo_t* cr, const HairLook& look);
-// Her bare head and shoulders (skin, ears, nose, lines, the salon cape), with the eye
+// Her bare head and shoulders (smooth skin, ears, nose, the salon cape), with the eye
 // openings cut out so the eye whites beneath show through.
 // Her outlines are `outline` wide in design units.
 void draw_bare_lady(cairo_t* cr, double outline = 5);
-// Her bare head alone (ears, skin, eye openings, lines, nose, chin), as draw_bare_lady draws it.
+// Her bare head alone (ears, smooth skin with rosy cheeks, eye openings, nose), as draw_bare_lady
+// draws it.
 void draw_bare_head(cairo_t* cr, double outline = 5);
 
 // Zooms the context so that design point `focus` lands at the image centre, `scale`

@@ -94,29 +94,10 @@ void face(cairo_t* cr) {
     for (double x : {spa::kLeftEye.x - 10, spa::kRightEye.x + 10}) {
         fill_glow(cr, x, 478, 50, with_alpha(palette::pink, 0.45));
     }
-    // Nose, smile lines, the chin.
+    // The nose; her skin is as smooth as the surgery left it.
     cairo_move_to(cr, 386, 548);
     cairo_curve_to(cr, 370, 512, 378, 496, 402, 500);
     stroke_round(cr, kSkinLine, 4);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, spa::kMouth.x + side * 66, 478);
-        cairo_curve_to(cr, spa::kMouth.x + side * 78, 450, spa::kMouth.x + side * 76, 420, spa::kMouth.x + side * 64,
-                       396);
-        stroke_round(cr, kSkinLine, 2.5);
-    }
-    cairo_move_to(cr, 368, 362);
-    cairo_curve_to(cr, 380, 354, 406, 354, 418, 362);
-    stroke_round(cr, kSkinLine, 2.5);
-    // Crow's feet and soft bags under the eyes.
-    for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
-        const double side = eye.x < spa::kFaceCentre.x ? -1 : 1;
-        for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, eye.x + side * 56, eye.y + k * 7);
-            cairo_line_to(cr, eye.x + side * 68, eye.y + k * 12);
-        }
-        eye_arc(cr, eye, 215, 325, 9);
-        stroke_round(cr, kSkinLine, 2.2);
-    }
     // The eye openings: the whites and irises lie beneath them.
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     for (const Point eye : {spa::kLeftEye, spa::kRightEye}) {
@@ -203,18 +184,19 @@ void draw_stray_hair(cairo_t* cr, Point at, double lean) {
     stroke_round(cr, kStrayHair, 3);
 }
 
+// Her lips closed in a content little smile: the corners sit above the middle of the mouth.
 void draw_lips(cairo_t* cr) {
     const double x = spa::kMouth.x, y = spa::kMouth.y;
-    cairo_move_to(cr, x - 52, y + 2);
-    cairo_curve_to(cr, x - 36, y + 22, x - 16, y + 26, x, y + 16);
-    cairo_curve_to(cr, x + 16, y + 26, x + 36, y + 22, x + 52, y + 2);
-    cairo_curve_to(cr, x + 30, y - 30, x - 30, y - 30, x - 52, y + 2);
+    cairo_move_to(cr, x - 52, y + 11);
+    cairo_curve_to(cr, x - 38, y + 23, x - 16, y + 27, x, y + 18);
+    cairo_curve_to(cr, x + 16, y + 27, x + 38, y + 23, x + 52, y + 11);
+    cairo_curve_to(cr, x + 32, y - 28, x - 32, y - 28, x - 52, y + 11);
     cairo_close_path(cr);
     fill_and_outline(cr, hex(0xD9577A), hex(0x9E2A4F), 3.5);
-    cairo_move_to(cr, x - 50, y + 2);
-    cairo_curve_to(cr, x - 20, y - 6, x + 20, y - 6, x + 50, y + 2);
+    cairo_move_to(cr, x - 50, y + 11);
+    cairo_curve_to(cr, x - 28, y - 6, x + 28, y - 6, x + 50, y + 11);
     stroke_round(cr, hex(0x9E2A4F), 3);
-    ellipse_path(cr, x + 8, y - 12, 14, 4);
+    ellipse_path(cr, x + 8, y - 13, 14, 4);
     set_colour(cr, with_alpha(palette::white, 0.5));
     cairo_fill(cr);
 }

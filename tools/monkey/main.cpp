@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "app/EntryHook.h"
 #include "app/Globals.h"
 #include "engine/Engine.h"
+#include "engine/nodes/SeededRandom.h"
 #include "engine/replay/Replay.h"
 #include "engine/replay/Script.h"
 #include "platform/Application.h"
@@ -121,8 +121,9 @@ public:
     }
 
 private:
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-    double coordinate(int size) { return std::uniform_real_distribution<double>(0, size)(random_); }
+    // The engine's own stream, so that a seed replays the same events on every standard library.
+    int between(int lo, int hi) { return static_cast<int>(random_.between(lo, hi)); }
+    double coordinate(int size) { return random_.uniform(0, size); }
     static engine::ScriptCommand at(engine::ScriptCommand::Kind kind, double x, double y) {
         engine::ScriptCommand c;
         c.kind = kind;
@@ -143,7 +144,7 @@ private:
         return c;
     }
 
-    std::mt19937 random_;
+    engine::SeededRandom random_;
 };
 
 struct Options {
