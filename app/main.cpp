@@ -91,8 +91,9 @@ std::vector<std::string> packFaults(const std::string& dir, engine::PackCheckDep
                         "; ./scripts/build.sh builds it whole");
     }
     if (faults.size() > kFaultLinesShown) {
-        lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: and " +
-                                          std::to_string(faults.size() - kFaultLinesShown) + " more files"));
+        const std::size_t more = faults.size() - kFaultLinesShown;
+        lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: and " + std::to_string(more) +
+                                          (more == 1 ? " more file" : " more files")));
     }
     return lines;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,12 +151,16 @@ TEST(PackCheck, TheBuiltPackIsWholeToItsDigests) {
     std::vector<PackEntry> entries;
     std::string why;
     ASSERT_TRUE(readAssetManifest(testAssetDir(), entries, why)) << why;
-    // Every file the generator wrote is listed with its size and digest.
-    std::size_t files = 0;
+    // Every file the generator wrote is listed with its size and digest, but the icons of the
+    // desktop menus and the site, which the game never loads.
+    std::set<std::string> files;
     for (const fs::directory_entry& f : fs::directory_iterator(testAssetDir())) {
-        files += f.path().filename() != kAssetManifestFile;
+        const std::string name = f.path().filename().string();
+        if (name != kAssetManifestFile && name.rfind("makeover_icon", 0) != 0) files.insert(name);
     }
-    EXPECT_EQ(entries.size(), files);
+    std::set<std::string> listed;
+    for (const PackEntry& e : entries) listed.insert(e.name);
+    EXPECT_EQ(listed, files);
     for (const PackEntry& e : entries) EXPECT_TRUE(e.described) << e.name;
     EXPECT_TRUE(checkPackFiles(testAssetDir(), entries, PackCheckDepth::Digests).empty());
 }

@@ -222,6 +222,23 @@ TEST(BrokenPack, AFileMissingOrCutShortStopsTheStartWithOneLineNamingIt) {
     }
 }
 
+TEST(BrokenPack, AManifestWithoutItsFilesNamesTenAndCountsTheRest) {
+    TempAssets pack;
+    fs::copy_file(fs::path(testAssetDir()) / engine::kAssetManifestFile,
+                  fs::path(pack.dir()) / engine::kAssetManifestFile);
+    std::vector<engine::PackEntry> entries;
+    std::string why;
+    ASSERT_TRUE(engine::readAssetManifest(pack.dir(), entries, why)) << why;
+    ASSERT_GT(entries.size(), 11u);
+    const GameRun run = play(pack.dir());
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = linesOf(run.err);
+    ASSERT_EQ(lines.size(), 11u) << run.err;
+    EXPECT_NE(lines[0].find(entries[0].name + " is missing"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[10], "the asset pack in " + pack.dir() + " is damaged: and " + std::to_string(entries.size() - 10) +
+                             " more files");
+}
+
 TEST(BrokenPack, CheckPackFindsAFileOfTheRightSizeWithOtherBytes) {
     TempAssets pack;
     pack.linkedCopyOf(testAssetDir());

@@ -109,6 +109,23 @@ async function checkPackWithoutManifest(browser, siteDir, work, check) {
   });
 }
 
+// A pack one of whose files arrives 100 bytes short (the program's file table says so, the
+// download itself whole): refused as the desktop refuses it, by the size the manifest lists.
+async function checkPackWithAFileCutShort(browser, siteDir, work, check) {
+  const copy = await siteCopy(siteDir, work, 'short-file-pack');
+  const [program] = (await fs.readdir(copy)).filter((f) => /^makeover\.[0-9a-f]+\.js$/.test(f));
+  for (const f of await fs.readdir(copy)) if (f.startsWith(`${program}.`)) await fs.rm(path.join(copy, f));
+  const text = await fs.readFile(path.join(copy, program), 'utf8');
+  const entry = /("filename":"\/assets\/Main_Play\.png","start":\d+,"end":)(\d+)/;
+  const end = Number(entry.exec(text)[2]);
+  // The same number of digits, so that the program keeps its size.
+  check(String(end - 100).length === String(end).length, 'the cut keeps the file table the same length');
+  await fs.writeFile(path.join(copy, program), text.replace(entry, `$1${end - 100}`));
+  await withMessage(browser, copy, async (page, shown) => {
+    check(shown.text.includes('arrived damaged') && shown.retry, `a pack with a file cut short is refused: "${shown.text}"`);
+  });
+}
+
 // The site from the plainest of static servers: each file as it is, its type guessed from its
 // name, no compression, validators or cache headers.
 async function checkPlainServer(browser, siteDir, check) {
@@ -159,6 +176,7 @@ export async function checkSite(browser, siteDir, url, check) {
     await checkNewBuild(browser, siteDir, work, check);
     await checkMissingPack(browser, siteDir, work, check);
     await checkPackWithoutManifest(browser, siteDir, work, check);
+    await checkPackWithAFileCutShort(browser, siteDir, work, check);
   } finally {
     await fs.rm(work, { recursive: true, force: true });
   }

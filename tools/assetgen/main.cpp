@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     int counts[3] = {0, 0, 0};
-    std::set<std::string> seen;
+    std::set<std::string> seen, listed;
     for (const assetgen::Asset& asset : assetgen::registered_assets()) {
         // Two groups claiming one name would silently overwrite each other's file.
         if (!seen.insert(asset.name).second) {
@@ -85,10 +85,11 @@ int main(int argc, char** argv) {
             continue;
         }
         ++counts[static_cast<int>(asset.kind)];
+        if (asset.listed) listed.insert(asset.name);
     }
 
     // Written last, so a pack cut short by a failure above is not taken for a whole one.
-    if (failures == 0 && !write_manifest(out_dir, seen)) ++failures;
+    if (failures == 0 && !write_manifest(out_dir, listed)) ++failures;
 
     std::printf("assetgen: wrote %d assets (%d images, %d sounds, %d particles) to %s\n",
                 counts[0] + counts[1] + counts[2], counts[0], counts[1], counts[2], out_dir.c_str());
