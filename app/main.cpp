@@ -98,8 +98,8 @@ std::vector<std::string> packFaults(const std::string& dir, engine::PackCheckDep
     return lines;
 }
 
-// Says on standard error, and in the window's stead in a message box, that the game cannot
-// start without its pack; a player who started it from a menu sees no terminal.
+// Says on standard error that the game cannot start without its pack, and in a message box
+// too when it would have opened a window: a player who started it from a menu sees no terminal.
 void refusePack(const std::vector<std::string>& faults, bool window) {
     for (const std::string& line : faults) std::cerr << line << '\n';
     if (!window) return;
