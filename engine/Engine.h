@@ -16,7 +16,7 @@
 #include "engine/diag/Trace.h"
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/TouchDispatcher.h"
-#include "engine/nodes/ParticleDefinition.h"
+#include "engine/nodes/ParticleDefinitionCache.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -85,6 +86,16 @@ std::string withSize(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
+// A text chunk that fails its checksum after the header: libpng warns and decodes the image.
+std::string textChunkCrcBroken() {
+    std::string png = noisePng();
+    const std::size_t after = chunkAt(png, "IHDR") + 8 + 13 + 4;
+    std::string chunk = std::string("\0\0\0\x05", 4) + "tEXtHello" + std::string(4, '\0');
+    fixCrc(chunk, 0);
+    chunk[chunk.size() - 1] ^= 0x01;
+    return png.substr(0, after) + chunk + png.substr(after);
+}
+
 struct Fault {
     const char* what;
     std::string bytes;
@@ -117,31 +128,47 @@ TEST(PngDecodeFault, EachIsOneErrorLineWithItsReason) {
     }
 }
 
-TEST(PngDecodeFault, NothingOfTheDecoderReachesTheTerminalBesideTheLine) {
+// Runs three frames with the pack's Main_BG.png in these bytes, vouched for by the manifest;
+// the exit status and what standard error got.
+std::pair<int, std::string> playWithBackdrop(const std::string& png, const std::string& options) {
     TempAssets pack;
     pack.linkedCopyOf(testAssetDir());
-    pack.text("Main_BG.png", imageDataCutShort());
+    pack.text("Main_BG.png", png);
     std::vector<PackEntry> entries;
     std::string why;
-    ASSERT_TRUE(readAssetManifest(pack.dir(), entries, why)) << why;
+    EXPECT_TRUE(readAssetManifest(pack.dir(), entries, why)) << why;
     for (PackEntry& e : entries) {
         if (e.name == "Main_BG.png") {
-            ASSERT_TRUE(describePackFile(pack.dir(), e.name, e, why)) << why;
+            EXPECT_TRUE(describePackFile(pack.dir(), e.name, e, why)) << why;
         }
     }
     pack.text(kAssetManifestFile, formatAssetManifest(entries));
     pack.text("frames.txt", "frames 3\n");
     const std::string cmd = "cd '" + pack.dir() +
-                            "' && timeout 60 '" MAKEOVER_BINARY
-                            "' --headless --replay frames.txt --assets . 2> err.txt";
+                            "' && timeout 60 '" MAKEOVER_BINARY "' --headless --replay frames.txt --assets . " +
+                            options + " 2> err.txt";
     const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 3);
     std::stringstream err;
     err << std::ifstream(fs::path(pack.dir()) / "err.txt").rdbuf();
-    EXPECT_EQ(err.str(),
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err.str()};
+}
+
+TEST(PngDecodeFault, NothingOfTheDecoderReachesTheTerminalBesideTheLine) {
+    const auto [status, err] = playWithBackdrop(imageDataCutShort(), "");
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(err,
               "E/engine: image \"Main_BG.png\" could not be loaded: Not enough image data\n"
               "frames.txt: played to its end with 1 asset error\n");
+}
+
+TEST(PngDecodeFault, ADecoderWarningIsAnEngineNoteAndTheImageIsUsed) {
+    const auto [quiet, quietErr] = playWithBackdrop(textChunkCrcBroken(), "");
+    EXPECT_EQ(quiet, 0);
+    EXPECT_EQ(quietErr, "");
+    const auto [status, err] = playWithBackdrop(textChunkCrcBroken(), "--verbose");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(err.find("I/engine: image \"Main_BG.png\": tEXt: CRC error\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("libpng"), std::string::npos) << err;
 }
 
 }  // namespace

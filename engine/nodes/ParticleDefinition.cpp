@@ -8,7 +8,6 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/diag/LogService.h"
 #include "engine/files/FileRead.h"
 
 namespace engine {
@@ -172,22 +171,6 @@ bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, s
     out = d;
     clamped = std::move(notes);
     return true;
-}
-
-const ParticleDefinition* ParticleDefinitionCache::get(const std::string& file, const std::string& path) {
-    if (const auto known = read_.find(file); known != read_.end()) {
-        return known->second ? &*known->second : nullptr;
-    }
-    ParticleDefinition def;
-    std::string error;
-    std::vector<std::string> clamped;
-    if (!readParticleDefinition(path, def, error, clamped)) {
-        logAssetError("particle file \"%s\" %s; the emitter stays empty", file.c_str(), error.c_str());
-        read_.emplace(file, std::nullopt);
-        return nullptr;
-    }
-    for (const std::string& note : clamped) logAssetError("particle file \"%s\" %s", file.c_str(), note.c_str());
-    return &*read_.emplace(file, def).first->second;
 }
 
 }  // namespace engine

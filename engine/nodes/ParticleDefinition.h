@@ -1,8 +1,6 @@
 // Reading a particle definition file (its keys are listed in platform/ParticleEmitter.h).
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +18,5 @@ bool readParticleDefinition(const std::string& path, ParticleDefinition& out, st
 // The same for a file's contents.
 bool parseParticleDefinition(const std::string& data, ParticleDefinition& out, std::string& error,
                              std::vector<std::string>& clamped);
-
-// Definitions read once per file, as images are: a file that failed is remembered, so that
-// its fault (or a clamped key's note) is one error line however often an emitter asks.
-class ParticleDefinitionCache {
-public:
-    // The definition of the named file at path, read on first use; null, with one error line
-    // the first time, when it cannot be read.
-    const ParticleDefinition* get(const std::string& file, const std::string& path);
-
-private:
-    std::map<std::string, std::optional<ParticleDefinition>> read_;
-};
 
 }  // namespace engine

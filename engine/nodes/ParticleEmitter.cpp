@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/EngineContext.h"
-#include "engine/nodes/ParticleDefinition.h"
+#include "engine/nodes/ParticleDefinitionCache.h"
 #include "engine/nodes/SeededRandom.h"
 #include "engine/render/ImageDecode.h"
 #include "engine/render/RenderContext.h"

@@ -66,15 +66,16 @@ bool wholePng(const std::vector<std::uint8_t>& b) {
 
 }  // namespace
 
-SDL_Surface* decodeImage(SDL_RWops* src) {
+SDL_Surface* decodeImage(SDL_RWops* src, const DecodeWarningSink& warn) {
     if (!src) return nullptr;
     std::vector<std::uint8_t> bytes;
     const bool read = readAll(src, bytes);
     SDL_RWclose(src);
     if (!read || !wholePng(bytes)) return nullptr;
 #if defined(MAKEOVER_DECODE_PNG_WITH_LIBPNG)
-    SDL_Surface* loaded = decodePngWithLibpng(bytes);
+    SDL_Surface* loaded = decodePngWithLibpng(bytes, warn);
 #else
+    (void)warn;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
@@ -87,13 +88,13 @@ SDL_Surface* decodeImage(SDL_RWops* src) {
     return rgba;
 }
 
-SDL_Surface* loadImageFile(const std::string& path) {
+SDL_Surface* loadImageFile(const std::string& path, const DecodeWarningSink& warn) {
     std::string bytes, why;
     if (!readRegularFile(path, kMaxFileBytes, "image", bytes, why)) {
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    return decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), warn);
 }
 
 namespace {

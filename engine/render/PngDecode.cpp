@@ -9,14 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/diag/LogService.h"
-#include "engine/render/ImageDecode.h"
-
 namespace engine {
 namespace {
 
 struct PngRead {
     const std::vector<std::uint8_t>* bytes = nullptr;
+    const DecodeWarningSink* warn = nullptr;
     std::size_t at = 0;
     std::string error;
     SDL_Surface* surface = nullptr;
@@ -28,7 +26,10 @@ struct PngRead {
     png_longjmp(png, 1);
 }
 
-void onWarning(png_structp, png_const_charp message) { logEngine("PNG decoder: %s", message ? message : ""); }
+void onWarning(png_structp png, png_const_charp message) {
+    const DecodeWarningSink& warn = *static_cast<PngRead*>(png_get_error_ptr(png))->warn;
+    if (warn) warn(message ? message : "");
+}
 
 void readBytes(png_structp png, png_bytep out, png_size_t size) {
     auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
@@ -39,9 +40,10 @@ void readBytes(png_structp png, png_bytep out, png_size_t size) {
 
 }  // namespace
 
-SDL_Surface* decodePngWithLibpng(const std::vector<std::uint8_t>& bytes) {
+SDL_Surface* decodePngWithLibpng(const std::vector<std::uint8_t>& bytes, const DecodeWarningSink& warn) {
     const std::unique_ptr<PngRead> read(new PngRead);
     read->bytes = &bytes;
+    read->warn = &warn;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {

@@ -78,7 +78,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
     const std::string path = assetPath(assetDir_, file);
-    SDL_Surface* rgba = loadImageFile(path);
+    SDL_Surface* rgba =
+        loadImageFile(path, [&file](const char* warning) { logEngine("image \"%s\": %s", file.c_str(), warning); });
     if (!rgba) {
         failed_.insert(file);
         logAssetError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
