@@ -25,8 +25,8 @@ BenchGame::BenchGame(const std::string& replay, int lines) {
     std::ofstream out(path);
     std::string line;
     for (int i = 0; i < lines && std::getline(in, line); ++i) {
-        // Shots are left out: they would only write files.
-        if (line.rfind("shot", 0) != 0) out << line << '\n';
+        // Shots and dumps are left out: they would only write files.
+        if (line.rfind("shot", 0) != 0 && line.rfind("dump", 0) != 0) out << line << '\n';
     }
     out.close();
     std::ostringstream err;

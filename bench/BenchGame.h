@@ -10,7 +10,7 @@ namespace bench {
 
 class BenchGame {
 public:
-    // Plays the first lines of a replay script from replays/ (its shots left out), then
+    // Plays the first lines of a replay script from replays/ (its shots and dumps left out), then
     // draws the whole screen once.
     BenchGame(const std::string& replay, int lines);
     ~BenchGame();

@@ -116,6 +116,15 @@ void BM_SpaSteamerFull(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaSteamerFull)->ArgName("bilinear")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The dress-up stage 0.1 s into the star burst of a dress put on: thirty large glints of
+// an image that is not round, over the lady.
+void BM_DressUpBurstFull(benchmark::State& state) {
+    BenchGame game("dressup.txt", 27);
+    state.counters["quads"] = static_cast<double>(game.engine().renderer().lastList().quads.size());
+    fullFrame(state, game, PIXMAN_FILTER_BILINEAR);
+}
+BENCHMARK(BM_DressUpBurstFull)->Unit(benchmark::kMillisecond);
+
 void BM_TitleFull(benchmark::State& state) {
     BenchGame game("menus.txt", 0);
     fullFrame(state, game, PIXMAN_FILTER_BILINEAR);

@@ -6,6 +6,7 @@
 #endif
 
 #include "engine/bridge/DesktopBridge.h"
+#include "engine/bridge/ShareCard.h"
 #include "engine/bridge/SharePicture.h"
 #include "engine/files/FileWrite.h"
 #include "engine/render/PngEncode.h"
@@ -30,7 +31,7 @@ Engine::Engine(EngineOptions options)
     if (!keepPicture && !options.shareFolder.empty()) keepPicture = sharePicturesSavedIn(options.shareFolder);
     bridge_ = options.bridge ? std::move(options.bridge)
                              : std::make_unique<DesktopBridge>(
-                                   trace_, DesktopBridge::defaultStoreLink(), [this] { return captureScreen(); },
+                                   trace_, DesktopBridge::defaultStoreLink(), [this] { return shareCard(); },
                                    std::move(keepPicture));
     director_ = std::make_unique<SceneStack>(renderer_, trace_, textures_);
     director_->setOnSceneChange([this] { touches_.reset(); });
@@ -110,6 +111,12 @@ bool Engine::writeScreenshot(const std::string& path, std::string& error) {
 }
 
 Picture Engine::captureScreen() { return renderer_.capture(scenes()); }
+
+Picture Engine::shareCard() {
+    Scene* running = director_->runningScene();
+    if (!running) return Picture{};
+    return drawShareCard(renderer_, textures_, *running, renderer_.visibleSize());
+}
 
 void Engine::enterBackground() {
     inBackground_ = true;

@@ -34,7 +34,7 @@ struct EngineOptions {
     std::unique_ptr<AudioDevice> audioDevice;
     // Ads and sharing; the desktop stand-in when unset.
     std::unique_ptr<Bridge> bridge;
-    // Where the desktop stand-in saves the screen of each share; nothing is saved when empty.
+    // Where the desktop stand-in saves the card of each share; nothing is saved when empty.
     std::string shareFolder;
     // What takes each share's picture instead (the browser's share sheet).
     SharePictureSink sharePicture;
@@ -78,6 +78,8 @@ public:
     bool writeScreenshot(const std::string& path, std::string& error);
     // Draws and reads the frame back; an empty picture without a view.
     Picture captureScreen();
+    // The share card of the running scene (ShareCard.h); empty without a view or a scene.
+    Picture shareCard();
 
     // Lifecycle events from the host, forwarded to the application. Entering the
     // background cancels the touches in progress and drops input until the foreground.

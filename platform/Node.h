@@ -113,6 +113,11 @@ public:
         noteDrawChange();
     }
     bool isVisible() const { return visible_; }
+    // Marks the node as the screen's chrome (a button over the picture): pictures of the
+    // scene drawn apart from the screen, such as the share card, leave it and its
+    // children out. The screen still shows it.
+    void setChrome(bool chrome) { chrome_ = chrome; }
+    bool isChrome() const { return chrome_; }
     // 0 (transparent) to 255 (opaque).
     void setOpacity(int opacity);
     int opacity() const { return opacity_; }
@@ -184,6 +189,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     bool visible_ = true;
+    bool chrome_ = false;
     int opacity_ = 255;
     Size contentSize_;
 

@@ -5,6 +5,8 @@
 //   [settings]   what opening the settings clears away first
 #include "scenes/DressUp_View.h"
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "platform/Bridge.h"
 #include "platform/Director.h"
@@ -27,6 +29,11 @@ constexpr int kDressCount = 7;
 constexpr int kBagCount = 8;
 constexpr int kNecklaceCount = 8;
 constexpr int kShoesCount = 10;
+// Where each list's items stand inside it, design units from its left.
+constexpr float kDressItemX = 90;
+constexpr float kBagItemX = 100;
+constexpr float kNecklaceItemX = 100;
+constexpr float kShoesItemX = 95;
 constexpr float kFlightSeconds = 0.5f;
 constexpr int kListZ = 25;
 constexpr int kItemZ = 20;
@@ -132,23 +139,24 @@ void DressUp_View::createWardrobe() {
     const bool designShape = onDesignShape();
 
     innerSize = designShape ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
-    dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png", 90,
-                             kParkFar, &DressUp_View::Dressscrollviewmethod);
+    dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png",
+                             kDressItemX, kParkFar, &DressUp_View::Dressscrollviewmethod);
     innerSize = designShape ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(2.6, h)};
-    bagScroll = createList("bagScroll", "bagItems", bagItems, kBagCount, "Dressup_Side_Bag_%d.png", 100, kParkNear,
-                           &DressUp_View::Bagscrollviewmethod);
-    necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, kNecklaceCount,
-                                "Dressup_Side_Nack_%d.png", 100, kParkNear, &DressUp_View::Nackscrollviewmethod);
+    bagScroll = createList("bagScroll", "bagItems", bagItems, kBagCount, "Dressup_Side_Bag_%d.png", kBagItemX,
+                           kParkNear, &DressUp_View::Bagscrollviewmethod);
+    necklaceScroll =
+        createList("necklaceScroll", "necklaceItems", necklaceItems, kNecklaceCount, "Dressup_Side_Nack_%d.png",
+                   kNecklaceItemX, kParkNear, &DressUp_View::Nackscrollviewmethod);
     innerSize = Size{w + w, timesDouble(3.1, h)};
-    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, kShoesCount, "Dressup_Side_Shoes_%d.png", 95,
-                             kParkFar, &DressUp_View::Shoesscrollviewmethod);
+    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, kShoesCount, "Dressup_Side_Shoes_%d.png",
+                             kShoesItemX, kParkFar, &DressUp_View::Shoesscrollviewmethod);
 }
 
 ScrollView* DressUp_View::createList(const char* member, const char* itemMember, ItemButtons& items, int count,
                                      const char* itemImage, float itemX, float parkY, ItemCallback callback) {
     auto list = newList(member);
     list->setViewSize({kListWidth * uniformScale(), visibleSize.height / 2});
-    list->setPosition(toScreen(kListX, parkY));
+    list->setPosition(listPosition(kListX, parkY, itemX));
     list->setInnerContainerSize(innerSize);
     ScrollView* added = addChild(std::move(list), kListZ);
     for (int i = 1; i <= count; ++i) {
@@ -173,9 +181,31 @@ void DressUp_View::createFinishButtons() {
     shareButton = addSprite("shareButton", "Main_Share.png", Placement::Uniform, -300, 866, 1, 28);
     pulseForever(shareButton, uniformScale(), uniformScale(), 1.1, 0.1f, 0.1f);
     finishMenuButton = addSprite("finishMenuButton", "Main_Menu.png", Placement::Uniform, 1200, 853, 1, 30);
+    // The shared picture is the look alone.
+    shareButton->setChrome(true);
+    finishMenuButton->setChrome(true);
 }
 
-void DressUp_View::placeList(ScrollView* list, float y) { list->setPosition(toScreen(kListX, y)); }
+float DressUp_View::itemXOf(const ScrollView* list) const {
+    if (list == bagScroll) return kBagItemX;
+    if (list == necklaceScroll) return kNecklaceItemX;
+    if (list == shoesScroll) return kShoesItemX;
+    return kDressItemX;
+}
+
+void DressUp_View::placeList(ScrollView* list, float y) {
+    Vec2 at = listPosition(kListX, y, itemXOf(list));
+    // On a screen narrower than the design's shape the thumbnails are wide against it: a
+    // list whose widest would cross the screen's left edge moves right just enough.
+    float leftmost = 0;
+    for (const auto& child : list->innerContainer()->children()) {
+        if (const auto* item = dynamic_cast<const Button*>(child.get())) {
+            leftmost = std::min(leftmost, at.x + item->hitBox().minX());
+        }
+    }
+    at.x -= leftmost;
+    list->setPosition(at);
+}
 
 // ---- [touch] -------------------------------------------------------------------------
 

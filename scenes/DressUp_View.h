@@ -53,8 +53,11 @@ private:
     // Builds one list from innerSize: a parked scroll view with count item buttons.
     engine::ScrollView* createList(const char* member, const char* itemMember, ItemButtons& items, int count,
                                    const char* itemImage, float itemX, float parkY, ItemCallback callback);
-    // Places a list at x = -30 and design height y.
+    // Places a list at x = -30 and design height y, its items following the panel's
+    // stretch (listPosition).
     void placeList(engine::ScrollView* list, float y);
+    // Where the list's items stand inside it, in design units.
+    float itemXOf(const engine::ScrollView* list) const;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     // Finishes the look: the ad, then the wardrobe and settings leave the screen.

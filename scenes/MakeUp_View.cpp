@@ -157,7 +157,7 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     const auto height = static_cast<float>(kListHeightShare * static_cast<double>(visibleSize.height));
     const float width = kListWidth * uniformScale();
     view->setViewSize({width, height});
-    view->setPosition(toScreen(plan.x, kListY));
+    view->setPosition(listPosition(plan.x, kListY, kItemX));
     const float inner = innerFactor * height;
     view->setInnerContainerSize({2 * width, inner});
     ScrollView* list = addChild(std::move(view), 25);
@@ -523,7 +523,7 @@ void MakeUp_View::openCategory(Sprite* page) {
         {eyelashPage, eyelashList, kEyelashListX, kFarListX},  {eyelinerPage, eyelinerList, kEyelinerListX, kFarListX},
         {hairPage, hairList, kHairListX, kFarListX},           {lipsPage, lipsList, kLipsListX, kFarListX},
     };
-    for (const auto& l : lists) l.list->setPosition(toScreen(l.page == page ? l.openX : l.parkedX, kListY));
+    for (const auto& l : lists) l.list->setPosition(listPosition(l.page == page ? l.openX : l.parkedX, kListY, kItemX));
     for (int i = 1; i <= 5; ++i) {
         eyeshadowShades[i]->setPosition(toScreen(page == eyeshadowPage ? kShadeX : kShadeParkX, kShadeYs[i]));
     }

@@ -94,6 +94,13 @@ protected:
     // Scales an item by the uniform scale and puts it at design x and fromMiddle
     // above the middle of an inner container innerHeight points high.
     void placeListItem(engine::Node* item, float x, float fromMiddle, float innerHeight) const;
+    // The screen point of a list at design (x, y) whose items stand at design x itemX
+    // inside it: the panel behind a list stretches by the x ratio while its items keep
+    // their shape, so the list goes where its items' centres stand at design x + itemX
+    // by the x ratio, as the panel does. On a 3 : 4 screen it is (x, y) by the ratios.
+    engine::Vec2 listPosition(float x, float y, float itemX) const {
+        return {(x + itemX) * SCALE_RATIO_X - itemX * uniformScale(), y * SCALE_RATIO_Y};
+    }
     // A particle emitter named after its member at a screen point, its particles scaled
     // by the uniform scale.
     engine::ParticleEmitter* addEmitter(const char* member, const std::string& file, engine::Vec2 at, int z);

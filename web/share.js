@@ -1,4 +1,4 @@
-// The game's share on the page: the picture of the screen goes to the system's share sheet
+// The game's share on the page: the finished look's card goes to the system's share sheet
 // where the browser can share files (phones), and is downloaded as a PNG file otherwise.
 'use strict';
 

@@ -10,10 +10,11 @@
 
 namespace engine {
 
-DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink, ScreenCapture capture, SharePictureSink keepPicture)
+DesktopBridge::DesktopBridge(Trace& trace, std::string storeLink, SharePictureSource picture,
+                             SharePictureSink keepPicture)
     : trace_(trace),
       storeLink_(std::move(storeLink)),
-      capture_(std::move(capture)),
+      picture_(std::move(picture)),
       keepPicture_(std::move(keepPicture)) {}
 
 std::string DesktopBridge::defaultStoreLink() {
@@ -41,10 +42,10 @@ void DesktopBridge::socialShare(const std::string& title, const std::string& lin
     logEngine("share \"%s\" %s image %s", title.c_str(), link.c_str(), image.c_str());
     const std::vector<std::string> args{title, link, text, extra, image};
     trace_.emit("share", {{"args", args}});
-    if (!keepPicture_ || !capture_) return;
-    const Picture picture = capture_();
+    if (!keepPicture_ || !picture_) return;
+    const Picture picture = picture_();
     if (picture.empty()) {
-        logError("share picture not kept: the screen could not be read");
+        logError("share picture not kept: it could not be drawn");
         return;
     }
     keepPicture_(picture, args);

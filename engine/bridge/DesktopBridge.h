@@ -1,5 +1,5 @@
 // The stand-in for the host app's ads and sharing: each request is logged and traced, and a
-// share hands the picture on screen to what keeps it (a folder, the page's share sheet).
+// share hands its picture (the share card) to what keeps it (a folder, the page's share sheet).
 #pragma once
 
 #include <functional>
@@ -13,16 +13,17 @@ namespace engine {
 
 class Trace;
 
-// Draws the screen as it is now and reads it back; an empty picture when there is none.
-using ScreenCapture = std::function<Picture()>;
-// Takes the screen at a share with the share's five strings.
+// Draws a share's picture now; an empty picture when there is none.
+using SharePictureSource = std::function<Picture()>;
+// Takes a share's picture with the share's five strings.
 using SharePictureSink = std::function<void(const Picture& picture, const std::vector<std::string>& args)>;
 
 class DesktopBridge : public Bridge {
 public:
     // The link comes from MAKEOVER_STORE_LINK when set, else the built-in default. A share
-    // hands the captured screen to keepPicture when there is one.
-    DesktopBridge(Trace& trace, std::string storeLink, ScreenCapture capture = {}, SharePictureSink keepPicture = {});
+    // hands the picture drawn by picture to keepPicture when there is one.
+    DesktopBridge(Trace& trace, std::string storeLink, SharePictureSource picture = {},
+                  SharePictureSink keepPicture = {});
     static std::string defaultStoreLink();
 
     void showBannerAd(int position) override;
@@ -35,7 +36,7 @@ public:
 private:
     Trace& trace_;
     std::string storeLink_;
-    ScreenCapture capture_;
+    SharePictureSource picture_;
     SharePictureSink keepPicture_;
 };
 

@@ -1,5 +1,5 @@
-// The desktop's stand-in for a phone's share sheet: the screen at the moment of a share is
-// kept as a PNG in the player's pictures folder.
+// The desktop's stand-in for a phone's share sheet: each share's card is kept as a PNG in
+// the player's pictures folder.
 #pragma once
 
 #include <ctime>

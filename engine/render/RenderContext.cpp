@@ -94,7 +94,7 @@ void RenderContext::drawTarget(RenderTarget& target, const Affine& world, Size s
     op->kind = DrawKind::Target;
     op->target = &target;
     op->source = target.version();
-    op->sourceDirty = target.takeDirty();
+    if (!apart_) op->sourceDirty = target.takeDirty();
 }
 
 void RenderContext::drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads) {
@@ -155,7 +155,7 @@ void RenderContext::popClip() {
 }
 
 void renderTree(RenderContext& ctx, Node& node, const Affine& parentWorld) {
-    if (!node.isVisible()) return;
+    if (!node.isVisible() || (node.isChrome() && ctx.apartFromScreen())) return;
     const Affine world = parentWorld.then(node.nodeToParentTransform());
     const auto& children = node.orderedChildren();
     std::size_t i = 0;

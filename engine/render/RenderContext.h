@@ -42,6 +42,10 @@ public:
     // With alpha-only writes on, only erasing draws (zero / zero blend factors) take
     // effect; every other draw is skipped and counted, since it would change colours.
     void setAlphaOnly(bool on) { alphaOnly_ = on; }
+    // Records a picture apart from the screen: nodes marked as chrome are left out, and
+    // canvases keep the areas written since the screen's last draw for its next one.
+    void setApartFromScreen(bool on) { apart_ = on; }
+    bool apartFromScreen() const { return apart_; }
     int skippedByAlphaOnly() const { return skippedByAlphaOnly_; }
     // Draws quads of one texture tinted by their colours, source-alpha blended, in one batch.
     void drawQuads(Texture& texture, const std::vector<ColouredQuad>& quads);
@@ -66,6 +70,7 @@ private:
     std::uint64_t node_ = 0;
     int part_ = 0;
     bool alphaOnly_ = false;
+    bool apart_ = false;
     int skippedByAlphaOnly_ = 0;
 };
 

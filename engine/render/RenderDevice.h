@@ -66,8 +66,10 @@ public:
     virtual void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) = 0;
     // One pixel, straight (not premultiplied) alpha; x, y from the top-left.
     virtual Color4B readPixel(RenderTarget& target, int x, int y) = 0;
-    // The screen's pixels read back; empty when they cannot be.
-    virtual Picture capture() = 0;
+    // A target's pixels read back (the screen's, or a picture drawn apart); empty when they
+    // cannot be.
+    virtual Picture read(RenderTarget& target) = 0;
+    Picture capture() { return read(screen()); }
     // Shows the screen where the device has a display of its own (an SDL renderer); areas
     // are the parts changed since the last present (all when empty). A device that only
     // draws into memory shows nothing: its view copies the pixels out (screenPixels).

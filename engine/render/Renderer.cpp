@@ -121,4 +121,21 @@ Picture Renderer::capture(const FrameDraw& draw) {
     return d->capture();
 }
 
+Picture Renderer::drawApart(int width, int height, const FrameDraw& draw) {
+    RenderDevice* d = device();
+    if (!d) return Picture{};
+    const std::unique_ptr<RenderTarget> target = d->makeTarget(width, height);
+    if (!target) {
+        logError("a picture of %d x %d pixels could not be made", width, height);
+        return Picture{};
+    }
+    DisplayList list;
+    RenderContext ctx(list, width, height, target.get());
+    ctx.setApartFromScreen(true);
+    draw(ctx);
+    d->play(*target, list, {});
+    d->flush();
+    return d->read(*target);
+}
+
 }  // namespace engine

@@ -62,6 +62,10 @@ public:
     void render(const FrameDraw& draw);
     // Draws what changed, then reads the screen back; an empty picture without a view.
     Picture capture(const FrameDraw& draw);
+    // Draws a picture of width x height pixels (one a point) apart from the screen, on the
+    // view's device, and reads it back: the screen and what the next draw redraws stay as
+    // they were. Empty without a view or when the device cannot make the target.
+    Picture drawApart(int width, int height, const FrameDraw& draw);
     // The next draw redraws the whole screen.
     void redrawAll() { redrawAll_ = true; }
     const DrawStats& lastDraw() const { return stats_; }

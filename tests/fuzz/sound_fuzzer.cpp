@@ -1,5 +1,6 @@
-// Fuzzes sound decoding as the game's first use of a sound does it: any bytes decode as
-// an effect and as music, or are refused with a reason.
+// Fuzzes sound decoding as the game's first use of a sound does it: any bytes, once the
+// reader has dropped their leading tags, decode as an effect and as music, or are refused
+// with a reason.
 #include <SDL.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/SoundDecodeCheck.h"
+#include "engine/audio/SoundFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::SoundDecodeCheck* check = [] {
@@ -14,9 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!c->open()) std::abort();
         return c;
     }();
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    engine::dropLeadingTags(bytes);
     for (bool music : {false, true}) {
         std::string why;
-        if (!check->decodes(SDL_RWFromConstMem(data, static_cast<int>(size)), music, why) && why.empty()) std::abort();
+        if (!check->decodes(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), music, why) &&
+            why.empty())
+            std::abort();
     }
     return 0;
 }

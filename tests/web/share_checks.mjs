@@ -7,6 +7,9 @@ import { kStuckMs } from './touch_player.mjs';
 
 const kPictureName = /^rosabels-makeover-\d{4}-\d{2}-\d{2}-\d{6}\.png$/;
 const kPngSignature = [137, 80, 78, 71, 13, 10, 26, 10];
+// The share card's size on every screen (engine/bridge/ShareCardLayout.h).
+const kCardSize = [960, 1280];
+const isCard = (size) => size !== null && size[0] === kCardSize[0] && size[1] === kCardSize[1];
 
 // Width and height from a PNG's header, or null when the bytes are not a PNG.
 function pngSize(bytes) {
@@ -54,7 +57,7 @@ export async function checkShare(browser, url, steps, reference, check) {
     const [shared] = await game.page.evaluate(() => window.shared);
     const size = pngSize(shared.bytes);
     check(kPictureName.test(shared.name) && shared.type === 'image/png', `a phone shares the picture as ${shared.name} (${shared.type})`);
-    check(size && size[0] * 4 === size[1] * 3, `the shared file is a PNG of the portrait screen (${size})`);
+    check(isCard(size), `the shared file is the share card, a PNG of ${kCardSize.join(' x ')} (${size})`);
     check(shared.fromPlayer, 'the share sheet is asked from the player\'s own touch');
     check(shared.title === shareEvent(reference).args[0], `the share carries the game's title ("${shared.title}")`);
     check(JSON.stringify(shareEvent(game.events)?.args) === want, `the trace's share event is the desktop's: ${want}`);
@@ -71,7 +74,7 @@ export async function checkShare(browser, url, steps, reference, check) {
     const bytes = await fs.readFile(await download.path());
     const size = pngSize(bytes);
     check(kPictureName.test(download.suggestedFilename()), `a laptop downloads the picture as ${download.suggestedFilename()}`);
-    check(size && size[0] * 4 === size[1] * 3, `the downloaded file is a PNG of the portrait screen (${size}, ${bytes.length} bytes)`);
+    check(isCard(size), `the downloaded file is the share card (${size}, ${bytes.length} bytes)`);
     check(JSON.stringify(shareEvent(game.events)?.args) === want, 'the laptop\'s trace has the same share event');
   } finally {
     await laptop.close();

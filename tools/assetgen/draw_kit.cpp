@@ -165,6 +165,37 @@ void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour)
     cairo_fill(cr);
 }
 
+namespace {
+
+// A four-point twinkle with concave sides, its tips r from the centre.
+void twinkle_path(cairo_t* cr, double cx, double cy, double r, double waist) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx, cy - r);
+    cairo_curve_to(cr, cx + waist, cy - waist, cx + waist, cy - waist, cx + r, cy);
+    cairo_curve_to(cr, cx + waist, cy + waist, cx + waist, cy + waist, cx, cy + r);
+    cairo_curve_to(cr, cx - waist, cy + waist, cx - waist, cy + waist, cx - r, cy);
+    cairo_curve_to(cr, cx - waist, cy - waist, cx - waist, cy - waist, cx, cy - r);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void draw_glint(cairo_t* cr, double cx, double cy, double radius, double line_width) {
+    const Colour rim = hex(0x9E5606, 0.95);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, kPi / 4);
+    twinkle_path(cr, 0, 0, radius * 0.6, radius * 0.12);
+    cairo_restore(cr);
+    fill_and_outline(cr, hex(0xFFF2B0), rim, line_width * 0.8);
+    twinkle_path(cr, cx, cy, radius, radius * 0.16);
+    fill_and_outline(cr, palette::sunny, rim, line_width);
+    fill_glow(cr, cx, cy, radius * 0.36, palette::white);
+    cairo_arc(cr, cx, cy, radius * 0.12, 0, 2 * kPi);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+}
+
 void scatter_sparkles(cairo_t* cr, unsigned seed, int count, double x0, double x1, double y0, double y1,
                       double min_size, double max_size, Colour colour) {
     engine::SeededRandom random(seed);

@@ -104,6 +104,10 @@ void draw_tube(cairo_t* cr, const std::vector<Circle>& points, double width, Col
 void draw_star(cairo_t* cr, double cx, double cy, double radius, Colour fill);
 // A four-point twinkle without outline.
 void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour);
+// A golden glint: a long four-point twinkle with its tips `radius` from the centre across a
+// short pale one, both rimmed in amber `line_width` wide, and a white-hot centre; it reads
+// on light and on dark ground alike.
+void draw_glint(cairo_t* cr, double cx, double cy, double radius, double line_width);
 // `count` twinkles sized min_size to max_size scattered over x0..x1, y0..y1, from a stream seeded
 // with `seed`, so that every build scatters them the same way.
 void scatter_sparkles(cairo_t* cr, unsigned seed, int count, double x0, double x1, double y0, double y1,

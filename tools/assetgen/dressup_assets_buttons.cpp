@@ -1,5 +1,4 @@
-// Dress-up buttons and icons: the four wardrobe category tabs, the share button and the
-// poster image the share request names.
+// Dress-up buttons and icons: the four wardrobe category tabs and the share button.
 #include "draw_kit.h"
 #include "dressup_wardrobe.h"
 #include "image_asset.h"
@@ -25,17 +24,6 @@ ImageDrawer category_icon(WardrobeCategory category) {
     };
 }
 
-void draw_poster(cairo_t* cr, double w, double h) {
-    fill_vertical_gradient(cr, 0, 0, w, h, {hex(0xFFD6E8), hex(0xE7D2FF)});
-    for (int i = 0; i < 12; ++i) draw_sparkle(cr, 40 + (i * 97) % 520, 150 + (i * 131) % 500, 24, palette::white);
-    LadyLook look;
-    look.waving = true;
-    look.cardigan = palette::rose;
-    draw_lady(cr, w / 2 - 170, 170, 340, 500, look);
-    draw_text(cr, "My Makeover!", w / 2, 110, 56, palette::white, palette::ink, 4);
-    draw_text(cr, "Velmora Games", w / 2, h - 40, 30, palette::rose, palette::white, 3);
-}
-
 const AssetRegistrar dressup_button_assets{
     image_asset("Dress_Icon.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Dress)),
     image_asset("Necklace.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Necklace)),
@@ -43,7 +31,6 @@ const AssetRegistrar dressup_button_assets{
     image_asset("Beg_Icon.png", kIconSize, kIconSize, category_icon(WardrobeCategory::Bag)),
     image_asset("Main_Share.png", 96, 96,
                 [](cairo_t* cr, double w, double h) { draw_round_button(cr, w, h, palette::sky, Glyph::Share); }),
-    image_asset("poster.png", 600, 760, draw_poster),
 };
 
 }  // namespace

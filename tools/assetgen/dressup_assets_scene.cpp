@@ -4,6 +4,7 @@
 #include "draw_kit.h"
 #include "dressup_head.h"
 #include "image_asset.h"
+#include "lady_model.h"
 #include "makeup_art.h"
 
 #include <cmath>
@@ -103,27 +104,39 @@ void draw_head(cairo_t* cr) {
 }
 
 // One leg from the hip joint to the ankle, `outer` -1 for the viewer's left: a full thigh,
-// a soft knee, a rounded calf and a slim ankle.
+// a soft knee, a sturdy rounded calf and an ankle.
 void leg(cairo_t* cr, Point hip, Point knee, Point ankle, double outer) {
     const double o = outer, i = -outer;
+    const double calfY = knee.y - (knee.y - ankle.y) * 0.35;
     cairo_new_path(cr);
-    cairo_move_to(cr, hip.x + o * 34, hip.y);
-    cairo_curve_to(cr, hip.x + o * 36, hip.y - 60, knee.x + o * 27, knee.y + 50, knee.x + o * 24, knee.y);
-    cairo_curve_to(cr, knee.x + o * 34, knee.y - 56, ankle.x + o * 18, ankle.y + 76, ankle.x + o * 12, ankle.y);
-    cairo_line_to(cr, ankle.x + i * 12, ankle.y);
-    cairo_curve_to(cr, ankle.x + i * 16, ankle.y + 76, knee.x + i * 28, knee.y - 50, knee.x + i * 22, knee.y);
-    cairo_curve_to(cr, knee.x + i * 25, knee.y + 50, hip.x + i * 28, hip.y - 60, hip.x + i * 28, hip.y);
+    cairo_move_to(cr, hip.x + o * 40, hip.y);
+    cairo_curve_to(cr, hip.x + o * 42, hip.y - 70, knee.x + o * 30, knee.y + 50, knee.x + o * 26, knee.y);
+    cairo_curve_to(cr, knee.x + o * 25, knee.y - 20, knee.x + o * 36, calfY + 24, knee.x + o * 35, calfY);
+    cairo_curve_to(cr, knee.x + o * 34, calfY - 36, ankle.x + o * 16, ankle.y + 30, ankle.x + o * 14, ankle.y);
+    cairo_line_to(cr, ankle.x + i * 14, ankle.y);
+    cairo_curve_to(cr, ankle.x + i * 16, ankle.y + 30, knee.x + i * 30, calfY - 36, knee.x + i * 31, calfY);
+    cairo_curve_to(cr, knee.x + i * 32, calfY + 24, knee.x + i * 23, knee.y - 20, knee.x + i * 25, knee.y);
+    cairo_curve_to(cr, knee.x + i * 27, knee.y + 50, hip.x + i * 32, hip.y - 70, hip.x + i * 32, hip.y);
     cairo_close_path(cr);
     fill_gradient_and_outline(cr, hip.y, palette::skin, ankle.y, darker(palette::skin, 0.06), palette::ink, kLine);
     // The knee.
     cairo_new_sub_path(cr);
-    cairo_arc(cr, knee.x, knee.y + 8, 9, kPi * 1.15, kPi * 1.85);
+    cairo_arc(cr, knee.x, knee.y + 8, 10, kPi * 1.15, kPi * 1.85);
     stroke_round(cr, kSkinLine, 2.2);
 }
 
 void foot(cairo_t* cr, Point at, double side) {
     foot_path(cr, at, side);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    // The shade the leg has at the ankle.
+    set_colour(cr, darker(palette::skin, 0.06));
+    cairo_fill(cr);
+    // Outlined below the ankle only, so that the leg carries on into the foot.
+    cairo_save(cr);
+    cairo_rectangle(cr, at.x - 60, at.y - 40, 120, 68);
+    cairo_clip(cr);
+    foot_path(cr, at, side);
+    stroke_round(cr, palette::ink, kLine);
+    cairo_restore(cr);
     for (int k = 0; k < 3; ++k) {
         const double x = at.x + side * 3 - side * (8 - k * 7);
         cairo_move_to(cr, x, at.y - 4);
@@ -132,75 +145,134 @@ void foot(cairo_t* cr, Point at, double side) {
     stroke_round(cr, kSkinLine, 1.8);
 }
 
-// Neck, shoulders and the top of her chest above the slip.
-void shoulders(cairo_t* cr) {
-    const double x = kMiddleX, d = kShoulderDx;
-    cairo_rectangle(cr, kNeck.x - kNeckHalfWidth, kShoulderY, 2 * kNeckHalfWidth, kChinY + 16 - kShoulderY);
-    fill_and_outline(cr, darker(palette::skin, 0.04), palette::ink, kLine);
+// Her short neck from under the chin to the base, a soft shadow under the chin.
+void neck(cairo_t* cr) {
+    const double x = kNeck.x, n = kNeckHalfWidth;
     cairo_new_path(cr);
-    cairo_move_to(cr, kNeck.x - kNeckHalfWidth, 686);
-    cairo_curve_to(cr, kNeck.x - 34, 668, x - d + 20, 664, x - d + 4, 650);
-    cairo_curve_to(cr, x - d - 10, 636, x - kBustHalf - 12, 608, x - kBustHalf, 598);
-    cairo_line_to(cr, x + kBustHalf, 598);
-    cairo_curve_to(cr, x + kBustHalf + 12, 608, x + d + 10, 636, x + d - 4, 650);
-    cairo_curve_to(cr, x + d - 20, 664, kNeck.x + 34, 668, kNeck.x + kNeckHalfWidth, 686);
+    cairo_move_to(cr, x - n + 2, kChinY + 14);
+    cairo_curve_to(cr, x - n, kChinY - 2, x - n, kNeck.y + 8, x - n - 4, kNeck.y - 2);
+    cairo_line_to(cr, x + n + 4, kNeck.y - 2);
+    cairo_curve_to(cr, x + n, kNeck.y + 8, x + n, kChinY - 2, x + n - 2, kChinY + 14);
     cairo_close_path(cr);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    set_colour(cr, palette::skin);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    ellipse_path(cr, x, kChinY + 2, n + 6, 10);
+    set_colour(cr, lady::kSkinShade);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, x + side * (n - 2), kChinY + 14);
+        cairo_curve_to(cr, x + side * n, kChinY - 2, x + side * n, kNeck.y + 8, x + side * (n + 4), kNeck.y - 2);
+    }
+    stroke_round(cr, palette::ink, kLine);
+}
+
+// Her sloping shoulders and the top of her chest above the slip.
+void shoulders(cairo_t* cr) {
+    const double x = kMiddleX, n = kNeckHalfWidth, d = kShoulderDx;
+    const auto outline = [&] {
+        cairo_move_to(cr, x - n - 4, kNeck.y - 2);
+        cairo_curve_to(cr, x - n - 20, kShoulderY + 12, x - d + 24, kShoulderY + 4, x - d, kShoulderY - 2);
+        cairo_line_to(cr, x - d, kBustY - 20);
+        cairo_line_to(cr, x + d, kBustY - 20);
+        cairo_line_to(cr, x + d, kShoulderY - 2);
+        cairo_curve_to(cr, x + d - 24, kShoulderY + 4, x + n + 20, kShoulderY + 12, x + n + 4, kNeck.y - 2);
+    };
+    cairo_new_path(cr);
+    outline();
+    cairo_close_path(cr);
+    set_colour(cr, palette::skin);
+    cairo_fill(cr);
+    // Outlined along the shoulders only: the neck carries on above.
+    outline();
+    stroke_round(cr, palette::ink, kLine);
     // Collarbones.
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, x + side * 14, 660);
-        cairo_curve_to(cr, x + side * 28, 664, x + side * 42, 664, x + side * 56, 656);
+        cairo_move_to(cr, x + side * 14, 664);
+        cairo_curve_to(cr, x + side * 28, 668, x + side * 42, 668, x + side * 56, 661);
     }
     stroke_round(cr, kSkinLine, 2);
 }
 
-// A cream slip from a straight neckline on thin straps down to above the knees, shaped by
-// the bust, waist and hips.
+// A cream slip on thin straps from a straight neckline down to above her knees, easing over
+// the waist and hips.
 void slip(cairo_t* cr) {
     const double x = kMiddleX;
-    const double b = kBustHalf - 2, w = kWaistHalf - 2, h = kHipHalf - 2, hem = 384;
+    const double b = kBustHalf - 2, w = kWaistHalf - 2, h = kHipHalf - 2, hem = 284, top = kBustY - 4;
     cairo_new_path(cr);
-    cairo_move_to(cr, x - b + 4, 612);
-    cairo_curve_to(cr, x - 24, 600, x + 24, 600, x + b - 4, 612);
-    cairo_curve_to(cr, x + b + 2, 580, x + w, 560, x + w, kWaistY);
-    cairo_curve_to(cr, x + w, 500, x + h, 480, x + h, kHipY);
-    cairo_curve_to(cr, x + h + 2, 420, x + h + 2, 400, x + h, hem);
-    cairo_curve_to(cr, x + 30, hem - 6, x - 30, hem - 6, x - h, hem);
-    cairo_curve_to(cr, x - h - 2, 400, x - h - 2, 420, x - h, kHipY);
-    cairo_curve_to(cr, x - h, 480, x - w, 500, x - w, kWaistY);
-    cairo_curve_to(cr, x - w, 560, x - b - 2, 580, x - b + 4, 612);
+    cairo_move_to(cr, x - b, top + 4);
+    cairo_curve_to(cr, x - 24, top - 6, x + 24, top - 6, x + b, top + 4);
+    cairo_curve_to(cr, x + b + 6, kBustY - 30, x + w, kWaistY + 30, x + w, kWaistY);
+    cairo_curve_to(cr, x + w, kWaistY - 32, x + h, kHipY + 34, x + h, kHipY);
+    cairo_curve_to(cr, x + h + 2, kHipY - 40, x + h + 5, hem + 40, x + h + 6, hem);
+    cairo_curve_to(cr, x + 30, hem - 6, x - 30, hem - 6, x - h - 6, hem);
+    cairo_curve_to(cr, x - h - 5, hem + 40, x - h - 2, kHipY - 40, x - h, kHipY);
+    cairo_curve_to(cr, x - h, kHipY + 34, x - w, kWaistY - 32, x - w, kWaistY);
+    cairo_curve_to(cr, x - w, kWaistY + 30, x - b - 6, kBustY - 30, x - b, top + 4);
     cairo_close_path(cr);
-    fill_gradient_and_outline(cr, 612, palette::cream, hem, hex(0xF1E2D4), palette::ink, kLine);
-    for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, x + side * 44, 608);
-        cairo_line_to(cr, x + side * 50, 652);
+    fill_gradient_and_outline(cr, top, palette::cream, hem, hex(0xF1E2D4), palette::ink, kLine);
+    // Thin straps up over her shoulders.
+    for (double pass : {0.0, 1.0}) {
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + side * 38, top);
+            cairo_curve_to(cr, x + side * 39, 640, x + side * 41, 666, x + side * 44, kNeck.y - 11);
+        }
+        stroke_round(cr, pass == 0 ? hex(0xC9AE98) : palette::cream, pass == 0 ? 6.5 : 3.5);
     }
-    stroke_round(cr, hex(0xE2CDB9), 4);
     // Lace along the neckline and the hem.
     for (double t = -0.8; t <= 0.81; t += 0.2) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x + t * (b - 8), 604 - 6 * (1 - t * t), 4, kPi, 2 * kPi);
+        cairo_arc(cr, x + t * (b - 8), top - 2 + 6 * t * t, 4, kPi, 2 * kPi);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x + t * (h - 6), hem + 4 - 4 * (1 - t * t), 5, 0, kPi);
+        cairo_arc(cr, x + t * (h - 2), hem + 4 - 4 * (1 - t * t), 5, 0, kPi);
     }
     stroke_round(cr, hex(0xE2CDB9), 2);
 }
 
-// A relaxed hand hanging at her side, fingers down, thumb forward.
+// One finger as a soft tapering tube from its knuckle to its tip, outlined.
+void finger(cairo_t* cr, Point from, Point bend, Point tip, double width) {
+    cairo_move_to(cr, from.x, from.y);
+    cairo_curve_to(cr, bend.x, bend.y, bend.x, bend.y, tip.x, tip.y);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, width + 2 * 2.2);
+    set_colour(cr, palette::ink);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    set_colour(cr, palette::skin);
+    cairo_stroke(cr);
+}
+
+// Her open right hand hanging at her side, seen from the outside: the back of the hand and
+// four fingers in one shape, their tips a little apart and curling towards her, the thumb in
+// front along her side.
 void hanging_hand(cairo_t* cr, Point at) {
+    const double x = at.x, y = at.y;
+    const auto outline = [&] {
+        cairo_move_to(cr, x + 13, y + 24);
+        cairo_curve_to(cr, x + 17, y + 12, x + 17, y - 8, x + 12, y - 20);
+        // The fingertips, from the little finger round to the first.
+        cairo_curve_to(cr, x + 10, y - 26, x + 4, y - 26, x + 3, y - 22);
+        cairo_curve_to(cr, x + 1, y - 29, x - 5, y - 29, x - 6, y - 23);
+        cairo_curve_to(cr, x - 8, y - 27, x - 13, y - 25, x - 13, y - 19);
+        cairo_curve_to(cr, x - 15, y - 8, x - 13, y + 10, x - 12, y + 24);
+    };
     cairo_new_path(cr);
-    cairo_move_to(cr, at.x - 12, at.y + 14);
-    cairo_curve_to(cr, at.x - 18, at.y - 4, at.x - 14, at.y - 24, at.x - 2, at.y - 26);
-    cairo_curve_to(cr, at.x + 10, at.y - 26, at.x + 16, at.y - 8, at.x + 12, at.y + 14);
+    outline();
     cairo_close_path(cr);
-    fill_and_outline(cr, palette::skin, palette::ink, kLine);
-    ellipse_path(cr, at.x - 12, at.y - 2, 6, 11);
-    fill_and_outline(cr, palette::skin, palette::ink, 2.5);
-    for (double dx : {-2.0, 5.0}) {
-        cairo_move_to(cr, at.x + dx, at.y - 10);
-        cairo_line_to(cr, at.x + dx, at.y - 22);
+    set_colour(cr, palette::skin);
+    cairo_fill(cr);
+    outline();
+    stroke_round(cr, palette::ink, kLine);
+    // The gaps between the fingers.
+    for (double dx : {-1.5, 7.5}) {
+        cairo_move_to(cr, x + dx, y - 22);
+        cairo_curve_to(cr, x + dx + 1, y - 16, x + dx + 1, y - 10, x + dx + 1, y - 6);
     }
     stroke_round(cr, kSkinLine, 1.8);
+    // The thumb, along the front of the hand.
+    finger(cr, {x - 9, y + 14}, {x - 16, y + 2}, {x - 12, y - 10}, 9);
 }
 
 void draw_character(cairo_t* cr) {
@@ -209,28 +281,37 @@ void draw_character(cairo_t* cr) {
     leg(cr, kRightHipJoint, kRightKnee, kRightAnkle, 1);
     foot(cr, kLeftFoot, -1);
     foot(cr, kRightFoot, 1);
-    // Upper arms under round shoulders; the hand sprite carries the left forearm from the elbow.
-    limb(cr, {{kLeftShoulder, 18}, {kLeftElbow, 14.5}});
-    limb(cr, {{kRightShoulder, 18}, {kRightElbow, 14}, {{kRightHand.x - 1, kRightHand.y + 16}, 10.5}});
-    hanging_hand(cr, kRightHand);
+    neck(cr);
     shoulders(cr);
     slip(cr);
+    // Full upper arms over her sides under round shoulders; the hand sprite carries the left
+    // forearm from the elbow.
+    limb(cr, {{kLeftShoulder, kShoulderHalf}, {kLeftElbow, kElbowHalf}});
+    limb(cr, {{kRightShoulder, kShoulderHalf}, {kRightElbow, kElbowHalf}, {kRightWrist, kWristHalf}});
+    hanging_hand(cr, kRightHand);
     draw_head(cr);
 }
 
-// The left forearm from the elbow and her fist, closed round whatever hangs from it.
+// The left forearm from the elbow and her fist closed round the bag's handle, seen from the
+// front: the fingers wrapped round it in a stack, the thumb over the first of them.
 void draw_hand(cairo_t* cr) {
-    limb(cr, {{kLeftElbow, 14.5}, {{kLeftFist.x - 3, kLeftFist.y + 12}, 11}}, false);
-    cairo_arc(cr, kLeftFist.x, kLeftFist.y, 16, 0, 2 * kPi);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    limb(cr, {{kLeftElbow, kElbowHalf}, {kLeftWrist, kWristHalf}}, false);
+    fist_path(cr);
     fill_and_outline(cr, palette::skin, palette::ink, kLine);
+    // The creases between the fingers, and their knuckles along the inner side.
+    const double x = kLeftFist.x, y = kLeftFist.y;
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, kLeftFist.x + 3, kLeftFist.y + 7 - k * 7);
-        cairo_line_to(cr, kLeftFist.x + 14, kLeftFist.y + 7 - k * 7);
+        const double cy = y - 13 + k * 8;
+        cairo_move_to(cr, x - 4, cy + 1);
+        cairo_curve_to(cr, x + 4, cy - 1, x + 10, cy - 1, x + kFistRx - 1 - (k == 0 ? 4 : 0), cy + 1);
     }
     stroke_round(cr, kSkinLine, 2);
-    // The thumb over the fingers.
-    ellipse_path(cr, kLeftFist.x + 4, kLeftFist.y + 10, 9, 5.5);
-    fill_and_outline(cr, palette::skin, palette::ink, 2.5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x - 8, y - 2, 9, kPi * 0.6, kPi * 1.35);
+    stroke_round(cr, kSkinLine, 1.8);
+    // The thumb over the first finger, its tip towards her middle.
+    finger(cr, {x - 12, y + 9}, {x - 2, y + 13}, {x + 10, y + 10}, 9);
 }
 
 // Both eye whites, as the makeup stage draws each (in makeup design units).

@@ -21,70 +21,193 @@ constexpr double kLine = 3.5;
 // ---- Dresses --------------------------------------------------------------------------------
 
 enum class Trim { Dots, Belt, Flowers, Gown, Ruffles, Bow, Stripes };
+enum class Neckline { Round, Scoop, Vee, Square };
+enum class Sleeve { None, Cap, Puff, Flutter };
 
 struct DressStyle {
     Colour colour;
     Trim trim;
+    Neckline neckline;
+    Sleeve sleeve;
+    double hemY, hemHalf;  // the hem's height and half width at its sides
 };
 
 const std::vector<DressStyle>& dress_styles() {
     static const std::vector<DressStyle> styles = {
-        {palette::red, Trim::Dots},     {hex(0x4E7FD8), Trim::Belt},     {palette::mint, Trim::Flowers},
-        {palette::purple, Trim::Gown},  {palette::sunny, Trim::Ruffles}, {palette::pink, Trim::Bow},
-        {palette::teal, Trim::Stripes},
+        {palette::red, Trim::Dots, Neckline::Round, Sleeve::Puff, 212, 130},
+        {hex(0x4E7FD8), Trim::Belt, Neckline::Vee, Sleeve::Cap, 222, 124},
+        {palette::mint, Trim::Flowers, Neckline::Scoop, Sleeve::Flutter, 204, 134},
+        {palette::purple, Trim::Gown, Neckline::Vee, Sleeve::None, 134, 150},
+        {palette::sunny, Trim::Ruffles, Neckline::Round, Sleeve::Cap, 200, 138},
+        {palette::pink, Trim::Bow, Neckline::Scoop, Sleeve::Puff, 216, 130},
+        {palette::teal, Trim::Stripes, Neckline::Square, Sleeve::None, 234, 122},
     };
     return styles;
 }
 
-// A sleeveless dress on her figure: a scoop neck on broad straps, armholes clear of her upper
-// arms, fitted over the bust and waist, easing over the hips into an A-line skirt.
-void dress_outline(cairo_t* cr, double hemY, double hemHalf) {
-    const double x = kMiddleX, b = kBustHalf + 4, w = kWaistHalf + 3, h = kHipHalf + 4;
-    cairo_move_to(cr, x - 32, 664);
-    cairo_curve_to(cr, x - 22, 626, x + 22, 626, x + 32, 664);
-    cairo_line_to(cr, x + 58, 662);
-    cairo_curve_to(cr, x + 60, 634, x + b + 2, 618, x + b, kBustY);
-    cairo_curve_to(cr, x + b - 2, 566, x + w, 552, x + w, kWaistY);
-    cairo_curve_to(cr, x + w, 500, x + h, 482, x + h, kHipY);
-    cairo_curve_to(cr, x + h + 4, 410, x + hemHalf, 372, x + hemHalf, hemY);
-    cairo_curve_to(cr, x + hemHalf * 0.4, hemY - 10, x - hemHalf * 0.4, hemY - 10, x - hemHalf, hemY);
-    cairo_curve_to(cr, x - hemHalf, 372, x - h - 4, 410, x - h, kHipY);
-    cairo_curve_to(cr, x - h, 482, x - w, 500, x - w, kWaistY);
-    cairo_curve_to(cr, x - w, 552, x - b + 2, 566, x - b, kBustY);
-    cairo_curve_to(cr, x - b - 2, 618, x - 60, 634, x - 58, 662);
+// A cubic piece of a dress's side, from `from` to `to`.
+struct Curve {
+    Point from, c1, c2, to;
+};
+
+// The height of her shoulder line `dx` from the middle, between the neck and the shoulder top.
+double shoulder_y(double dx) {
+    return kNeck.y - 2 - (dx - kNeckHalfWidth - 4) * 22 / (kShoulderDx - kNeckHalfWidth - 4);
+}
+
+// Her upper arm at height y: its middle's distance from her middle line and its half width.
+struct ArmAt {
+    double dx, half;
+};
+ArmAt upper_arm_at(double y) {
+    const double t = (kLeftShoulder.y - y) / (kLeftShoulder.y - kLeftElbow.y);
+    return {kMiddleX - kLeftShoulder.x + (kLeftShoulder.x - kLeftElbow.x) * t,
+            kShoulderHalf + (kElbowHalf - kShoulderHalf) * t};
+}
+
+// The viewer's left side of a dress from the neckline's end down to the hem, in distances
+// from the middle line: over the shoulder, round the sleeve or the armhole, then fitted over
+// the bust and waist, easing over the hips (clear of her hanging hand) into the skirt.
+std::vector<Curve> dress_side(const DressStyle& style, double neckHalf) {
+    const auto line = [](Point a, Point b) {
+        return Curve{a,
+                     {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3},
+                     {a.x + (b.x - a.x) * 2 / 3, a.y + (b.y - a.y) * 2 / 3},
+                     b};
+    };
+    std::vector<Curve> side;
+    const Point neck{neckHalf, shoulder_y(neckHalf)};
+    Point armpit{kBustHalf, kBustY};
+    if (style.sleeve == Sleeve::None) {
+        const Point strap{60, shoulder_y(60)};
+        side.push_back(line(neck, strap));
+        side.push_back({strap, {62, 640}, {kBustHalf + 2, 622}, armpit});
+    } else {
+        // The sleeve covers the round of the shoulder and the top of the upper arm.
+        const double hemY = style.sleeve == Sleeve::Cap ? 614 : 598;
+        const double ease = style.sleeve == Sleeve::Cap ? 3 : style.sleeve == Sleeve::Puff ? 8 : 12;
+        const ArmAt top = upper_arm_at(kLeftShoulder.y), hem = upper_arm_at(hemY);
+        const Point cap{kShoulderDx, kShoulderY + 1}, outer{top.dx + top.half + ease * 0.6, kLeftShoulder.y - 6};
+        const Point hemOut{hem.dx + hem.half + ease, hemY}, hemIn{hem.dx - hem.half - 1, hemY + 2};
+        side.push_back(line(neck, cap));
+        side.push_back({cap, {cap.x + 12, cap.y + 1}, {outer.x, outer.y + 14}, outer});
+        side.push_back({outer, {outer.x + 2, outer.y - 14}, {hemOut.x, hemOut.y + 14}, hemOut});
+        side.push_back({hemOut, {hemOut.x - 10, hemY - 5}, {hemIn.x + 10, hemY - 3}, hemIn});
+        armpit = {std::min(kBustHalf, hemIn.x), std::min(kBustY, hemIn.y)};
+        side.push_back(line(hemIn, armpit));
+    }
+    // Down the inner edge of her upper arm to the elbow's height, then out to the waist.
+    const Point elbow{kMiddleX - kLeftElbow.x - kElbowHalf - 4, kLeftElbow.y};
+    side.push_back({armpit, {armpit.x + 2, armpit.y - 16}, {elbow.x, elbow.y + 16}, elbow});
+    side.push_back({elbow, {elbow.x + 2, elbow.y - 14}, {kWaistHalf, kWaistY + 20}, {kWaistHalf, kWaistY}});
+    side.push_back({{kWaistHalf, kWaistY}, {kWaistHalf, kWaistY - 32}, {kHipHalf, kHipY + 34}, {kHipHalf, kHipY}});
+    side.push_back({{kHipHalf, kHipY},
+                    {kHipHalf + 2, kHipY - 40},
+                    {style.hemHalf - 4, style.hemY + 70},
+                    {style.hemHalf, style.hemY}});
+    return side;
+}
+
+// The neckline's half width at the shoulders and the height of its lowest point.
+struct NecklineShape {
+    double half, bottom;
+};
+NecklineShape neckline_shape(Neckline neckline) {
+    switch (neckline) {
+        case Neckline::Round:
+            return {31, 662};
+        case Neckline::Scoop:
+            return {38, 630};
+        case Neckline::Vee:
+            return {33, 612};
+        case Neckline::Square:
+            return {34, 642};
+    }
+    return {31, 662};
+}
+
+// A dress on her figure as a fresh path: both sides, the hem, and the neckline.
+void dress_outline(cairo_t* cr, const DressStyle& style) {
+    const double x = kMiddleX;
+    const NecklineShape neck = neckline_shape(style.neckline);
+    const std::vector<Curve> side = dress_side(style, neck.half);
+    const auto at = [x](Point p, double s) { return Point{x + s * p.x, p.y}; };
+    cairo_new_path(cr);
+    const Point start = at(side.front().from, -1);
+    cairo_move_to(cr, start.x, start.y);
+    for (const Curve& c : side) {
+        const Point c1 = at(c.c1, -1), c2 = at(c.c2, -1), to = at(c.to, -1);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    }
+    const double hemY = style.hemY, hemHalf = style.hemHalf;
+    cairo_curve_to(cr, x - hemHalf * 0.4, hemY - 10, x + hemHalf * 0.4, hemY - 10, x + hemHalf, hemY);
+    for (auto c = side.rbegin(); c != side.rend(); ++c) {
+        const Point c1 = at(c->c2, 1), c2 = at(c->c1, 1), to = at(c->from, 1);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    }
+    const double top = shoulder_y(neck.half);
+    if (style.neckline == Neckline::Vee) {
+        cairo_line_to(cr, x, neck.bottom);
+    } else if (style.neckline == Neckline::Square) {
+        cairo_line_to(cr, x + neck.half - 4, neck.bottom);
+        cairo_line_to(cr, x - neck.half + 4, neck.bottom);
+        cairo_line_to(cr, x - neck.half, top);
+    } else {
+        cairo_curve_to(cr, x + neck.half * 0.9, top - (top - neck.bottom) * 0.7, x + neck.half * 0.55, neck.bottom, x,
+                       neck.bottom);
+        cairo_curve_to(cr, x - neck.half * 0.55, neck.bottom, x - neck.half * 0.9, top - (top - neck.bottom) * 0.7,
+                       x - neck.half, top);
+    }
     cairo_close_path(cr);
 }
 
 void draw_dress(cairo_t* cr, const DressStyle& style) {
     const Colour line = darker(style.colour, 0.45);
-    const bool gown = style.trim == Trim::Gown;
-    // The gown reaches a little lower and wider; both hems stay inside the dress's picture.
-    const double hemY = gown ? 332 : kHemY, hemHalf = gown ? 112 : kHemHalf;
-    dress_outline(cr, hemY, hemHalf);
-    fill_gradient_and_outline(cr, 664, lighter(style.colour, 0.25), hemY, darker(style.colour, 0.1), line, kLine);
-    dress_outline(cr, hemY, hemHalf);
+    const double hemY = style.hemY;
+    dress_outline(cr, style);
+    fill_gradient_and_outline(cr, 670, lighter(style.colour, 0.25), hemY, darker(style.colour, 0.1), line, kLine);
+    dress_outline(cr, style);
     cairo_save(cr);
     cairo_clip(cr);
     const double x = kMiddleX;
+    // A soft shade towards both sides gives her figure its round.
+    const Colour shade = darker(style.colour, 0.3);
+    cairo_pattern_t* round = cairo_pattern_create_linear(x - style.hemHalf, 0, x + style.hemHalf, 0);
+    cairo_pattern_add_color_stop_rgba(round, 0, shade.r, shade.g, shade.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(round, 0.3, shade.r, shade.g, shade.b, 0);
+    cairo_pattern_add_color_stop_rgba(round, 0.7, shade.r, shade.g, shade.b, 0);
+    cairo_pattern_add_color_stop_rgba(round, 1, shade.r, shade.g, shade.b, 0.3);
+    cairo_set_source(cr, round);
+    cairo_paint(cr);
+    cairo_pattern_destroy(round);
     switch (style.trim) {
         case Trim::Dots:
-            for (double dy = 640; dy > hemY; dy -= 34) {
-                for (double dx = -120 + std::fmod(dy, 68) / 2; dx < 120; dx += 34) {
-                    cairo_arc(cr, x + dx, dy, 6, 0, 2 * kPi);
+            for (double dy = 680; dy > hemY; dy -= 30) {
+                for (double dx = -150 + std::fmod(680 - dy, 60) / 2; dx < 150; dx += 30) {
+                    cairo_arc(cr, x + dx, dy, 5.5, 0, 2 * kPi);
                     set_colour(cr, palette::white);
                     cairo_fill(cr);
                 }
             }
             break;
         case Trim::Belt:
-            cairo_rectangle(cr, x - 80, kWaistY - 10, 160, 22);
-            fill_and_outline(cr, palette::ink, palette::ink, 1);
-            rounded_rect_path(cr, x - 12, kWaistY - 8, 24, 18, 4);
-            fill_and_outline(cr, palette::sunny, darker(palette::sunny, 0.4), 2.5);
+            // A shirt dress: a row of buttons down the front and a belt with a gold buckle.
+            cairo_move_to(cr, x, 612);
+            cairo_line_to(cr, x, hemY);
+            stroke_round(cr, with_alpha(line, 0.6), 2);
+            for (double by = 596; by > hemY + 20; by -= 36) {
+                if (std::abs(by - kWaistY) < 16) continue;
+                cairo_arc(cr, x + 6, by, 4, 0, 2 * kPi);
+                fill_and_outline(cr, palette::white, line, 1.5);
+            }
+            cairo_rectangle(cr, x - 110, kWaistY - 10, 220, 20);
+            fill_and_outline(cr, darker(style.colour, 0.55), darker(style.colour, 0.7), 2);
+            rounded_rect_path(cr, x - 13, kWaistY - 12, 26, 24, 5);
+            fill_and_outline(cr, palette::sunny, darker(palette::sunny, 0.4), 3);
             break;
         case Trim::Flowers:
-            for (int k = 0; k < 14; ++k) {
-                const double fx = x - 90 + (k * 53) % 180, fy = 620 - k * 20.0;
+            for (int k = 0; k < 26; ++k) {
+                const double fx = x - 130 + (k * 53) % 260, fy = 660 - k * 16.5;
                 for (int petal = 0; petal < 5; ++petal) {
                     const double a = petal * 2 * kPi / 5;
                     cairo_arc(cr, fx + 6 * std::cos(a), fy + 6 * std::sin(a), 5, 0, 2 * kPi);
@@ -97,18 +220,19 @@ void draw_dress(cairo_t* cr, const DressStyle& style) {
             }
             break;
         case Trim::Gown:
-            for (int k = 0; k < 40; ++k) {
-                draw_sparkle(cr, x - 100 + (k * 37) % 200, 640 - (k * 71) % 300, 10, with_alpha(palette::white, 0.8));
+            for (int k = 0; k < 70; ++k) {
+                draw_sparkle(cr, x - 150 + (k * 97) % 300, 660 - (k * 71) % 520, 4 + (k * 7) % 9,
+                             with_alpha(palette::white, 0.85));
             }
-            cairo_rectangle(cr, x - 80, kWaistY - 6, 160, 10);
+            cairo_rectangle(cr, x - 110, kWaistY - 7, 220, 12);
             set_colour(cr, palette::sunny);
             cairo_fill(cr);
             break;
         case Trim::Ruffles:
-            for (double ry : {470.0, 410.0, hemY + 14}) {
-                for (double dx = -130; dx < 130; dx += 22) {
+            for (double ry : {372.0, 290.0, hemY + 12}) {
+                for (double dx = -150; dx < 150; dx += 20) {
                     cairo_new_sub_path(cr);
-                    cairo_arc(cr, x + dx, ry, 11, kPi, 2 * kPi);
+                    cairo_arc(cr, x + dx, ry, 10, kPi, 2 * kPi);
                 }
                 cairo_set_line_width(cr, 3);
                 set_colour(cr, palette::white);
@@ -116,13 +240,13 @@ void draw_dress(cairo_t* cr, const DressStyle& style) {
             }
             break;
         case Trim::Bow:
-            cairo_rectangle(cr, x - 80, kWaistY - 8, 160, 16);
+            cairo_rectangle(cr, x - 110, kWaistY - 8, 220, 16);
             set_colour(cr, palette::rose);
             cairo_fill(cr);
             break;
         case Trim::Stripes:
-            for (double sy = 660; sy > hemY; sy -= 36) {
-                cairo_rectangle(cr, x - 140, sy - 10, 280, 12);
+            for (double sy = 668; sy > hemY; sy -= 34) {
+                cairo_rectangle(cr, x - 160, sy - 10, 320, 12);
             }
             set_colour(cr, with_alpha(palette::white, 0.75));
             cairo_fill(cr);
@@ -132,8 +256,8 @@ void draw_dress(cairo_t* cr, const DressStyle& style) {
     if (style.trim == Trim::Bow) {
         for (double side : {-1.0, 1.0}) {
             cairo_move_to(cr, x, kWaistY);
-            cairo_line_to(cr, x + side * 30, kWaistY + 16);
-            cairo_line_to(cr, x + side * 30, kWaistY - 16);
+            cairo_line_to(cr, x + side * 32, kWaistY + 17);
+            cairo_line_to(cr, x + side * 32, kWaistY - 17);
             cairo_close_path(cr);
             fill_and_outline(cr, palette::rose, darker(palette::rose, 0.4), 2.5);
         }
@@ -179,8 +303,8 @@ void draw_shoes(cairo_t* cr, const ShoeStyle& style) {
         }
         if (style.boot) {
             // The shaft stops below the top of the shoes' picture.
-            rounded_rect_path(cr, foot.x - 16, foot.y + 4, 32, 44, 8);
-            fill_gradient_and_outline(cr, foot.y + 48, lighter(style.colour, 0.15), foot.y, style.colour, line, kLine);
+            rounded_rect_path(cr, foot.x - 17, foot.y + 4, 34, 36, 8);
+            fill_gradient_and_outline(cr, foot.y + 40, lighter(style.colour, 0.15), foot.y, style.colour, line, kLine);
             foot_path(cr, foot, side, 3);
             fill_and_outline(cr, style.colour, line, kLine);
         } else {
@@ -217,6 +341,64 @@ void draw_shoes(cairo_t* cr, const ShoeStyle& style) {
     }
 }
 
+// One shoe of the style seen from the side, its toe to the right, standing on y = 0 with
+// its heel's back at x = 0 (design units, y up): the sole, the heel, the upper with its top
+// line dipping over the instep, a boot's shaft, the strap. The lists show them this way.
+void draw_shoe_profile(cairo_t* cr, const ShoeStyle& style) {
+    const Colour line = darker(style.colour, 0.5);
+    const double h = style.heel * 1.6;
+    if (h > 0) {
+        cairo_move_to(cr, 2, h + 2);
+        cairo_line_to(cr, 22, h + 2);
+        cairo_line_to(cr, 17, 0);
+        cairo_line_to(cr, 7, 0);
+        cairo_close_path(cr);
+        fill_and_outline(cr, darker(style.colour, 0.3), line, 2.5);
+    }
+    const double top = style.boot ? h + 74 : h + 26;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1, top);
+    if (style.boot) {
+        cairo_line_to(cr, 40, top);
+        cairo_curve_to(cr, 42, top - 30, 46, 26, 64, 22);
+    } else {
+        cairo_curve_to(cr, 18, h * 0.6 + 12, 38, h * 0.45 + 12, 60, 22);
+    }
+    cairo_curve_to(cr, 84, 20, 104, 16, 108, 6);
+    cairo_curve_to(cr, 110, 0, 106, -1, 100, -1);
+    cairo_line_to(cr, 66, -1);
+    cairo_curve_to(cr, 46, 0, 26, h, 12, h + 1);
+    cairo_line_to(cr, 1, h + 3);
+    cairo_close_path(cr);
+    fill_gradient_and_outline(cr, top, lighter(style.colour, 0.2), 0, darker(style.colour, 0.05), line, kLine);
+    // The sole along the ground, and a shine on the toe.
+    cairo_move_to(cr, 66, 1);
+    cairo_line_to(cr, 102, 1);
+    stroke_round(cr, darker(style.colour, 0.35), 4);
+    ellipse_path(cr, 90, 12, 9, 3.5);
+    set_colour(cr, with_alpha(palette::white, 0.55));
+    cairo_fill(cr);
+    if (style.strap) {
+        cairo_move_to(cr, 30, h * 0.5 + 22);
+        cairo_curve_to(cr, 38, h * 0.5 + 20, 46, h * 0.4 + 16, 50, h * 0.35 + 12);
+        stroke_round(cr, line, 7);
+        cairo_move_to(cr, 30, h * 0.5 + 22);
+        cairo_curve_to(cr, 38, h * 0.5 + 20, 46, h * 0.4 + 16, 50, h * 0.35 + 12);
+        stroke_round(cr, style.colour, 3.5);
+        cairo_arc(cr, 30, h * 0.5 + 22, 3, 0, 2 * kPi);
+        fill_and_outline(cr, palette::sunny, line, 1.5);
+    }
+}
+
+// A pair side by side, the second a little behind and above the first.
+void draw_shoe_pair_profile(cairo_t* cr, const ShoeStyle& style) {
+    cairo_save(cr);
+    cairo_translate(cr, 26, 14);
+    draw_shoe_profile(cr, style);
+    cairo_restore(cr);
+    draw_shoe_profile(cr, style);
+}
+
 // ---- Bags ---------------------------------------------------------------------------------
 
 enum class BagShape { Handbag, Purse, Tote, Bucket };
@@ -235,50 +417,94 @@ const std::vector<BagStyle>& bag_styles() {
     return styles;
 }
 
-void draw_bag(cairo_t* cr, const BagStyle& style) {
-    const Colour line = darker(style.colour, 0.5);
-    // The handle runs up into the lady's fist (the hand sprite covers its top), so she holds it.
-    cairo_move_to(cr, 298, 420);
-    cairo_curve_to(cr, 292, 460, kLeftFist.x - 8, kLeftFist.y + 4, kLeftFist.x, kLeftFist.y + 4);
-    cairo_curve_to(cr, kLeftFist.x + 14, kLeftFist.y + 4, 372, 450, 378, 420);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 9);
-    set_colour(cr, line);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 5);
-    set_colour(cr, lighter(style.colour, 0.1));
-    cairo_stroke(cr);
-    switch (style.shape) {
+// The bag's body hangs straight below her fist, its top this high.
+constexpr double kBagX = kLeftFist.x, kBagTop = 432;
+
+// Where the handle's two ends meet the bag's top, and the body's outline as a fresh path.
+double bag_half_top(BagShape shape) { return shape == BagShape::Tote ? 44 : shape == BagShape::Bucket ? 34 : 40; }
+
+void bag_body_path(cairo_t* cr, BagShape shape) {
+    const double x = kBagX, top = kBagTop;
+    cairo_new_path(cr);
+    switch (shape) {
         case BagShape::Handbag:
-            rounded_rect_path(cr, 284, 318, 110, 104, 16);
+            cairo_move_to(cr, x - 42, top);
+            cairo_line_to(cr, x + 42, top);
+            cairo_curve_to(cr, x + 50, top - 30, x + 56, top - 70, x + 54, top - 92);
+            cairo_line_to(cr, x - 54, top - 92);
+            cairo_curve_to(cr, x - 56, top - 70, x - 50, top - 30, x - 42, top);
+            cairo_close_path(cr);
             break;
         case BagShape::Tote:
-            cairo_move_to(cr, 290, 424);
-            cairo_line_to(cr, 388, 424);
-            cairo_line_to(cr, 398, 316);
-            cairo_line_to(cr, 280, 316);
+            cairo_move_to(cr, x - 48, top);
+            cairo_line_to(cr, x + 48, top);
+            cairo_line_to(cr, x + 58, top - 104);
+            cairo_line_to(cr, x - 58, top - 104);
             cairo_close_path(cr);
             break;
         case BagShape::Purse:
-            cairo_move_to(cr, 284, 400);
-            cairo_curve_to(cr, 300, 428, 378, 428, 394, 400);
-            cairo_curve_to(cr, 404, 330, 374, 318, 339, 318);
-            cairo_curve_to(cr, 304, 318, 274, 330, 284, 400);
+            cairo_move_to(cr, x - 50, top - 12);
+            cairo_curve_to(cr, x - 30, top + 4, x + 30, top + 4, x + 50, top - 12);
+            cairo_curve_to(cr, x + 62, top - 80, x + 30, top - 88, x, top - 88);
+            cairo_curve_to(cr, x - 30, top - 88, x - 62, top - 80, x - 50, top - 12);
             cairo_close_path(cr);
             break;
         case BagShape::Bucket:
-            ellipse_path(cr, 339, 366, 56, 54);
+            ellipse_path(cr, x, top - 50, 50, 52);
             break;
     }
-    fill_gradient_and_outline(cr, 424, lighter(style.colour, 0.2), 316, darker(style.colour, 0.12), line, kLine);
-    // Flap and clasp.
-    cairo_move_to(cr, 290, 404);
-    cairo_curve_to(cr, 310, 380, 368, 380, 388, 404);
-    cairo_set_line_width(cr, 3);
+}
+
+// A bag on her arm: its handle rises from the two ends on the bag's top to meet in her fist.
+// `worn`: the handle stops at the fist's outline, since the worn bag is drawn over the hand
+// and her fingers close round the handle there.
+void draw_bag(cairo_t* cr, const BagStyle& style, bool worn = true) {
+    const Colour line = darker(style.colour, 0.5);
+    const double x = kBagX, half = bag_half_top(style.shape);
+    cairo_save(cr);
+    if (worn) {
+        fist_path(cr, kLine / 2 + 0.5);
+        cairo_rectangle(cr, 0, 0, 1024, 1024);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
+    const double grip = kLeftFist.y - 6;
+    cairo_move_to(cr, x - half + 6, kBagTop - 4);
+    cairo_curve_to(cr, x - half + 4, kBagTop + 24, x - 10, grip - 6, x - 3, grip);
+    cairo_move_to(cr, x + half - 6, kBagTop - 4);
+    cairo_curve_to(cr, x + half - 4, kBagTop + 24, x + 10, grip - 6, x + 3, grip);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 10);
     set_colour(cr, line);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 5.5);
+    set_colour(cr, lighter(style.colour, 0.1));
     cairo_stroke(cr);
-    cairo_arc(cr, 339, 388, 7, 0, 2 * kPi);
-    fill_and_outline(cr, palette::sunny, palette::ink, 2);
+    cairo_restore(cr);
+    for (double s : {-1.0, 1.0}) {
+        rounded_rect_path(cr, x + s * (half - 6) - 5, kBagTop - 10, 10, 12, 3);
+        fill_and_outline(cr, palette::sunny, darker(palette::sunny, 0.45), 2);
+    }
+    bag_body_path(cr, style.shape);
+    fill_gradient_and_outline(cr, kBagTop, lighter(style.colour, 0.2), kBagTop - 104, darker(style.colour, 0.12), line,
+                              kLine);
+    // Stitching, the flap and its clasp.
+    bag_body_path(cr, style.shape);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_move_to(cr, x - 70, kBagTop - 20);
+    cairo_curve_to(cr, x - 30, kBagTop - 52, x + 30, kBagTop - 52, x + 70, kBagTop - 20);
+    cairo_line_to(cr, x + 70, kBagTop + 10);
+    cairo_line_to(cr, x - 70, kBagTop + 10);
+    cairo_close_path(cr);
+    fill_and_outline(cr, darker(style.colour, 0.08), line, 3);
+    cairo_restore(cr);
+    cairo_arc(cr, x, kBagTop - 40, 7, 0, 2 * kPi);
+    fill_and_outline(cr, palette::sunny, darker(palette::sunny, 0.45), 2);
+    cairo_arc(cr, x - 2, kBagTop - 38, 2, 0, 2 * kPi);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
 }
 
 // ---- Necklaces ----------------------------------------------------------------------------
@@ -305,7 +531,7 @@ const std::vector<NecklaceStyle>& necklace_styles() {
 Point chain_point(double t) {
     // A curve round the base of the neck: t = 0 and 1 at the sides, 0.5 at the lowest point.
     const double a = kPi * (1 - t);
-    return {kNeck.x + 30 * std::cos(a), 676 - 44 * std::sin(a)};
+    return {kNeck.x + 34 * std::cos(a), kNeck.y - 4 - 40 * std::sin(a)};
 }
 
 void draw_necklace(cairo_t* cr, const NecklaceStyle& style) {
@@ -360,49 +586,62 @@ void draw_necklace(cairo_t* cr, const NecklaceStyle& style) {
 
 // ---- Registration ----------------------------------------------------------------------------
 
-// Draws a worn item fitted into a w x h list image, centred, with a little margin.
-void draw_thumbnail(cairo_t* cr, double w, double h, const Box& box, const std::function<void(cairo_t*)>& item) {
-    const double scale = std::min((w - 8) / box.width, (h - 8) / box.height);
+// Draws an item (design units, y up) into a w x h list image, grown or shrunk to fill it
+// within a margin and centred on what it paints.
+void draw_thumbnail(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& item) {
+    cairo_surface_t* ink = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* measure = cairo_create(ink);
+    cairo_scale(measure, 1, -1);
+    item(measure);
+    cairo_destroy(measure);
+    double x0 = 0, y0 = 0, iw = 0, ih = 0;
+    cairo_recording_surface_ink_extents(ink, &x0, &y0, &iw, &ih);
+    cairo_surface_destroy(ink);
+    if (iw <= 0 || ih <= 0) return;
+    const double margin = 4, scale = std::min((w - 2 * margin) / iw, (h - 2 * margin) / ih);
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -box.width / 2.0, -box.height / 2.0);
-    enter_design_space(cr, box);
+    cairo_translate(cr, -(x0 + iw / 2), -(y0 + ih / 2));
+    cairo_scale(cr, 1, -1);
     item(cr);
-    cairo_restore(cr);
     cairo_restore(cr);
 }
 
 // The worn image and the list image of item `number` (from 1) of a category.
 void add_item(std::vector<Asset>& assets, const char* worn, const char* side, int number, const Box& box, int sideWidth,
-              int sideHeight, std::function<void(cairo_t*)> item) {
-    assets.push_back(box_image(numbered(worn, number), box, item));
-    assets.push_back(
-        image_asset(numbered(side, number), sideWidth, sideHeight,
-                    [box, item](cairo_t* cr, double w, double h) { draw_thumbnail(cr, w, h, box, item); }));
+              int sideHeight, std::function<void(cairo_t*)> wornItem, std::function<void(cairo_t*)> listItem) {
+    assets.push_back(box_image(numbered(worn, number), box, std::move(wornItem)));
+    assets.push_back(image_asset(
+        numbered(side, number), sideWidth, sideHeight,
+        [listItem = std::move(listItem)](cairo_t* cr, double w, double h) { draw_thumbnail(cr, w, h, listItem); }));
 }
 
 std::vector<Asset> wardrobe_assets() {
     std::vector<Asset> assets;
     for (std::size_t i = 0; i < dress_styles().size(); ++i) {
         const DressStyle s = dress_styles()[i];
+        const auto dress = [s](cairo_t* cr) { draw_dress(cr, s); };
         add_item(assets, "Dressup_Use_Dress_", "Dressup_Side_Dress_", static_cast<int>(i) + 1, kDressBox, 100, 136,
-                 [s](cairo_t* cr) { draw_dress(cr, s); });
+                 dress, dress);
     }
     for (std::size_t i = 0; i < shoe_styles().size(); ++i) {
         const ShoeStyle s = shoe_styles()[i];
-        add_item(assets, "Dressup_Use_Shoes_", "Dressup_Side_Shoes_", static_cast<int>(i) + 1, kShoesBox, 120, 80,
-                 [s](cairo_t* cr) { draw_shoes(cr, s); });
+        add_item(
+            assets, "Dressup_Use_Shoes_", "Dressup_Side_Shoes_", static_cast<int>(i) + 1, kShoesBox, 120, 80,
+            [s](cairo_t* cr) { draw_shoes(cr, s); }, [s](cairo_t* cr) { draw_shoe_pair_profile(cr, s); });
     }
     for (std::size_t i = 0; i < bag_styles().size(); ++i) {
         const BagStyle s = bag_styles()[i];
-        add_item(assets, "Dressup_Use_Bag_", "Dressup_Side_Bag_", static_cast<int>(i) + 1, kBagBox, 110, 120,
-                 [s](cairo_t* cr) { draw_bag(cr, s); });
+        add_item(
+            assets, "Dressup_Use_Bag_", "Dressup_Side_Bag_", static_cast<int>(i) + 1, kBagBox, 110, 120,
+            [s](cairo_t* cr) { draw_bag(cr, s); }, [s](cairo_t* cr) { draw_bag(cr, s, false); });
     }
     for (std::size_t i = 0; i < necklace_styles().size(); ++i) {
         const NecklaceStyle s = necklace_styles()[i];
+        const auto necklace = [s](cairo_t* cr) { draw_necklace(cr, s); };
         add_item(assets, "Dressup_Use_Nacklash_", "Dressup_Side_Nack_", static_cast<int>(i) + 1, kNecklaceBox, 110, 110,
-                 [s](cairo_t* cr) { draw_necklace(cr, s); });
+                 necklace, necklace);
     }
     return assets;
 }
@@ -414,16 +653,16 @@ const AssetRegistrar dressup_wardrobe_assets{wardrobe_assets()};
 void draw_wardrobe_icon_item(cairo_t* cr, double w, double h, WardrobeCategory category) {
     switch (category) {
         case WardrobeCategory::Dress:
-            draw_thumbnail(cr, w, h, kDressBox, [](cairo_t* c) { draw_dress(c, dress_styles()[0]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_dress(c, dress_styles()[0]); });
             break;
         case WardrobeCategory::Necklace:
-            draw_thumbnail(cr, w, h, kNecklaceBox, [](cairo_t* c) { draw_necklace(c, necklace_styles()[1]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_necklace(c, necklace_styles()[1]); });
             break;
         case WardrobeCategory::Shoes:
-            draw_thumbnail(cr, w, h, kShoesBox, [](cairo_t* c) { draw_shoes(c, shoe_styles()[0]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_shoe_pair_profile(c, shoe_styles()[0]); });
             break;
         case WardrobeCategory::Bag:
-            draw_thumbnail(cr, w, h, kBagBox, [](cairo_t* c) { draw_bag(c, bag_styles()[0]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_bag(c, bag_styles()[0], false); });
             break;
     }
 }

@@ -9,32 +9,42 @@
 
 namespace assetgen::dressup {
 
-// Her body, a soft elderly figure: the middle line, the neck, the shoulders' outer points,
-// then the half widths of the bust, waist and hips at their heights, a knee-length hem, and
-// the joints of her arms and legs. The slip, every dress and the shoes follow these lines.
+// Her body, on the title lady's model: short and stout, a broad soft frame with sloping
+// shoulders and full upper arms, a thick waist and round hips, sturdy legs under a skirt. The
+// middle line, the base of her short neck, the tops of her shoulders, then the half widths of
+// the bust (between her arms), waist and hips at their heights. The slip, every dress and the
+// shoes follow these lines.
 constexpr double kMiddleX = 382;
-constexpr Point kNeck{382, 690};
-constexpr double kNeckHalfWidth = 21;
-constexpr double kShoulderY = 660, kShoulderDx = 92;
-constexpr double kBustY = 592, kBustHalf = 74;
-constexpr double kWaistY = 530, kWaistHalf = 63;
-constexpr double kHipY = 448, kHipHalf = 86;
-constexpr double kHemY = 338, kHemHalf = 100;
-// Arms: the viewer's left one holds the bag, its forearm and fist in the hand sprite; the
-// other hangs relaxed at her side.
-constexpr Point kLeftShoulder{301, 630};
-constexpr Point kLeftElbow{279, 558};
-constexpr Point kLeftFist{303, 478};
-constexpr Point kRightShoulder{463, 630};
-constexpr Point kRightElbow{490, 558};
-constexpr Point kRightHand{496, 474};
+constexpr Point kNeck{382, 688};
+constexpr double kNeckHalfWidth = 25;
+constexpr double kShoulderY = 664, kShoulderDx = 84;
+constexpr double kBustY = 604, kBustHalf = 66;
+constexpr double kWaistY = 508, kWaistHalf = 86;
+constexpr double kHipY = 412, kHipHalf = 106;
+// Arms: joints and half widths. The viewer's left arm is bent, its forearm and fist in the
+// hand sprite, holding the bag in front of her; the other hangs relaxed at her side, its hand
+// open. Dresses keep clear of both arms except where a sleeve covers the upper arm.
+constexpr Point kLeftShoulder{300, 644}, kLeftElbow{288, 556}, kLeftWrist{316, 506};
+constexpr Point kRightShoulder{464, 644}, kRightElbow{480, 556}, kRightWrist{501, 486};
+constexpr double kShoulderHalf = 23, kElbowHalf = 18, kWristHalf = 13;
+// The fist closed round the bag's handle, and the hanging hand's middle.
+constexpr Point kLeftFist{327, 486};
+constexpr double kFistRx = 18, kFistRy = 19;
+constexpr Point kRightHand{505, 462};
 // Legs: hip joints, knees, ankles; the feet stand where the shoes are drawn.
-constexpr Point kLeftHipJoint{350, 430}, kRightHipJoint{414, 430};
-constexpr Point kLeftKnee{348, 292}, kRightKnee{410, 292};
-constexpr Point kLeftAnkle{341, 102}, kRightAnkle{401, 102};
-constexpr Point kLeftFoot{340, 76};
-constexpr Point kRightFoot{400, 76};
+constexpr Point kLeftHipJoint{348, 400}, kRightHipJoint{416, 400};
+constexpr Point kLeftKnee{348, 238}, kRightKnee{416, 238};
+constexpr Point kLeftAnkle{346, 112}, kRightAnkle{418, 112};
+constexpr Point kLeftFoot{345, 84};
+constexpr Point kRightFoot{419, 84};
 constexpr double kFootRx = 24, kFootRy = 14;
+
+// The outline of the fist as a fresh path: the hand sprite draws it, and the bag's handle
+// stops at it, since the bag is drawn over the hand.
+inline void fist_path(cairo_t* cr, double grow = 0) {
+    cairo_new_path(cr);
+    ellipse_path(cr, kLeftFist.x, kLeftFist.y, kFistRx + grow, kFistRy + grow);
+}
 
 // Image boxes: the centre the stage places each image at, and its size in pixels.
 struct Box {
@@ -42,7 +52,7 @@ struct Box {
     int width, height;
 };
 constexpr Box kCharacterBox{{384, 470}, 360, 900};
-constexpr Box kHandBox{{298, 514}, 80, 130};
+constexpr Box kHandBox{{298, 514}, 120, 130};
 // The face parts' boxes are big enough to hold the makeup stage's picture of the same part
 // (see dressup_head.h), with room below for long hair and drop earrings.
 constexpr Box kEyeBox{{382, 801}, 116, 40};
@@ -54,16 +64,16 @@ constexpr Box kEyelashBox{{382, 804}, 140, 44};
 constexpr Box kEyelinerBox{{382, 802}, 140, 36};
 constexpr Box kBlushBox{{382, 754}, 166, 106};
 constexpr Box kEarringBox{{383, 770}, 190, 90};
-constexpr Box kDressBox{{376, 508}, 250, 380};
+constexpr Box kDressBox{{376, 508}, 330, 770};
 constexpr Box kShoesBox{{370, 90}, 190, 76};
-constexpr Box kBagBox{{339, 399}, 130, 190};
-constexpr Box kNecklaceBox{{384, 642}, 110, 84};
+constexpr Box kBagBox{{339, 399}, 170, 200};
+constexpr Box kNecklaceBox{{384, 642}, 130, 110};
 
 // One foot seen from the front as a fresh path, the toes turned a little outwards (side -1 for
 // the viewer's left foot), grown by `grow` on every side: the shoes are cut from this outline.
 inline void foot_path(cairo_t* cr, Point foot, double side, double grow = 0) {
     const double x = foot.x + side * 3, y = foot.y;
-    const double rx = kFootRx + grow, ry = kFootRy + grow, ankle = 11 + grow, top = y + 26 + grow;
+    const double rx = kFootRx + grow, ry = kFootRy + grow, ankle = 14 + grow, top = y + 30 + grow;
     cairo_new_path(cr);
     cairo_move_to(cr, foot.x - ankle, top);
     cairo_curve_to(cr, foot.x - ankle - 1, y + 14, x - rx, y + 12, x - rx, y + 4);

@@ -100,16 +100,17 @@ void draw_foam(cairo_t* cr) {
     stroke_round(cr, hex(0x9FC2DA), 2.5);
 }
 
-// A water drop, tip up, centred in its image.
+// A water drop, tip up, centred in its image: a deep blue body darkening downwards and a
+// navy rim, so that it stands out on her skin and her blush, with a white shine.
 void draw_drop(cairo_t* cr) {
     cairo_move_to(cr, 0, 15);
     cairo_curve_to(cr, 4, 6, 11, -1, 11, -6);
     cairo_arc_negative(cr, 0, -6, 11, 0, -kPi);
     cairo_curve_to(cr, -11, -1, -4, 6, 0, 15);
     cairo_close_path(cr);
-    fill_and_outline(cr, with_alpha(palette::sky, 0.85), darker(palette::teal, 0.1), 2);
-    ellipse_path(cr, -4, -4, 3, 5);
-    set_colour(cr, with_alpha(palette::white, 0.85));
+    fill_gradient_and_outline(cr, 15, hex(0x2463BE), -17, hex(0x174A9A), hex(0x102A5E), 2);
+    ellipse_path(cr, -4, -4, 2.6, 4.4);
+    set_colour(cr, with_alpha(palette::white, 0.9));
     cairo_fill(cr);
 }
 

@@ -140,8 +140,15 @@ void draw_hanging_towel(cairo_t* cr) {
     stroke_round(cr, palette::pink, 3);
 }
 
-// A hand pointing up, the index finger towards the towel (local units, y up).
+// A hand pointing up, the index finger towards the towel (local units, y up), on a white
+// halo with a rose ring and a rose cuff, so that it stands out on the green wall and the
+// bamboo behind it.
 void draw_hint_hand(cairo_t* cr) {
+    fill_glow(cr, 0, 0, 54, with_alpha(palette::white, 0.9));
+    cairo_arc(cr, 0, 0, 44, 0, 2 * kPi);
+    set_colour(cr, with_alpha(palette::white, 0.8));
+    cairo_fill_preserve(cr);
+    stroke_round(cr, palette::rose, 3.5);
     draw_tube(cr, {{0, -4, 0}, {0, 40, 0}}, 18, palette::skin, palette::ink, 3.5);
     rounded_rect_path(cr, -26, -36, 52, 44, 18);
     fill_and_outline(cr, palette::skin, palette::ink, 4);
@@ -151,7 +158,7 @@ void draw_hint_hand(cairo_t* cr) {
     }
     stroke_round(cr, darker(palette::skin, 0.3), 2.5);
     rounded_rect_path(cr, -22, -48, 44, 14, 5);
-    fill_and_outline(cr, palette::sky, palette::ink, 3.5);
+    fill_and_outline(cr, palette::rose, palette::ink, 3.5);
 }
 
 void draw_close_selected(cairo_t* cr) {
@@ -170,7 +177,7 @@ const AssetRegistrar spa_scene_assets{
     placed_image("Spa_Panel.png", {384, 113}, 768, 226, draw_panel),
     placed_image("Use_Hanger.png", {81, 808}, 140, 76, draw_hanger, 3),
     placed_image("Use_Hanger_Towel.png", {0, 0}, 116, 232, draw_hanging_towel),
-    placed_image("hand.png", {0, 0}, 64, 100, draw_hint_hand, 3),
+    placed_image("hand.png", {0, 0}, 112, 112, draw_hint_hand, 2),
     placed_image("CloseSelected.png", {0, 0}, 60, 60, draw_close_selected),
 };
 

@@ -79,21 +79,23 @@ ImageDrawer cheek_wrinkle(bool left) {
     };
 }
 
-// Skin the plucker's cotton has cleaned: a fresh, brighter sheen with a glint and a few
-// suds, which the stage fades in as the cotton works over the spot.
+// Skin the plucker's cotton has cleaned: a fresh, brighter sheen with a few suds and two
+// golden glints rimmed in amber, off the middle where the cotton works, which stand out on
+// her skin as the stage fades them in.
 ImageDrawer dirt(unsigned seed) {
     return [seed](cairo_t* cr, double w, double h) {
         const double r = std::min(w, h) / 2;
         fill_glow(cr, w / 2, h / 2, r, with_alpha(lighter(kSkin, 0.55), 0.95));
         fill_glow(cr, w / 2, h / 2, r * 0.6, with_alpha(palette::white, 0.5));
         engine::SeededRandom random(seed);
-        for (int i = 0; i < 5; ++i) {
-            const double x = random.uniform(w * 0.22, w * 0.78);
-            const double y = random.uniform(h * 0.25, h * 0.75);
-            cairo_arc(cr, x, y, random.uniform(1.8, 3.2), 0, 2 * kPi);
-            fill_and_outline(cr, with_alpha(palette::white, 0.9), with_alpha(palette::sky, 0.9), 1);
+        for (int i = 0; i < 4; ++i) {
+            const double x = random.uniform(w * 0.2, w * 0.5);
+            const double y = random.uniform(h * 0.3, h * 0.8);
+            cairo_arc(cr, x, y, random.uniform(2.2, 3.6), 0, 2 * kPi);
+            fill_and_outline(cr, palette::white, palette::teal, 1.4);
         }
-        draw_sparkle(cr, w * 0.62, h * 0.38, r * 0.5, palette::white);
+        draw_glint(cr, w * 0.7, h * 0.4, r * 0.6, 2.2);
+        draw_glint(cr, w * 0.25, h * 0.68, r * 0.45, 1.8);
     };
 }
 

@@ -336,16 +336,43 @@ void draw_target(cairo_t* cr, double w, double h) {
     stroke_round(cr, palette::rose, 5);
 }
 
-void draw_popup(cairo_t* cr, double w, double h) {
-    rounded_rect_path(cr, 10, 40, w - 20, h - 60, 40);
-    fill_gradient_and_outline(cr, 40, lighter(palette::mint, 0.3), h - 20, palette::teal, palette::ink, 6);
-    rounded_rect_path(cr, 34, 64, w - 68, h - 108, 28);
-    fill_and_outline(cr, with_alpha(palette::white, 0.92), with_alpha(palette::ink, 0.4), 3);
-    draw_text(cr, "Well Done!", w / 2, h * 0.45, 54, palette::pink, palette::ink, 4);
-    draw_text(cr, "Her skin looks young again", w / 2, h * 0.65, 24, palette::purple, palette::white, 0);
-    for (int i = 0; i < 3; ++i) draw_star(cr, w / 2 + (i - 1) * 90, h * 0.8 - (i == 1 ? 10 : 0), 26, palette::sunny);
-    draw_star(cr, 40, 48, 30, palette::sunny);
-    draw_star(cr, w - 40, 48, 30, palette::sunny);
+// "Well Done!" when the surgery is finished: a ribbon across her chest under the chin and
+// stars and glints around her head, leaving the face the player mended in view. The image
+// is centred on the screen's centre, design point (384, 512); popup_y maps a design y into it.
+constexpr int kPopupW = 768, kPopupH = 800;
+constexpr double popup_y(double design_y) { return 512 + kPopupH / 2.0 - design_y; }
+
+void draw_popup(cairo_t* cr, double w, double) {
+    const double top = popup_y(322), bottom = popup_y(192), mid = (top + bottom) / 2;
+    // The ribbon's folded tails behind its ends, notched.
+    for (const double side : {-1.0, 1.0}) {
+        const double inner = w / 2 + side * 200, outer = w / 2 + side * 300;
+        cairo_move_to(cr, inner, top + 26);
+        cairo_line_to(cr, outer, top + 26);
+        cairo_line_to(cr, outer - side * 30, mid + 13);
+        cairo_line_to(cr, outer, bottom + 22);
+        cairo_line_to(cr, inner, bottom + 22);
+        cairo_close_path(cr);
+        fill_and_outline(cr, palette::rose, palette::ink, 5);
+    }
+    rounded_rect_path(cr, w / 2 - 240, top, 480, bottom - top, 26);
+    fill_gradient_and_outline(cr, top, lighter(palette::pink, 0.25), bottom, palette::rose, palette::ink, 5);
+    rounded_rect_path(cr, w / 2 - 226, top + 10, 452, bottom - top - 20, 18);
+    stroke_dashed(cr, with_alpha(palette::white, 0.7), 2.5, 10);
+    draw_text(cr, "Well Done!", w / 2, popup_y(262), 54, palette::white, palette::ink, 4.5);
+    draw_text(cr, "Her skin looks young again", w / 2, popup_y(220), 23, palette::cream, palette::ink, 3);
+    // Stars on the ribbon's ends and around her head, clear of her face.
+    draw_star(cr, w / 2 - 240, top + 4, 26, palette::sunny);
+    draw_star(cr, w / 2 + 240, top + 4, 26, palette::sunny);
+    draw_star(cr, 132, popup_y(840), 28, palette::sunny);
+    draw_star(cr, 628, popup_y(800), 24, palette::sunny);
+    draw_star(cr, 84, popup_y(560), 20, palette::sunny);
+    draw_star(cr, 686, popup_y(600), 22, palette::sunny);
+    draw_glint(cr, 226, popup_y(880), 20, 2);
+    draw_glint(cr, 506, popup_y(884), 18, 2);
+    draw_glint(cr, 70, popup_y(700), 16, 1.8);
+    draw_glint(cr, 700, popup_y(450), 18, 2);
+    draw_glint(cr, 100, popup_y(400), 16, 1.8);
 }
 
 const AssetRegistrar surgery_tool_assets{
@@ -369,7 +396,7 @@ const AssetRegistrar surgery_tool_assets{
     image_asset("Light.png", 700, 700, draw_lamp_light),
     image_asset("Hint_arrow.png", 60, 44, draw_hint_arrow),
     image_asset("CloseNormal.png", 80, 80, draw_target),
-    image_asset("Surgery_pop.png", 520, 300, draw_popup),
+    image_asset("Surgery_pop.png", kPopupW, kPopupH, draw_popup),
 };
 
 }  // namespace

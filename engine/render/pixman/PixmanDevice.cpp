@@ -143,17 +143,18 @@ public:
         return straight(static_cast<PixmanTarget&>(target).at(x, y));
     }
 
-    Picture capture() override {
+    Picture read(RenderTarget& target) override {
+        const auto& t = static_cast<PixmanTarget&>(target);
         Picture shot;
-        shot.width = screen_.width();
-        shot.height = screen_.height();
+        shot.width = t.width();
+        shot.height = t.height();
         shot.rgba.resize(shot.pitch() * static_cast<std::size_t>(shot.height));
-        const std::uint32_t* from = screen_.pixels();
+        const std::uint32_t* from = t.pixels();
         std::uint8_t* to = shot.rgba.data();
-        for (int y = 0; y < screen_.height(); ++y, from += screen_.width()) {
-            for (int x = 0; x < screen_.width(); ++x, to += 4) {
+        for (int y = 0; y < t.height(); ++y, from += t.width()) {
+            for (int x = 0; x < t.width(); ++x, to += 4) {
                 const std::uint32_t p = from[x];
-                // The screen is opaque almost everywhere: those pixels need no division.
+                // A screen or a picture is opaque almost everywhere: those pixels need no division.
                 const Color4B c = p >> 24 == 0xff
                                       ? Color4B{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                                                 static_cast<std::uint8_t>(p), 0xff}

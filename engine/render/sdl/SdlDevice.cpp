@@ -136,12 +136,12 @@ public:
         return {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
 
-    Picture capture() override {
+    Picture read(RenderTarget& target) override {
         Picture shot;
-        shot.width = screen_->width();
-        shot.height = screen_->height();
+        shot.width = target.width();
+        shot.height = target.height();
         shot.rgba.resize(shot.pitch() * static_cast<std::size_t>(shot.height));
-        Binding bound(renderer_, screen_->texture());
+        Binding bound(renderer_, static_cast<SdlTarget&>(target).texture());
         SDL_RenderFlush(renderer_);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.rgba.data(),
                                  static_cast<int>(shot.pitch())) != 0) {
