@@ -14,6 +14,14 @@
 
 namespace engine {
 namespace {
+// The desktop's and the headless backend's: the whole pack is on disk.
+class AllFilesHere : public StageFiles {
+public:
+    bool ready(const std::string&) override { return true; }
+    void awaiting(const std::string&) override {}
+    void stopAwaiting() override {}
+};
+
 std::unique_ptr<Application> g_app;
 SurfaceAttributes g_surface;
 }  // namespace
@@ -29,10 +37,12 @@ Engine::Engine(EngineOptions options)
         options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
     SharePictureSink keepPicture = options.sharePicture;
     if (!keepPicture && !options.shareFolder.empty()) keepPicture = sharePicturesSavedIn(options.shareFolder);
-    bridge_ = options.bridge ? std::move(options.bridge)
-                             : std::make_unique<DesktopBridge>(
-                                   trace_, DesktopBridge::defaultStoreLink(), [this] { return shareCard(); },
-                                   std::move(keepPicture));
+    bridge_ = options.bridge
+                  ? std::move(options.bridge)
+                  : std::make_unique<DesktopBridge>(
+                        trace_, options.storeLink.empty() ? DesktopBridge::defaultStoreLink() : options.storeLink,
+                        [this] { return shareCard(); }, std::move(keepPicture));
+    stageFiles_ = options.stageFiles ? std::move(options.stageFiles) : std::make_unique<AllFilesHere>();
     director_ = std::make_unique<SceneStack>(renderer_, trace_, textures_);
     director_->setOnSceneChange([this] { touches_.reset(); });
     director_->setOnScenesReleased([this] { releaseImages(); });
@@ -74,6 +84,9 @@ void Engine::frame(double dt) {
     std::vector<TouchEvent> events;
     events.swap(input_);
     for (const TouchEvent& e : events) {
+        const TouchGate::Decision admitted = gate_.admit(e, time_);
+        if (admitted.cancel) touches_.cancel(*admitted.cancel);
+        if (!admitted.pass) continue;
         // No touches reach any scene while a fade runs, nor a scene on its way out.
         Scene* running = director_->runningScene();
         if (running && !director_->inTransition() && !director_->runningSceneLeaving()) {
@@ -84,6 +97,7 @@ void Engine::frame(double dt) {
     const long step = steps().beginStep();
     director_->stepScenes(dt, step);
     steps().endStep();
+    time_ += dt;
 
     director_->applyPendingChanges();
     if (drawEveryFrame_) render();
@@ -125,6 +139,7 @@ void Engine::enterBackground() {
     // Touches not yet delivered are dropped with everything after them.
     input_.clear();
     touches_.cancelAll();
+    gate_.reset();
     if (Application* app = Application::instance()) app->applicationDidEnterBackground();
 }
 
@@ -146,6 +161,7 @@ void noteDrawChange() {
 }
 Audio& audio() { return Engine::current().audio(); }
 Bridge& bridge() { return Engine::current().bridge(); }
+StageFiles& stageFiles() { return Engine::current().stageFiles(); }
 
 void Application::install(std::unique_ptr<Application> app) { g_app = std::move(app); }
 Application* Application::instance() { return g_app.get(); }

@@ -16,11 +16,13 @@
 #include "engine/diag/Trace.h"
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/TouchDispatcher.h"
+#include "engine/frame/TouchGate.h"
 #include "engine/nodes/ParticleDefinitionCache.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "platform/Bridge.h"
+#include "platform/StageFiles.h"
 
 namespace engine {
 
@@ -34,6 +36,10 @@ struct EngineOptions {
     std::unique_ptr<AudioDevice> audioDevice;
     // Ads and sharing; the desktop stand-in when unset.
     std::unique_ptr<Bridge> bridge;
+    // The link the desktop stand-in sends with a share; DesktopBridge::defaultStoreLink() when empty.
+    std::string storeLink;
+    // Which scenes' files have arrived; all of them, always, when unset.
+    std::unique_ptr<StageFiles> stageFiles;
     // Where the desktop stand-in saves the card of each share; nothing is saved when empty.
     std::string shareFolder;
     // What takes each share's picture instead (the browser's share sheet).
@@ -58,9 +64,11 @@ public:
     SceneStack& director() { return *director_; }
     AudioService& audio() { return *audio_; }
     Bridge& bridge() { return *bridge_; }
+    StageFiles& stageFiles() { return *stageFiles_; }
     Trace& trace() { return trace_; }
 
-    // Queues a touch event at a point in screen points; delivered by the next frame.
+    // Queues a touch event of finger `id` at a point in screen points; delivered by the next
+    // frame. Backends pass every finger: the engine keeps one at a time as the game's touch.
     void queueTouch(TouchPhase phase, Vec2 screenPoint, int id = 0);
     // One frame: input, timers and actions, scene changes, drawing (when asked).
     // Does nothing while the frame loop is stopped.
@@ -101,10 +109,14 @@ private:
     Renderer renderer_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Bridge> bridge_;
+    std::unique_ptr<StageFiles> stageFiles_;
     std::unique_ptr<SceneStack> director_;
+    TouchGate gate_;
     TouchDispatcher touches_;
     std::vector<TouchEvent> input_;
     long frame_ = 0;
+    // Game seconds run so far (the touch gate's clock).
+    double time_ = 0;
     bool drawEveryFrame_ = false;
     std::function<void()> frameListener_;
     bool inBackground_ = false;

@@ -1,9 +1,11 @@
-// Stage selection: paging table, the 1.2 s paging lock, stage icons and home.
+// Stage selection: paging table, the 1.2 s paging lock, stage icons and home, and the wait
+// for a stage's files.
 #include "scenes/Level_Screen.h"
 
 #include "app/Globals.h"
 #include "platform/Bridge.h"
 #include "platform/Director.h"
+#include "platform/StageFiles.h"
 #include "scenes/DressUp_View.h"
 #include "scenes/HelloWorld.h"
 #include "scenes/MakeUp_View.h"
@@ -20,6 +22,10 @@ constexpr float kLeftParkX = -384;
 constexpr float kRightParkX = 1200;
 constexpr float kTurnSeconds = 1.0f;
 constexpr float kPagingLockSeconds = 1.2f;
+// How often a waiting stage looks for its files, and its icon's swell while it waits.
+constexpr float kFilesCheckSeconds = 0.1f;
+constexpr double kWaitSwell = 1.05;
+constexpr float kWaitSwellSeconds = 0.5f;
 }  // namespace
 
 std::unique_ptr<Scene> Level_Screen::createScene() { return createSceneOf<Level_Screen>("Level_Screen"); }
@@ -63,10 +69,46 @@ void Level_Screen::turnPage(int direction) {
     page = next;
 }
 
-void Level_Screen::openStage(Sprite* icon, std::unique_ptr<Scene> (*createStage)()) {
+void Level_Screen::openStage(Sprite* icon, const char* stageClass, std::unique_ptr<Scene> (*createStage)()) {
     playSound("Bottoms.mp3");
+    stopWaiting();
     bounceRatios(icon);
+    if (stageFiles().ready(stageClass)) {
+        director().replaceScene(createStage(), 0.5f);
+        return;
+    }
+    // The tap is kept: the stage opens as soon as its files are in.
+    waitingIcon = icon;
+    waitingClass = stageClass;
+    waitingStage = createStage;
+    stageFiles().awaiting(stageClass);
+    // After the tap's bounce (0.3 s), the icon swells and settles until the stage opens.
+    icon->runAction(
+        act::sequence(act::delay(0.3f), act::repeatForever(pulseAction(SCALE_RATIO_X, SCALE_RATIO_Y, kWaitSwell,
+                                                                       kWaitSwellSeconds, kWaitSwellSeconds))));
+    scheduleOnce([this](float dt) { stage_Files_Check(dt); }, kFilesCheckSeconds, "stage_Files_Check");
+}
+
+void Level_Screen::stage_Files_Check(float) {
+    if (!waitingIcon) return;
+    if (!stageFiles().ready(waitingClass)) {
+        scheduleOnce([this](float dt) { stage_Files_Check(dt); }, kFilesCheckSeconds, "stage_Files_Check");
+        return;
+    }
+    auto createStage = waitingStage;
+    stopWaiting();
     director().replaceScene(createStage(), 0.5f);
+}
+
+void Level_Screen::stopWaiting() {
+    if (!waitingIcon) return;
+    waitingIcon->stopAllActions();
+    waitingIcon->setScale(SCALE_RATIO_X, SCALE_RATIO_Y);
+    waitingIcon = nullptr;
+    waitingClass = nullptr;
+    waitingStage = nullptr;
+    unschedule("stage_Files_Check");
+    stageFiles().stopAwaiting();
 }
 
 bool Level_Screen::onTouchBegan(const Touch& touch) {
@@ -83,20 +125,22 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
         bounceRatios(button);
         touchLocked = true;
         scheduleOnce([this](float dt) { touch_Enable(dt); }, kPagingLockSeconds, "touch_Enable");
+        stopWaiting();
         for (int i = 0; i <= kLastPage; ++i) iconOfPage(i)->stopAllActions();
         turnPage(direction);
     }
 
     if (spaIcon->boundingBox().containsPoint(p)) {
-        openStage(spaIcon, &Spa_View::createScene);
+        openStage(spaIcon, "Spa_View", &Spa_View::createScene);
     } else if (makeupIcon->boundingBox().containsPoint(p)) {
-        openStage(makeupIcon, &MakeUp_View::createScene);
+        openStage(makeupIcon, "MakeUp_View", &MakeUp_View::createScene);
     } else if (dressupIcon->boundingBox().containsPoint(p)) {
-        openStage(dressupIcon, &DressUp_View::createScene);
+        openStage(dressupIcon, "DressUp_View", &DressUp_View::createScene);
     } else if (surgeryIcon->boundingBox().containsPoint(p)) {
         _Cloth_Done = false;
-        openStage(surgeryIcon, &Surgery_View::createScene);
+        openStage(surgeryIcon, "Surgery_View", &Surgery_View::createScene);
     } else if (homeButton->boundingBox().containsPoint(p)) {
+        stopWaiting();
         playSound("Button.mp3");
         bounceUniform(homeButton);
         director().replaceScene(HelloWorld::createScene(), 0.5f);

@@ -1,6 +1,8 @@
-// Starts the game on the page: checks that the browser can run it, downloads its files with
-// their progress (a failure says so and offers to try again), keeps the page still under a
-// finger, keeps the site for play without a network, and counts drawn frames.
+// Starts the game on the page: checks that the browser can run it, downloads the program and
+// the title's files with their progress (the wasm compiled as it arrives), then the stages'
+// files in the background; shows the wait for a stage tapped before its files are in, and a
+// failure with a button that tries again; keeps the page still under a finger, keeps the site
+// for play without a network once everything is in, and counts drawn frames.
 //   index.html?trace=1 prints every trace event to the console as one JSON line.
 'use strict';
 
@@ -8,16 +10,25 @@
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
   const bar = document.getElementById('loading-bar');
+  const left = document.getElementById('loading-left');
+  const wait = document.getElementById('wait');
+  const waitText = document.getElementById('wait-text');
+  const waitBar = document.getElementById('wait-bar');
   const message = document.getElementById('message');
   const messageText = document.getElementById('message-text');
   const retry = document.getElementById('retry');
   const build = JSON.parse(document.getElementById('build').textContent);
   const phone = window.MakeoverPhone;
+  const { downloadAll, DownloadError } = window.MakeoverDownload;
+  const { AssetGroups, unpackGroup } = window.MakeoverGroups;
 
-  // The message instead of the game; with onRetry, a button that tries again.
-  function showMessage(text, onRetry) {
+  // The message instead of the game, or over it (over: the game stays in view behind it);
+  // with onRetry, a button that tries again.
+  function showMessage(text, onRetry, { over = false } = {}) {
     loading.hidden = true;
-    canvas.hidden = true;
+    wait.hidden = true;
+    canvas.hidden = !over;
+    message.classList.toggle('over', over);
     messageText.textContent = text;
     retry.hidden = !onRetry;
     retry.onclick = onRetry || null;
@@ -38,8 +49,9 @@
     document.addEventListener(type, still, { passive: false });
   }
 
-  // Frame times for the first frame and the frame rate; the browser test reads them.
-  const stats = { firstFrameMs: null, frames: 0, lastFrame: 0, recent: [] };
+  // Frame times for the first frame and the frame rate, and when every file had arrived and
+  // when the service worker held the whole site; the browser test and benchmarks read them.
+  const stats = { firstFrameMs: null, frames: 0, lastFrame: 0, recent: [], allFilesMs: null, siteKeptMs: null };
   window.makeoverStats = stats;
   window.makeoverFps = function (seconds) {
     const since = performance.now() - seconds * 1000;
@@ -62,50 +74,211 @@
     }
   }
 
-  // The downloaded files by name, kept across a retry so that only the rest is fetched again.
-  const files = {};
+  const megabytes = (bytes) => (bytes >= 100000 ? `${(bytes / 1e6).toFixed(1)} MB` : `${Math.ceil(bytes / 1000)} KB`);
 
-  function showProgress(bytes, total) {
-    const percent = total > 0 ? Math.floor((100 * bytes) / total) : 0;
-    bar.style.width = `${percent}%`;
-    loading.setAttribute('aria-valuenow', String(percent));
+  // ---- the groups of the asset pack --------------------------------------------------
+
+  const firstGroup = build.groups[0][0];
+  // Groups that came before the program could take them, until it starts.
+  const held = [];
+  // The bytes of every file downloaded, by its address, until the site is kept for offline.
+  const kept = new Map();
+
+  // Unpacks a group and hands its files to the program (or holds them until it starts). Every
+  // group, the first as the later ones, passes here once, whole, before the program sees it.
+  function unpack(name, bytes) {
+    const entries = unpackGroup(bytes);
+    return new Promise((resolve) => {
+      if (window.Module && window.Module.makeoverUnpack) {
+        window.Module.makeoverUnpack(entries, resolve);
+      } else {
+        held.push({ entries, done: resolve });
+      }
+    });
   }
 
+  async function fetchGroup(name, file, onProgress) {
+    const done = {};
+    await downloadAll({ [name]: file }, done, { onProgress: (got) => onProgress(got) });
+    kept.set(file.url, done[name]);
+    return done[name];
+  }
+
+  const kStageWords = {
+    Surgery_View: 'the clinic',
+    Spa_View: 'the spa',
+    MakeUp_View: 'the makeup table',
+    DressUp_View: 'the wardrobe',
+  };
+
+  // The wait of a stage tapped before its files are in, and the failure of its files.
+  function showWait() {
+    const scene = groups.awaited;
+    if (!scene || groups.ready(scene)) {
+      wait.hidden = true;
+      if (message.classList.contains('over')) message.hidden = true;
+      return;
+    }
+    const { left: bytesLeft, failed } = groups.awaitedProgress();
+    if (failed) {
+      showMessage(`The pictures of ${kStageWords[scene] || 'this stage'} could not be downloaded. ` +
+        'Check the connection, then try again.', () => {
+        message.hidden = true;
+        groups.tryAgain();
+      }, { over: true });
+      return;
+    }
+    const total = (build.needs[scene] || []).reduce((sum, g) => sum + groups.files[g].size, 0);
+    waitText.textContent = `Getting ${kStageWords[scene] || 'the stage'} ready: ${megabytes(bytesLeft)} to go`;
+    waitBar.style.width = `${Math.floor((100 * (total - bytesLeft)) / Math.max(total, 1))}%`;
+    wait.hidden = false;
+  }
+
+  const groups = new AssetGroups(build, {
+    fetchGroup,
+    unpack,
+    onChange: () => {
+      showWait();
+      if (groups.everythingIn()) keepForOffline();
+    },
+  });
+
+  // ---- the program and the title's files ---------------------------------------------
+
+  // The wasm, compiled as its bytes arrive; its bytes counted for the progress bar, and their
+  // number checked against the build's.
+  function streamWasm(file, fresh, onBytes) {
+    return fetch(file.url, { cache: fresh ? 'no-cache' : 'default' }).then((response) => {
+      if (!response.ok) throw new DownloadError('status', 'makeover.wasm', response.status);
+      const reader = response.body.getReader();
+      let got = 0;
+      const counted = new ReadableStream({
+        async pull(controller) {
+          let chunk;
+          try {
+            chunk = await reader.read();
+          } catch {
+            throw new DownloadError('network', 'makeover.wasm');
+          }
+          if (chunk.done) {
+            if (got !== file.size) throw new DownloadError('size', 'makeover.wasm');
+            controller.close();
+            return;
+          }
+          got += chunk.value.length;
+          if (got > file.size) throw new DownloadError('size', 'makeover.wasm');
+          onBytes(got);
+          controller.enqueue(chunk.value);
+        },
+      });
+      const [compiled, copy] = counted.tee();
+      new Response(copy).arrayBuffer().then((bytes) => kept.set(file.url, bytes), () => {});
+      return new Response(compiled, { headers: { 'Content-Type': 'application/wasm' } });
+    });
+  }
+
+  // The downloaded files by name, kept across a retry so that only the rest is fetched again.
+  const files = {};
+  const firstFiles = { 'makeover.js': build.downloads['makeover.js'], [firstGroup]: build.groups[0][1] };
+  const wasmFile = build.downloads['makeover.wasm'];
+  const firstTotal = Object.values(firstFiles).reduce((sum, f) => sum + f.size, 0) + wasmFile.size;
+  const progress = { first: 0, wasm: 0 };
+  let wasm = null;
+
+  function showProgress() {
+    const bytes = progress.first + progress.wasm;
+    const percent = Math.floor((100 * bytes) / firstTotal);
+    bar.style.width = `${percent}%`;
+    loading.setAttribute('aria-valuenow', String(percent));
+    left.textContent = bytes < firstTotal ? `${megabytes(firstTotal - bytes)} to go` : 'Starting';
+  }
+
+  function failed(error) {
+    // Once the program runs, a failure of its wasm is mended by starting afresh.
+    showMessage(wordsFor(error), started ? startAfresh : () => load(true));
+  }
+
+  // The canvas's context is made, and a first picture put on it, while the files download:
+  // the browser's first put of a whole screen is slow, and would lengthen the task that
+  // shows the title. A context read from is kept in the CPU's memory, where a put is a copy.
+  const kCanvasContext = { alpha: false, willReadFrequently: true };
+  function prepareCanvas() {
+    canvas.width = 768;
+    canvas.height = 1024;
+    const context = canvas.getContext('2d', kCanvasContext);
+    context.putImageData(new ImageData(1, 1), 0, 0);
+  }
+
+  let started = false;
   async function load(fresh) {
     message.hidden = true;
     canvas.hidden = false;
     loading.hidden = false;
+    if (!wasm) {
+      // While the files download (the loading screen is on the screen by now).
+      setTimeout(prepareCanvas, 0);
+      progress.wasm = 0;
+      wasm = streamWasm(wasmFile, fresh, (got) => {
+        progress.wasm = got;
+        showProgress();
+      });
+      // A failure is told when the program asks for the wasm.
+      wasm.catch(() => {});
+    }
     try {
-      await window.MakeoverDownload.downloadAll(build.downloads, files, { onProgress: showProgress, fresh });
+      await downloadAll(firstFiles, files, {
+        onProgress: (bytes) => {
+          progress.first = bytes;
+          showProgress();
+        },
+        fresh,
+      });
     } catch (error) {
-      showMessage(wordsFor(error), () => load(true));
+      failed(error);
       return;
     }
     start();
   }
 
-  // The downloads go into this build's cache, where the service worker finds them, and the
-  // worker then keeps the rest of the site.
+  // Every file of the build goes into its cache, where the service worker finds them, and the
+  // worker then keeps the rest of the site (the page, its scripts and icons).
+  let keeping = false;
   async function keepForOffline() {
-    if (!('serviceWorker' in navigator) || !window.caches) return;
+    if (keeping) return;
+    keeping = true;
+    stats.allFilesMs = performance.now();
+    if (!('serviceWorker' in navigator)) return;
     try {
-      const cache = await caches.open(`makeover-${build.build}`);
-      for (const [name, { url }] of Object.entries(build.downloads)) await cache.put(url, new Response(files[name]));
+      if (window.caches && !navigator.serviceWorker.controller) {
+        const cache = await caches.open(`makeover-${build.build}`);
+        for (const [url, bytes] of kept) await cache.put(url, new Response(bytes));
+      }
     } catch (e) {
       // No room, or storage turned off: the worker downloads what it needs itself.
     }
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    kept.clear();
+    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then(() => {
+      stats.siteKeptMs = performance.now();
+    }, () => {});
   }
 
   function start() {
+    started = true;
     const pageTitle = document.title;
     const trace = new URLSearchParams(window.location.search).get('trace') === '1';
+    kept.set(build.downloads['makeover.js'].url, files['makeover.js']);
+    kept.set(build.groups[0][1].url, files[firstGroup]);
     window.Module = {
       canvas: canvas,
+      canvasContextOptions: kCanvasContext,
       arguments: trace ? ['--trace'] : [],
-      wasmBinary: files['makeover.wasm'],
-      getPreloadedPackage: () => files['makeover.data'],
-      locateFile: (name) => (build.downloads[name] ? build.downloads[name].url : name),
+      makeoverGroups: groups,
+      makeoverTakeHeldGroups: () => held.splice(0),
+      instantiateWasm: (imports, receive) => {
+        wasm.then((response) => WebAssembly.instantiateStreaming(response, imports))
+          .then((made) => receive(made.instance, made.module), failed);
+        return {};
+      },
       onGameFrame: function (frame) {
         const now = performance.now();
         if (stats.firstFrameMs === null) {
@@ -115,7 +288,7 @@
           // page's own title.
           document.title = pageTitle;
           phone.keepAwake();
-          keepForOffline();
+          groups.fetchRest();
         }
         stats.frames++;
         stats.lastFrame = frame;
@@ -132,10 +305,15 @@
         showMessage('The game stopped with an error. Try again to start it afresh.', startAfresh);
       },
     };
+    // The first group waits for the program, which takes it as it starts.
+    groups.arrived(firstGroup, files[firstGroup]).catch(() => {
+      showMessage("The game's pictures and sounds arrived damaged. Try again.", startAfresh);
+    });
     const script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([files['makeover.js']], { type: 'text/javascript' }));
     document.body.appendChild(script);
   }
 
-  load(false);
+  // The loading screen is painted before anything else runs.
+  requestAnimationFrame(() => setTimeout(() => load(false), 0));
 })();

@@ -1,5 +1,6 @@
 // The game's share on the page: the finished look's card goes to the system's share sheet
-// where the browser can share files (phones), and is downloaded as a PNG file otherwise.
+// where the browser can share files (phones), and is downloaded as a PNG file otherwise. The
+// same card shared again within a second (a second tap) is the same share, made once.
 'use strict';
 
 (function (scope) {
@@ -22,11 +23,18 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  const kSameShareMs = 1000;
+  let last = { png: null, at: -Infinity };
+  const samePicture = (a, b) => a && a.length === b.length && a.every((v, i) => v === b[i]);
+
   // Shares the PNG (bytes) with the game's five share strings: title, store link, text,
   // extra text and the picture's name in the app. A share sheet opens only from the player's
   // own event, and the game asks at the start of a touch, so the share waits for the touch's
   // end unless the player's activation is still fresh.
   function sharePicture(png, strings, onNextActivation) {
+    const now = performance.now();
+    if (now - last.at < kSameShareMs && samePicture(last.png, png)) return;
+    last = { png, at: now };
     const [title, link, text] = strings;
     const file = new File([png], pictureName(new Date()), { type: 'image/png' });
     const data = { files: [file], title, text: [text, link].filter(Boolean).join('\n') };

@@ -55,17 +55,27 @@ void TouchDispatcher::deliver(Scene& scene, const TouchEvent& event) {
     }
 }
 
+void TouchDispatcher::endCutShort(int id, const Claim& claim) {
+    const Touch touch{id, claim.last, claim.start, true};
+    for (Node* owner : claim.owners) {
+        TouchListener* l = owner->touchListener();
+        if (l && l->ended) l->ended(touch);
+    }
+}
+
 void TouchDispatcher::cancelAll() {
     // The claims are taken out before any handler runs, so none is ended twice.
     const std::map<int, Claim> open = std::move(claims_);
     claims_.clear();
-    for (const auto& [id, claim] : open) {
-        const Touch touch{id, claim.last, claim.start, true};
-        for (Node* owner : claim.owners) {
-            TouchListener* l = owner->touchListener();
-            if (l && l->ended) l->ended(touch);
-        }
-    }
+    for (const auto& [id, claim] : open) endCutShort(id, claim);
+}
+
+void TouchDispatcher::cancel(int id) {
+    auto found = claims_.find(id);
+    if (found == claims_.end()) return;
+    const Claim claim = std::move(found->second);
+    claims_.erase(found);
+    endCutShort(id, claim);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     // Cuts every claimed touch short at the last point it reached: each owner's ended
     // handler runs once, with Touch::cancelled set.
     void cancelAll();
+    // Cuts one claimed touch short in the same way; nothing when it is not claimed.
+    void cancel(int id);
 
 private:
     struct Claim {
@@ -33,6 +35,8 @@ private:
         Vec2 start;
         Vec2 last;
     };
+    // Runs each owner's ended handler with Touch::cancelled set.
+    static void endCutShort(int id, const Claim& claim);
     std::map<int, Claim> claims_;
 };
 

@@ -1,9 +1,11 @@
-// Window events into the engine: the mouse, or the first finger on a touch screen, is the
-// game's touch; minimising and restoring the window are the background and foreground
-// events; an exposed or resized window is drawn again whole.
+// Window events into the engine: the mouse and each finger on a touch screen are passed
+// on as touches (the engine keeps one at a time as the game's); minimising and restoring the window are the background
+// and foreground events; an exposed or resized window is drawn again whole.
 #pragma once
 
 #include <SDL.h>
+
+#include <map>
 
 #include "engine/frame/TouchDispatcher.h"
 
@@ -21,15 +23,16 @@ public:
     void setBackground(bool on);
 
 private:
-    // A point in the window's coordinates, as a touch of the game.
-    void touchAt(TouchPhase phase, float x, float y);
+    // A point in the window's coordinates, as touch `id` of the game.
+    void touchAt(TouchPhase phase, float x, float y, int id);
     // A finger's normalised point, as a touch of the game.
-    void fingerAt(TouchPhase phase, const SDL_TouchFingerEvent& f);
+    void fingerAt(TouchPhase phase, const SDL_TouchFingerEvent& f, int id);
 
     Engine& engine_;
     bool mousePressed_ = false;
-    bool fingerDown_ = false;
-    SDL_FingerID finger_ = 0;
+    // The fingers down, by SDL's id, and the touch ids they were given (the mouse is 0).
+    std::map<SDL_FingerID, int> fingers_;
+    int nextFinger_ = 1;
     bool background_ = false;
 };
 

@@ -20,13 +20,31 @@ using namespace engine;
 
 std::string testAssetDir() { return MAKEOVER_TEST_ASSET_DIR; }
 
-GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder) {
-    resetGlobals();
+namespace {
+
+EngineOptions harnessOptions(Size visibleSize) {
     EngineOptions options;
     options.visibleSize = visibleSize;
     options.assetDir = testAssetDir();
-    options.shareFolder = shareFolder;
     options.recordTrace = true;
+    return options;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder) {
+    resetGlobals();
+    EngineOptions options = harnessOptions(visibleSize);
+    options.shareFolder = shareFolder;
+    engine_ = std::make_unique<Engine>(std::move(options));
+    rx_ = visibleSize.width / engine::kDesignSize.width;
+    ry_ = visibleSize.height / engine::kDesignSize.height;
+}
+
+GameHarness::GameHarness(Size visibleSize, std::unique_ptr<StageFiles> stageFiles) {
+    resetGlobals();
+    EngineOptions options = harnessOptions(visibleSize);
+    options.stageFiles = std::move(stageFiles);
     engine_ = std::make_unique<Engine>(std::move(options));
     rx_ = visibleSize.width / engine::kDesignSize.width;
     ry_ = visibleSize.height / engine::kDesignSize.height;

@@ -10,6 +10,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Node.h"
+#include "platform/StageFiles.h"
 #include "support/Printers.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     // A fresh engine of the given visible size with the process-wide variables reset; shares
     // save their picture into shareFolder when one is given.
     explicit GameHarness(engine::Size visibleSize = engine::kDesignSize, const std::string& shareFolder = "");
+    // The same, with stageFiles telling which scenes' files have arrived (as the browser's does).
+    GameHarness(engine::Size visibleSize, std::unique_ptr<engine::StageFiles> stageFiles);
     ~GameHarness();
 
     engine::Engine& engine() { return *engine_; }

@@ -16,6 +16,7 @@ import { kPhone, kPhoneAutoplay, launch } from './chromium.mjs';
 import { openGame } from './game_page.mjs';
 import { checkShare } from './share_checks.mjs';
 import { checkSite } from './site_checks.mjs';
+import { checkStages } from './stage_checks.mjs';
 import { kStuckMs, parseScript } from './touch_player.mjs';
 
 const [siteDir, makeoverArg, scriptPath, outDir] = process.argv.slice(2);
@@ -257,6 +258,7 @@ try {
     played = await browserRun(browser, steps, url);
     played.firstTap = await firstTap(browser, url);
     await checkShare(browser, url, shareSteps, shareReference.events, check);
+    await checkStages(browser, url, check);
     await checkSite(browser, siteDir, url, check);
   } finally {
     await browser.close();

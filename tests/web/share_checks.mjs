@@ -1,5 +1,6 @@
 // The share of the finished look in the browser: a phone hands the PNG to the share sheet
-// (stubbed, to see what it gets), a laptop without one downloads it.
+// (stubbed, to see what it gets), a laptop without one downloads it; the link shared is the
+// page's own address.
 import { promises as fs } from 'node:fs';
 import { kLaptop, kPhone } from './chromium.mjs';
 import { openGame } from './game_page.mjs';
@@ -47,7 +48,10 @@ const shareEvent = (events) => events.find((e) => e.ev === 'share');
 
 // steps: the dress-up script up to its share tap; reference: the desktop replay's trace.
 export async function checkShare(browser, url, steps, reference, check) {
-  const want = JSON.stringify(shareEvent(reference).args);
+  // The desktop's share, with the page's address for the store's link.
+  const address = `${url}index.html`;
+  const args = shareEvent(reference).args;
+  const want = JSON.stringify([args[0], address, ...args.slice(2)]);
 
   const phone = await browser.newContext(kPhone);
   try {
@@ -60,7 +64,9 @@ export async function checkShare(browser, url, steps, reference, check) {
     check(isCard(size), `the shared file is the share card, a PNG of ${kCardSize.join(' x ')} (${size})`);
     check(shared.fromPlayer, 'the share sheet is asked from the player\'s own touch');
     check(shared.title === shareEvent(reference).args[0], `the share carries the game's title ("${shared.title}")`);
-    check(JSON.stringify(shareEvent(game.events)?.args) === want, `the trace's share event is the desktop's: ${want}`);
+    check(shared.text === address, `the share's link is the page's own address ("${shared.text}")`);
+    check(JSON.stringify(shareEvent(game.events)?.args) === want,
+      `the trace's share event is the desktop's with the page's address: ${want}`);
   } finally {
     await phone.close();
   }

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
 import { kPhone, launchProfile } from './chromium.mjs';
 import { openGame } from './game_page.mjs';
-import { checkNewBuild } from './update_check.mjs';
+import { buildOf, checkNewBuild } from './update_check.mjs';
 import { kStuckMs } from './touch_player.mjs';
 
 async function stop(server) {
@@ -24,7 +24,12 @@ async function siteCopy(siteDir, work, name) {
   return copy;
 }
 
-const dataFiles = async (dir) => (await fs.readdir(dir)).filter((f) => /^makeover\.[0-9a-f]+\.data/.test(f));
+// The first group of the asset pack (the title's files, with the pack's manifest) and its
+// compressed copies.
+const firstGroupFiles = async (dir) => {
+  const [, { url }] = (await buildOf(dir)).groups[0];
+  return (await fs.readdir(dir)).filter((f) => f.startsWith(url));
+};
 
 // Serves the folder, opens its page on a phone and waits for the page's message; then
 // body(page, shown) with what the message shows.
@@ -70,22 +75,37 @@ async function checkInstallAndOffline(siteDir, work, check) {
     check(!(await game.page.locator('#message').isVisible()) && (await game.page.title()) === "Rosabel's Makeover",
       'after one visit the title comes up with the server gone and the network off');
     check(game.errors.length === 0, `no script errors on the page offline ${JSON.stringify(game.errors)}`);
+    // Every stage's files were kept: the last stage of the chain opens and draws offline.
+    await game.page.goto(`${url}index.html?trace=1`);
+    await game.player.untilFrame(30);
+    await game.player.place();
+    await game.player.tap(441, 561);
+    await game.player.frames(70);
+    for (let i = 0; i < 3; i++) {
+      await game.player.tap(700, 477);
+      await game.player.frames(80);
+    }
+    await game.player.tap(384, 512);
+    await game.player.frames(90);
+    const opened = game.events.some((e) => e.ev === 'scene' && e.scene === 'DressUp_View');
+    const errors = game.events.filter((e) => e.ev === 'error');
+    check(opened && errors.length === 0, `offline, the dress-up stage opens with all its files ${JSON.stringify(errors)}`);
   } finally {
     await context.close();
     if (serving) await stop(server);
   }
 }
 
-// The data pack missing from the server: the message and its button; once the file is back,
+// The title's files missing from the server: the message and its button; once they are back,
 // the button starts the game.
 async function checkMissingPack(browser, siteDir, work, check) {
   const copy = await siteCopy(siteDir, work, 'missing-pack');
   const aside = path.join(work, 'pack-aside');
   await fs.mkdir(aside);
-  for (const f of await dataFiles(copy)) await fs.rename(path.join(copy, f), path.join(aside, f));
+  for (const f of await firstGroupFiles(copy)) await fs.rename(path.join(copy, f), path.join(aside, f));
   await withMessage(browser, copy, async (page, shown) => {
     check(shown.text.includes('could not send part of the game (error 404)') && shown.retry && !shown.canvasShown,
-      `without its data pack the page says so, with a button: "${shown.text}"`);
+      `without the title's files the page says so, with a button: "${shown.text}"`);
     for (const f of await fs.readdir(aside)) await fs.rename(path.join(aside, f), path.join(copy, f));
     await page.locator('#retry').tap();
     await page.waitForFunction(() => window.makeoverStats && window.makeoverStats.lastFrame >= 30, null, { timeout: kStuckMs, polling: 20 });
@@ -97,30 +117,47 @@ async function checkMissingPack(browser, siteDir, work, check) {
 // A pack whose manifest is blanked (its size unchanged): refused as the desktop refuses it.
 async function checkPackWithoutManifest(browser, siteDir, work, check) {
   const copy = await siteCopy(siteDir, work, 'damaged-pack');
-  const [program] = (await fs.readdir(copy)).filter((f) => /^makeover\.[0-9a-f]+\.js$/.test(f));
-  const where = /"filename":"\/assets\/asset-pack\.txt","start":(\d+),"end":(\d+)/.exec(await fs.readFile(path.join(copy, program), 'utf8'));
-  const data = (await dataFiles(copy)).find((f) => f.endsWith('.data'));
-  for (const f of await dataFiles(copy)) if (f !== data) await fs.rm(path.join(copy, f));
-  const bytes = await fs.readFile(path.join(copy, data));
-  bytes.fill(0x20, Number(where[1]), Number(where[2]));
-  await fs.writeFile(path.join(copy, data), bytes);
+  const [group, ...compressed] = (await firstGroupFiles(copy)).sort();
+  for (const f of compressed) await fs.rm(path.join(copy, f));
+  const bytes = await fs.readFile(path.join(copy, group));
+  const length = bytes.readUInt32LE(0);
+  let at = 4 + length;
+  for (const [name, size] of JSON.parse(bytes.subarray(4, at).toString('utf8'))) {
+    if (name === 'asset-pack.txt') bytes.fill(0x20, at, at + size);
+    at += size;
+  }
+  await fs.writeFile(path.join(copy, group), bytes);
   await withMessage(browser, copy, async (page, shown) => {
     check(shown.text.includes('arrived damaged') && shown.retry, `a pack without its manifest is refused: "${shown.text}"`);
   });
 }
 
-// A pack one of whose files arrives 100 bytes short (the program's file table says so, the
-// download itself whole): refused as the desktop refuses it, by the size the manifest lists.
+// A pack one of whose files arrives 100 bytes short in a group that adds up (its list pads
+// the bytes out with blanks, so the download is whole): refused as the desktop refuses it,
+// by the size the manifest lists.
 async function checkPackWithAFileCutShort(browser, siteDir, work, check) {
   const copy = await siteCopy(siteDir, work, 'short-file-pack');
-  const [program] = (await fs.readdir(copy)).filter((f) => /^makeover\.[0-9a-f]+\.js$/.test(f));
-  for (const f of await fs.readdir(copy)) if (f.startsWith(`${program}.`)) await fs.rm(path.join(copy, f));
-  const text = await fs.readFile(path.join(copy, program), 'utf8');
-  const entry = /("filename":"\/assets\/Main_Play\.png","start":\d+,"end":)(\d+)/;
-  const end = Number(entry.exec(text)[2]);
-  // The same number of digits, so that the program keeps its size.
-  check(String(end - 100).length === String(end).length, 'the cut keeps the file table the same length');
-  await fs.writeFile(path.join(copy, program), text.replace(entry, `$1${end - 100}`));
+  const [group, ...compressed] = (await firstGroupFiles(copy)).sort();
+  for (const f of compressed) await fs.rm(path.join(copy, f));
+  const bytes = await fs.readFile(path.join(copy, group));
+  const length = bytes.readUInt32LE(0);
+  const list = JSON.parse(bytes.subarray(4, 4 + length).toString('utf8'));
+  const parts = [];
+  let at = 4 + length;
+  for (const entry of list) {
+    const [name, size] = entry;
+    const kept = name === 'Main_Play.png' ? size - 100 : size;
+    parts.push(bytes.subarray(at, at + kept));
+    entry[1] = kept;
+    at += size;
+  }
+  check(list.some(([name]) => name === 'Main_Play.png'), 'the title\'s group holds the play button');
+  const text = JSON.stringify(list);
+  const header = Buffer.from(text + ' '.repeat(length + 100 - Buffer.byteLength(text)));
+  const out = Buffer.concat([Buffer.alloc(4), header, ...parts]);
+  out.writeUInt32LE(header.length, 0);
+  check(out.length === bytes.length, 'the damaged group keeps its size');
+  await fs.writeFile(path.join(copy, group), out);
   await withMessage(browser, copy, async (page, shown) => {
     check(shown.text.includes('arrived damaged') && shown.retry, `a pack with a file cut short is refused: "${shown.text}"`);
   });

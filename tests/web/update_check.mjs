@@ -12,29 +12,45 @@ import { kStuckMs } from './touch_player.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-async function buildOf(siteDir) {
+// A group of the site's asset pack as [[name, bytes]...] (tools/site/asset-groups.mjs writes them).
+export function unpackGroup(bytes) {
+  const length = bytes.readUInt32LE(0);
+  let at = 4 + length;
+  return JSON.parse(bytes.subarray(4, at).toString('utf8')).map(([name, size]) => {
+    const body = bytes.subarray(at, at + size);
+    at += size;
+    return [name, body];
+  });
+}
+
+export async function buildOf(siteDir) {
   const page = await fs.readFile(path.join(siteDir, 'index.html'), 'utf8');
   return JSON.parse(/<script id="build" type="application\/json">(.*?)<\/script>/s.exec(page)[1]);
 }
 
-// A second build from the first one's program and icons, its page's style changed.
+// A second build from the first one's program, asset pack and icons, its page's style changed.
 async function secondBuild(siteDir, work) {
-  const { downloads } = await buildOf(siteDir);
+  const { downloads, groups } = await buildOf(siteDir);
   const program = path.join(work, 'program');
-  const icons = path.join(work, 'icons');
+  const assets = path.join(work, 'assets');
   const page = path.join(work, 'page');
   const out = path.join(work, 'second-build');
   await fs.mkdir(program);
-  await fs.mkdir(icons);
+  await fs.mkdir(assets);
   for (const [name, { url }] of Object.entries(downloads)) await fs.copyFile(path.join(siteDir, url), path.join(program, name));
+  for (const [, { url }] of groups) {
+    for (const [name, bytes] of unpackGroup(await fs.readFile(path.join(siteDir, url)))) {
+      await fs.writeFile(path.join(assets, name), bytes);
+    }
+  }
   for (const file of await fs.readdir(siteDir)) {
     const icon = /^icon-(\d+)\.[0-9a-f]+\.png$/.exec(file);
-    if (icon) await fs.copyFile(path.join(siteDir, file), path.join(icons, `makeover_icon_${icon[1]}.png`));
+    if (icon) await fs.copyFile(path.join(siteDir, file), path.join(assets, `makeover_icon_${icon[1]}.png`));
   }
   await fs.cp(path.join(here, '../../web'), page, { recursive: true });
   await fs.appendFile(path.join(page, 'page.css'), '/* a later build */\n');
-  const made = spawnSync(process.execPath, [path.join(here, '../../tools/site/make-site.mjs'), out, page, program, icons],
-    { encoding: 'utf8' });
+  const made = spawnSync(process.execPath, [path.join(here, '../../tools/site/make-site.mjs'), out, page, program, assets,
+    path.join(here, '../../scenes')], { encoding: 'utf8' });
   if (made.status !== 0) throw new Error(`the second build failed: ${made.stderr}`);
   return out;
 }

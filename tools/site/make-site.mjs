@@ -1,30 +1,35 @@
-// Makes the browser version's site folder from the program and the page: every file but the
-// page itself and its service worker is named by its content's hash (so a name never
-// changes meaning and can be cached for good), the page and the service worker are told the
-// names, and each file that compresses gets .gz and .br copies beside it.
-//   node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ICON_DIR
+// Makes the browser version's site folder from the program, the asset pack and the page: the
+// pack is split into the groups the page fetches one after another (asset-groups.mjs); every
+// file but the page itself and its service worker is named by its content's hash (so a name
+// never changes meaning and can be cached for good), the page and the service worker are
+// told the names, and each file that compresses gets .gz and .br copies beside it.
+//   node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ASSET_DIR SCENE_DIR
 import { createHash } from 'node:crypto';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
+import { assetGroups, packGroup } from './asset-groups.mjs';
 
-const [siteDir, pageDir, programDir, iconDir] = process.argv.slice(2);
-if (!iconDir) {
-  console.error('usage: node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ICON_DIR');
+const [siteDir, pageDir, programDir, assetDir, sceneDir] = process.argv.slice(2);
+if (!sceneDir) {
+  console.error('usage: node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ASSET_DIR SCENE_DIR');
   process.exit(2);
 }
 
 const kName = "Rosabel's Makeover";
 const kShortName = "Rosabel's";
-// The loading screen's pink on the page's black.
+// The title's pink and the loading screen's cream.
 const kThemeColour = '#ff69b4';
-const kBackgroundColour = '#000000';
+const kBackgroundColour = '#fff1f6';
+const kDescription = 'Give Rosabel a makeover: a face treatment, the spa, makeup and a new outfit. ' +
+  'A touch game for a phone held upright that plays in the browser, also offline.';
+const escapeHtml = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 // The files the page downloads itself, with progress, before the program starts.
-const kProgram = ['makeover.js', 'makeover.wasm', 'makeover.data'];
-const kPage = ['page.css', 'download.js', 'phone.js', 'share.js', 'page.js'];
+const kProgram = ['makeover.js', 'makeover.wasm'];
+const kPage = ['page.css', 'download.js', 'groups.js', 'phone.js', 'share.js', 'page.js'];
 const kIcons = { 'icon-192.png': 'makeover_icon_192.png', 'icon-512.png': 'makeover_icon_512.png' };
-const kCompressed = new Set(['.html', '.js', '.css', '.wasm', '.data', '.webmanifest']);
+const kCompressed = new Set(['.html', '.js', '.css', '.wasm', '.data', '.webmanifest', '.pack']);
 // Brotli's best setting takes seconds a megabyte; the pack of PNG and mp3 gains little from it.
 const kBestBrotliUpTo = 2 * 1024 * 1024;
 
@@ -49,13 +54,15 @@ function fill(text, values, what) {
 
 for (const name of kProgram) add(name, await fs.readFile(path.join(programDir, name)));
 for (const name of kPage) add(name, await fs.readFile(path.join(pageDir, name)));
-for (const [name, source] of Object.entries(kIcons)) add(name, await fs.readFile(path.join(iconDir, source)));
+for (const [name, source] of Object.entries(kIcons)) add(name, await fs.readFile(path.join(assetDir, source)));
+const { groups, needs } = await assetGroups(assetDir, sceneDir);
+for (const [group, names] of groups) add(`assets-${group}.pack`, await packGroup(assetDir, names));
 
 const manifest = {
   id: './',
   name: kName,
   short_name: kShortName,
-  description: 'A makeover game for a phone held upright.',
+  description: kDescription,
   start_url: './',
   scope: './',
   display: 'fullscreen',
@@ -72,13 +79,17 @@ add('manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`
 
 // One build is all of its files: the hash of their names.
 const build = hashOf([...files.values()].map((f) => f.url).sort().join('\n')).slice(0, 16);
-const downloads = Object.fromEntries(kProgram.map((n) => [n, { url: files.get(n).url, size: files.get(n).bytes.length }]));
+const where = (name) => ({ url: files.get(name).url, size: files.get(name).bytes.length });
+const downloads = Object.fromEntries(kProgram.map((n) => [n, where(n)]));
+// The groups in the order they are fetched, and which of them each scene needs.
+const assetFiles = groups.map(([group]) => [group, where(`assets-${group}.pack`)]);
 const names = Object.fromEntries([...files].map(([name, f]) => [name, f.url]));
 const index = fill(await fs.readFile(path.join(pageDir, 'index.html'), 'utf8'), {
   ...names,
   'theme-colour': kThemeColour,
+  description: escapeHtml(kDescription),
   // Inside a script element: "<" is escaped so no text can end it.
-  build: JSON.stringify({ build, downloads }).replace(/</g, '\\u003c'),
+  build: JSON.stringify({ build, downloads, groups: assetFiles, needs }).replace(/</g, '\\u003c'),
 }, 'index.html');
 const worker = fill(await fs.readFile(path.join(pageDir, 'service-worker.js'), 'utf8'), {
   build: JSON.stringify(build),

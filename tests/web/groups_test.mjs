@@ -1,0 +1,117 @@
+// The asset pack's groups as the browser fetches them: the page's order, retries and waits
+// (web/groups.js) against a fake network, and the groups themselves (tools/site/
+// asset-groups.mjs) against the game: each stage, replayed headlessly with only the groups
+// it is said to need, finds every file it opens.
+//   MAKEOVER_BINARY=build/makeover MAKEOVER_ASSETS=build/assets node --test tests/web/groups_test.mjs
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { promises as fs, readFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
+import { assetGroups } from '../../tools/site/asset-groups.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.join(here, '../..');
+vm.runInThisContext(readFileSync(path.join(root, 'web/groups.js'), 'utf8'));
+const { AssetGroups } = globalThis.MakeoverGroups;
+
+const kBuild = {
+  groups: [['menus', { size: 10 }], ['music', { size: 10 }], ['surgery', { size: 10 }], ['spa', { size: 10 }],
+    ['dressup', { size: 10 }]],
+  needs: { Surgery_View: ['menus', 'surgery'], Spa_View: ['menus', 'surgery', 'spa'], DressUp_View: ['menus', 'surgery', 'dressup'] },
+};
+
+// Groups over a network where fail(name) says whether a fetch of a group fails.
+function fakeGroups(fail = () => false) {
+  const fetched = [];
+  const groups = new AssetGroups(kBuild, {
+    fetchGroup: async (name) => {
+      fetched.push(name);
+      await new Promise((resolve) => setImmediate(resolve));
+      if (fail(name)) throw new Error(`${name} failed`);
+      return new ArrayBuffer(1);
+    },
+    unpack: async () => {},
+    retryMs: [1, 1],
+  });
+  return { groups, fetched };
+}
+
+describe('the page fetches the groups', () => {
+  it('in the chain order, each once, and a scene is ready once the groups it needs are in', async () => {
+    const { groups, fetched } = fakeGroups();
+    await groups.arrived('menus', new ArrayBuffer(1));
+    assert.equal(groups.ready('Surgery_View'), false);
+    assert.equal(groups.ready('HelloWorld'), true, 'a scene that needs nothing more');
+    await groups.fetchRest();
+    assert.deepEqual(fetched, ['music', 'surgery', 'spa', 'dressup']);
+    assert.ok(groups.ready('DressUp_View') && groups.everythingIn());
+  });
+
+  it('the groups of an awaited stage first', async () => {
+    const { groups, fetched } = fakeGroups();
+    await groups.arrived('menus', new ArrayBuffer(1));
+    groups.awaitScene('DressUp_View');
+    await groups.fetchRest();
+    assert.deepEqual(fetched.slice(0, 2), ['surgery', 'dressup']);
+  });
+
+  it('a failing group is tried again, then left failed until the player tries again', async () => {
+    let down = true;
+    const { groups, fetched } = fakeGroups((name) => name === 'spa' && down);
+    await groups.arrived('menus', new ArrayBuffer(1));
+    await groups.fetchRest();
+    assert.deepEqual(fetched.filter((n) => n === 'spa').length, 3, 'the first fetch and two retries');
+    assert.equal(groups.state.spa, 'failed');
+    assert.equal(groups.state.dressup, 'in', 'the groups after it still come');
+    groups.awaitScene('Spa_View');
+    assert.deepEqual(groups.awaitedProgress(), { left: 10, failed: true });
+    down = false;
+    groups.tryAgain();
+    await groups.fetchRest();
+    assert.ok(groups.ready('Spa_View'));
+  });
+});
+
+// Each stage's replay and the scene it opens; the replay is judged up to the next stage.
+const kStages = [
+  ['menus.txt', 'Level_Screen', null],
+  ['surgery.txt', 'Surgery_View', 'Spa_View'],
+  ['spa.txt', 'Spa_View', 'MakeUp_View'],
+  ['makeup.txt', 'MakeUp_View', 'DressUp_View'],
+  ['dressup.txt', 'DressUp_View', null],
+];
+
+describe('each stage finds its files in its groups', { skip: !process.env.MAKEOVER_BINARY && 'MAKEOVER_BINARY is not set' }, () => {
+  const assets = path.resolve(process.env.MAKEOVER_ASSETS || ".");
+  for (const [script, scene, next] of kStages) {
+    it(`${script}: ${scene} with only the groups it needs`, async () => {
+      const { groups, needs } = await assetGroups(assets, path.join(root, 'scenes'));
+      const wanted = new Set(['menus', 'music', ...(needs[scene] || [])]);
+      const work = await fs.mkdtemp(path.join(os.tmpdir(), 'makeover-groups-'));
+      try {
+        const pack = path.join(work, 'pack');
+        await fs.mkdir(pack);
+        for (const [group, names] of groups) {
+          if (!wanted.has(group)) continue;
+          for (const name of names) await fs.copyFile(path.join(assets, name), path.join(pack, name));
+        }
+        const run = spawnSync(path.resolve(process.env.MAKEOVER_BINARY),
+          ['--headless', '--replay', path.join(root, 'replays', script), '--trace', 'trace.jsonl', '--assets', pack],
+          { cwd: work, encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' } });
+        assert.equal(run.status, 0, run.stderr);
+        const events = (await fs.readFile(path.join(work, 'trace.jsonl'), 'utf8')).split('\n').filter(Boolean).map((l) => JSON.parse(l));
+        // The next stage is built, and its files opened, in the frame it is asked for.
+        const leaves = events.find((e) => e.ev === 'scene' && e.scene === next);
+        const played = leaves ? events.filter((e) => e.frame < leaves.frame) : events;
+        assert.ok(played.some((e) => e.ev === 'scene' && e.scene === scene), `${script} never opened ${scene}`);
+        assert.deepEqual(played.filter((e) => e.ev === 'error').map((e) => e.msg), []);
+      } finally {
+        await fs.rm(work, { recursive: true, force: true });
+      }
+    });
+  }
+});
