@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libcairo2-dev libmp3lame-dev libplist-dev libpixman-1-dev libpng-dev zlib1g-dev
+  libcairo2-dev libmp3lame-dev libplist-dev libpixman-1-dev zlib1g-dev libpng-dev libimagequant-dev
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth

@@ -20,7 +20,7 @@ for s in "${sources[@]}"; do
 done
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 key="$( { printf '%s\n' "${versions[@]}"; NODE_OPTIONS=--no-experimental-fetch emcc --version | head -n 1
-          cat "$root/web/deps/CMakeLists.txt" "$root/scripts/web-deps.sh" "$root/scripts/debian-source.sh"; } | sha256sum | cut -c1-16)"
+          cat "$root"/web/deps/* "$root/scripts/web-deps.sh" "$root/scripts/debian-source.sh"; } | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/lib/libSDL2.a" ]; then
   echo "$prefix"

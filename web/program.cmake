@@ -12,6 +12,8 @@ set(page_library "${CMAKE_CURRENT_SOURCE_DIR}/engine/web/page_library.js")
 target_link_options(makeover PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
+  # makeover.js.symbols names each function of the wasm, for bench/web/wasm_size.mjs.
+  --emit-symbol-map
   "--js-library=${page_library}")
 set_property(TARGET makeover PROPERTY LINK_DEPENDS "${page_library}")
 

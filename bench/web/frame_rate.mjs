@@ -1,7 +1,12 @@
 // Measures the browser build on a phone (412 x 915 at 2.6 device pixels a CSS pixel, real
-// touch) in headless Chromium: drawn frames a wall second and game seconds a wall second on
-// the title, while a brush stroke paints the spa's mask, and with the spa's steamer over the face.
-//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS]
+// touch) in headless Chromium: drawn frames a wall second, game seconds a wall second and
+// the main thread's busy share and busy milliseconds a drawn frame, on the title, while a
+// brush stroke paints the spa's mask, with the spa's steamer over the face, while a makeup
+// brush paints the cheeks and while a finger drags the dress-up's list of dresses up and down. With a
+// SLOWDOWN, the page's CPU is slowed that many times (Chromium's CPU throttling, as its
+// developer tools offer: 4 is their mid-range phone), from when the title is shown. SCENES
+// (title,brush,steamer,painting,list by default) names the ones measured.
+//   taskset -c 0,1 node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN] [SCENES]
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
@@ -11,12 +16,15 @@ import { kPhone, launch } from '../../tests/web/chromium.mjs';
 import { parseScript, TouchPlayer } from '../../tests/web/touch_player.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [site, secondsArg = '10'] = process.argv.slice(2);
-if (!site) {
-  console.error('usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS]');
+const kScenes = ['title', 'brush', 'steamer', 'painting', 'list'];
+const [site, secondsArg = '10', slowdownArg = '1', scenesArg = kScenes.join(',')] = process.argv.slice(2);
+const seconds = Number(secondsArg);
+const slowdown = Number(slowdownArg);
+const wanted = new Set(scenesArg.split(','));
+if (!site || !(seconds > 0) || !(slowdown >= 1) || [...wanted].some((s) => !kScenes.includes(s))) {
+  console.error(`usage: node bench/web/frame_rate.mjs SITE_DIR [SECONDS] [SLOWDOWN] [${kScenes.join(',')}]`);
   process.exit(2);
 }
-const seconds = Number(secondsArg);
 const kFps = 60;
 const kMoveMs = 1000 / 60;
 
@@ -34,16 +42,24 @@ async function open(browser, url) {
   await page.goto(`${url}index.html`);
   await player.untilFrame(1);
   await player.place();
+  await player.cdp.send('Performance.enable');
+  if (slowdown > 1) await player.cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   return { context, player };
 }
 
-const sample = (page) =>
-  page.evaluate(() => ({ t: performance.now(), drawn: window.makeoverStats.frames, step: window.makeoverStats.lastFrame }));
+// The page's clock and counters, and the seconds its main thread has spent on tasks.
+async function sample(player) {
+  const counters = await player.page.evaluate(() => ({
+    t: performance.now(), drawn: window.makeoverStats.frames, step: window.makeoverStats.lastFrame,
+  }));
+  const { metrics } = await player.cdp.send('Performance.getMetrics');
+  return { ...counters, busy: metrics.find((m) => m.name === 'TaskDuration').value };
+}
 
 // Drawn frames and game seconds, each a wall second, over the measuring time; with finger(t)
 // (t in wall seconds, a design point) the finger held down moves along it every 1/60 s.
 async function measure(player, finger = null) {
-  const a = await sample(player.page);
+  const a = await sample(player);
   const started = Date.now();
   while (Date.now() - started < seconds * 1000) {
     if (finger) {
@@ -52,39 +68,91 @@ async function measure(player, finger = null) {
     }
     await new Promise((resolve) => setTimeout(resolve, finger ? kMoveMs : 100));
   }
-  const b = await sample(player.page);
+  const b = await sample(player);
   const wall = (b.t - a.t) / 1000;
-  return { fps: (b.drawn - a.drawn) / wall, speed: (b.step - a.step) / kFps / wall };
+  return {
+    fps: (b.drawn - a.drawn) / wall,
+    speed: (b.step - a.step) / kFps / wall,
+    busy: (b.busy - a.busy) / wall,
+    busyMs: (1000 * (b.busy - a.busy)) / Math.max(1, b.drawn - a.drawn),
+  };
 }
+
+// Back and forth along a line, once every `period` seconds: a finger's path at wall time t.
+const sweep = (from, to, period) => (t) => {
+  const f = (1 - Math.cos((2 * Math.PI * t) / period)) / 2;
+  return [from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f];
+};
 
 const { server, url } = await serveFolder(site);
 const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
 const results = {};
 try {
-  const first = await open(browser, url);
-  await first.player.frames(120);
-  results.title = await measure(first.player);
-  // Play, the next page of stages, the spa; its tools open once the shelf has swept in.
-  await first.player.tap(441, 561);
-  await first.player.frames(60);
-  await first.player.tap(700, 477);
-  await first.player.frames(72);
-  await first.player.tap(384, 512);
-  await first.player.frames(246);
-  await first.player.touch('touchStart', 438, 145);
-  results.brush = await measure(first.player, (t) => [395 + 145 * Math.sin(2 * Math.PI * t), 500 + 150 * Math.sin((2 * Math.PI * t) / 3.7)]);
-  await first.player.touch('touchEnd', 395, 500);
-  const canvas = await first.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  await first.context.close();
+  let canvas = null;
+  if (wanted.has('title') || wanted.has('brush')) {
+    const first = await open(browser, url);
+    await first.player.frames(120);
+    if (wanted.has('title')) results.title = await measure(first.player);
+    // Play, the next page of stages, the spa; its tools open once the shelf has swept in.
+    await first.player.tap(441, 561);
+    await first.player.frames(60);
+    await first.player.tap(700, 477);
+    await first.player.frames(72);
+    await first.player.tap(384, 512);
+    await first.player.frames(246);
+    await first.player.touch('touchStart', 438, 145);
+    if (wanted.has('brush')) {
+      results.brush = await measure(first.player, (t) => [395 + 145 * Math.sin(2 * Math.PI * t), 500 + 150 * Math.sin((2 * Math.PI * t) / 3.7)]);
+    }
+    await first.player.touch('touchEnd', 395, 500);
+    canvas = await first.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await first.context.close();
+  }
 
-  const second = await open(browser, url);
-  await second.player.play(await stepsToSteamer());
-  results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
-  await second.context.close();
+  if (wanted.has('steamer')) {
+    const second = await open(browser, url);
+    await second.player.play(await stepsToSteamer());
+    results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
+    canvas = await second.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await second.context.close();
+  }
 
-  console.log(`canvas ${canvas.join(' x ')} pixels, ${seconds} s each`);
+  // The makeup stage (title, the stage selection's next page twice, its icon); the blush's
+  // page and its third shade, then a brush over both cheeks.
+  if (wanted.has('painting')) {
+    const third = await open(browser, url);
+    for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]) {
+      await third.player.tap(x, y);
+      await third.player.frames(wait);
+    }
+    await third.player.touch('touchStart', 240, 425);
+    results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
+    await third.player.touch('touchEnd', 520, 470);
+    canvas = await third.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await third.context.close();
+  }
+
+  // The dress-up stage (the stage selection's next page three times, its icon), its dresses'
+  // list opened, then a finger drags the list up and down.
+  if (wanted.has('list')) {
+    const fourth = await open(browser, url);
+    for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [700, 477, 72], [384, 512, 60], [676, 676, 40]]) {
+      await fourth.player.tap(x, y);
+      await fourth.player.frames(wait);
+    }
+    await fourth.player.touch('touchStart', 70, 700);
+    results.list = await measure(fourth.player, sweep([70, 700], [70, 300], 1.5));
+    await fourth.player.touch('touchEnd', 70, 700);
+    canvas = await fourth.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    await fourth.context.close();
+  }
+
+  console.log(`canvas ${canvas?.join(' x ')} pixels, ${seconds} s each, CPU slowed ${slowdown} times`);
   for (const [what, r] of Object.entries(results)) {
-    console.log(`${what}: ${r.fps.toFixed(1)} drawn frames a second, game time ${r.speed.toFixed(2)} of real time`);
+    console.log(
+      `${what}: ${r.fps.toFixed(1)} drawn frames a second, game time ${r.speed.toFixed(2)} of real time, ` +
+        `main thread busy ${(100 * r.busy).toFixed(0)} %, ${r.busyMs.toFixed(2)} ms a drawn frame`,
+    );
   }
 } finally {
   await browser.close();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,7 +25,7 @@ bool samePlacement(const DisplayList& pl, const DrawOp& p, const DisplayList& ql
     if (p.texture != q.texture || p.target != q.target || !sameAffine(p.toPixels, q.toPixels) ||
         p.size.width != q.size.width || p.size.height != q.size.height || !sameColour(p.colour, q.colour) ||
         p.flipX != q.flipX || p.blend != q.blend || !(p.clip == q.clip) || !(p.box == q.box) ||
-        p.quadCount != q.quadCount) {
+        p.quadCount != q.quadCount || p.moving != q.moving) {
         return false;
     }
     for (std::size_t i = 0; i < p.quadCount; ++i) {
@@ -45,6 +47,38 @@ PixelRect targetChange(const DrawOp& op) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets each turned image's moving mark of after from its namesake in before (null when
+// there is none); true when it marked any.
+template <typename Moving>
+bool setMoving(const DisplayList& before, DisplayList& after, Moving moving) {
+    std::map<std::pair<std::uint64_t, int>, const DrawOp*> placed;
+    for (const DrawOp& op : before.ops) {
+        if (op.kind == DrawKind::Image) placed.emplace(std::make_pair(op.node, op.part), &op);
+    }
+    bool any = false;
+    for (DrawOp& op : after.ops) {
+        if (op.kind != DrawKind::Image || op.axisAligned()) continue;
+        const auto it = placed.find(std::make_pair(op.node, op.part));
+        op.moving = moving(it == placed.end() ? nullptr : it->second, op);
+        any = any || op.moving;
+    }
+    return any;
+}
+
+}  // namespace
+
+bool markMoving(const DisplayList& before, DisplayList& after) {
+    return setMoving(before, after, [](const DrawOp* was, const DrawOp& op) {
+        return was && !sameAffine(was->toPixels, op.toPixels);
+    });
+}
+
+bool keepMoving(const DisplayList& before, DisplayList& after) {
+    return setMoving(before, after, [](const DrawOp* was, const DrawOp&) { return was && was->moving; });
+}
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};

@@ -68,6 +68,9 @@ struct DrawOp {
     // Target: the part of the target written since the list before this one was made
     // (in the target's own pixels); empty when unknown.
     PixelRect sourceDirty;
+    // Image: turned, and turned or moved since the list before: a device may draw it with
+    // a cheaper filter, which the still picture of a later list replaces.
+    bool moving = false;
 
     // Whether the mapping is a plain scale and translation (no rotation or shear).
     bool axisAligned() const { return toPixels.b == 0 && toPixels.c == 0; }
@@ -102,6 +105,13 @@ private:
 PixelRect coverOf(const Vec2 (&corners)[4]);
 // The four corners of an operation's content rectangle in target pixels.
 void cornersOf(const DrawOp& op, Vec2 (&out)[4]);
+
+// Marks each turned image of after that is placed otherwise than in before as moving;
+// true when it marked any.
+bool markMoving(const DisplayList& before, DisplayList& after);
+// Marks each turned image of after as moving where it was in before (the same picture
+// drawn again); true when it marked any.
+bool keepMoving(const DisplayList& before, DisplayList& after);
 
 // Adds to damage every pixel that may differ between a target drawn from before and
 // the same target drawn from after. dropOldBoxes leaves out the pixels that changed or

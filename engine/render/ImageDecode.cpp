@@ -1,6 +1,7 @@
 // Image decoding: the PNG's chunk layout checked here, the pixels decoded by libpng on the
-// desktop (PngDecode.cpp) and by SDL_image in the browser, and converted once to the
-// textures' pixel layout.
+// desktop (PngDecode.cpp) and by SDL_image in the browser, and converted here once to the
+// textures' pixel layout (not by SDL's surface blitters, which would bring all of their code
+// into the browser's program for this one use).
 #include "engine/render/ImageDecode.h"
 
 #include <SDL_image.h>
@@ -64,6 +65,72 @@ bool wholePng(const std::vector<std::uint8_t>& b) {
     }
 }
 
+// Copies one decoded row to RGBA bytes: palette entries (with their alpha), 24-bit RGB or
+// any other format of whole bytes a pixel; a colour-keyed pixel becomes fully transparent.
+void convertRow(const SDL_PixelFormat* format, const std::uint8_t* in, int width, bool keyed, Uint32 key,
+                std::uint8_t* out) {
+    const SDL_Palette* palette = format->palette;
+    if (palette) {
+        for (int x = 0; x < width; ++x, out += 4) {
+            const Uint8 index = in[x];
+            if ((keyed && index == key) || index >= palette->ncolors) {
+                std::memset(out, 0, 4);
+                continue;
+            }
+            const SDL_Color& c = palette->colors[index];
+            out[0] = c.r;
+            out[1] = c.g;
+            out[2] = c.b;
+            out[3] = c.a;
+        }
+        return;
+    }
+    if (format->format == SDL_PIXELFORMAT_RGB24 && !keyed) {
+        for (int x = 0; x < width; ++x, in += 3, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out[3] = 255;
+        }
+        return;
+    }
+    const int bytes = format->BytesPerPixel;
+    for (int x = 0; x < width; ++x, in += bytes, out += 4) {
+        Uint32 value = 0;
+        std::memcpy(&value, in, static_cast<std::size_t>(bytes));
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+        value >>= 8 * (4 - bytes);
+#endif
+        if (keyed && value == key) {
+            std::memset(out, 0, 4);
+            continue;
+        }
+        SDL_GetRGBA(value, format, &out[0], &out[1], &out[2], &out[3]);
+    }
+}
+
+// The decoded surface as RGBA (SDL_PIXELFORMAT_ABGR8888), freeing the one given; null with
+// the reason in SDL_GetError for a format of less than a byte a pixel (SDL_image unpacks those).
+SDL_Surface* toRgba(SDL_Surface* loaded) {
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(loaded, &key) == 0;
+    // A PNG with an alpha channel decodes to the textures' layout already.
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888 && !keyed) return loaded;
+    SDL_Surface* rgba = nullptr;
+    if (loaded->format->BitsPerPixel < 8 || SDL_MUSTLOCK(loaded)) {
+        SDL_SetError("decoded image in an unexpected pixel format (%s)",
+                     SDL_GetPixelFormatName(loaded->format->format));
+    } else {
+        rgba = SDL_CreateRGBSurfaceWithFormat(0, loaded->w, loaded->h, 32, SDL_PIXELFORMAT_ABGR8888);
+    }
+    for (int y = 0; rgba && y < loaded->h; ++y) {
+        convertRow(loaded->format, static_cast<const std::uint8_t*>(loaded->pixels) + y * loaded->pitch, loaded->w,
+                   keyed, key, static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
+    }
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
 }  // namespace
 
 SDL_Surface* decodeImage(SDL_RWops* src, const DecodeWarningSink& warn) {
@@ -80,12 +147,7 @@ SDL_Surface* decodeImage(SDL_RWops* src, const DecodeWarningSink& warn) {
     SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
 #endif
-    if (!loaded) return nullptr;
-    // A PNG with an alpha channel decodes to the textures' layout already.
-    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888) return loaded;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
+    return loaded ? toRgba(loaded) : nullptr;
 }
 
 SDL_Surface* loadImageFile(const std::string& path, const DecodeWarningSink& warn) {

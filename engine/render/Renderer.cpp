@@ -50,7 +50,7 @@ bool Renderer::drawChanges(const FrameDraw& draw) {
     if (!device) return false;
     RenderTarget& screen = device->screen();
     const bool full = redrawAll_ || listView_ != viewGeneration_;
-    if (!full && outlined_.empty() && drawGeneration() == listGeneration_) {
+    if (!full && !settling_ && outlined_.empty() && drawGeneration() == listGeneration_) {
         stats_ = DrawStats{};
         return true;
     }
@@ -59,6 +59,14 @@ bool Renderer::drawChanges(const FrameDraw& draw) {
     list.clear();
     RenderContext ctx(list, screen.width(), screen.height(), &screen, view_->pixelsPerPoint());
     draw(ctx);
+    // Images turning since the last change are marked moving (a device may draw them
+    // cheaper); a redraw of the same picture keeps the marks; the first draw after they
+    // stop leaves them unmarked, which redraws them still.
+    if (drawGeneration() != listGeneration_) {
+        settling_ = markMoving(lists_[shown_], list);
+    } else {
+        settling_ = full && keepMoving(lists_[shown_], list);
+    }
 
     Damage damage;
     if (full) {

@@ -94,6 +94,9 @@ private:
     // The draw generation of the last list; unmoved, nothing can have changed.
     std::uint64_t listGeneration_ = 0;
     bool redrawAll_ = true;
+    // The last list has moving images: the next draw happens even if nothing changes, to
+    // show them still.
+    bool settling_ = false;
     bool showDamage_ = false;
     bool dropOldDamage_ = false;
     std::vector<PixelRect> outlined_;

@@ -22,19 +22,19 @@ std::string testAssetDir() { return MAKEOVER_TEST_ASSET_DIR; }
 
 namespace {
 
-EngineOptions harnessOptions(Size visibleSize) {
+EngineOptions harnessOptions(Size visibleSize, const std::string& assetDir = "") {
     EngineOptions options;
     options.visibleSize = visibleSize;
-    options.assetDir = testAssetDir();
+    options.assetDir = assetDir.empty() ? testAssetDir() : assetDir;
     options.recordTrace = true;
     return options;
 }
 
 }  // namespace
 
-GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder) {
+GameHarness::GameHarness(Size visibleSize, const std::string& shareFolder, const std::string& assetDir) {
     resetGlobals();
-    EngineOptions options = harnessOptions(visibleSize);
+    EngineOptions options = harnessOptions(visibleSize, assetDir);
     options.shareFolder = shareFolder;
     engine_ = std::make_unique<Engine>(std::move(options));
     rx_ = visibleSize.width / engine::kDesignSize.width;

@@ -21,8 +21,10 @@ enum class TouchPhase;
 class GameHarness {
 public:
     // A fresh engine of the given visible size with the process-wide variables reset; shares
-    // save their picture into shareFolder when one is given.
-    explicit GameHarness(engine::Size visibleSize = engine::kDesignSize, const std::string& shareFolder = "");
+    // save their picture into shareFolder when one is given; the pack is the build's unless
+    // assetDir names another.
+    explicit GameHarness(engine::Size visibleSize = engine::kDesignSize, const std::string& shareFolder = "",
+                         const std::string& assetDir = "");
     // The same, with stageFiles telling which scenes' files have arrived (as the browser's does).
     GameHarness(engine::Size visibleSize, std::unique_ptr<engine::StageFiles> stageFiles);
     ~GameHarness();

@@ -1,4 +1,5 @@
-// Image assets: a cairo drawing rendered to a transparent ARGB surface and saved as PNG.
+// Image assets: a cairo drawing rendered to a transparent ARGB surface and saved as PNG (a
+// palette PNG where that is smaller and close to the drawing).
 #pragma once
 
 #include "asset_registry.h"
@@ -6,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,18 @@ using ImageDrawer = std::function<void(cairo_t* cr, double width, double height)
 
 // An image asset of width x height pixels (one pixel per design unit).
 Asset image_asset(std::string name, int width, int height, ImageDrawer draw);
+
+// Whether images are written as palette PNGs where that pays (the default), or all as cairo's
+// truecolour PNGs (a pack to compare the palette pack with).
+void set_palette_images(bool on);
+
+// What the image writers have written so far.
+struct PaletteReport {
+    int palette = 0, dithered = 0, truecolour = 0;  // images written each way
+    std::size_t truecolour_bytes = 0;               // the truecolour PNGs' bytes, all images
+    std::size_t written_bytes = 0;                  // the bytes written
+};
+const PaletteReport& palette_report();
 
 // Shrinks the drawing about the image centre just enough to keep `margin` pixels clear on
 // every side: for props drawn edge to edge, whose outline the image's edge would cut.

@@ -1,9 +1,11 @@
-// assetgen OUTDIR: writes every registered asset and the pack's manifest into OUTDIR and
-// reports how many assets it wrote.
+// assetgen [--truecolour] OUTDIR: writes every registered asset and the pack's manifest into
+// OUTDIR and reports how many assets it wrote; --truecolour writes every image as cairo's
+// truecolour PNG, none as a palette PNG.
 #include "asset_registry.h"
 #include "engine/assets/AssetManifest.h"
 #include "engine/assets/PackCheck.h"
 #include "engine/files/FileWrite.h"
+#include "image_asset.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,11 +54,13 @@ bool write_manifest(const std::filesystem::path& out_dir, const std::set<std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    const bool truecolour = argc == 3 && std::string(argv[1]) == "--truecolour";
+    if (argc != 2 && !truecolour) {
+        std::fprintf(stderr, "usage: %s [--truecolour] OUTDIR\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path out_dir = argv[1];
+    assetgen::set_palette_images(!truecolour);
+    const std::filesystem::path out_dir = argv[argc - 1];
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);
     if (ec) {
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
 
     std::printf("assetgen: wrote %d assets (%d images, %d sounds, %d particles) to %s\n",
                 counts[0] + counts[1] + counts[2], counts[0], counts[1], counts[2], out_dir.c_str());
+    const assetgen::PaletteReport& images = assetgen::palette_report();
+    std::printf("assetgen: images as palette PNGs %d (%d dithered), as truecolour %d; %zu bytes (%zu as truecolour)\n",
+                images.palette + images.dithered, images.dithered, images.truecolour, images.written_bytes,
+                images.truecolour_bytes);
     if (failures > 0) {
         std::fprintf(stderr, "assetgen: failed to write %d asset(s)\n", failures);
         return 1;

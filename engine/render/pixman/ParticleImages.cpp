@@ -1,5 +1,6 @@
-// Tinted copies made once per image and colour, and the turn test: the image turned by a
-// few angles and mirrored, sampled bilinearly, against itself.
+// Tinted copies made once per image and colour, scaled copies once per image, size and
+// half-pixel offset, the turn test (the image turned by a few angles and mirrored, sampled
+// bilinearly, against itself), and the composite of a scaled copy.
 #include "engine/render/pixman/ParticleImages.h"
 
 #include <pixman.h>
@@ -20,6 +21,22 @@ constexpr double kTurnMeanTolerance = 2;
 constexpr double kTurnLargestTolerance = 32;
 
 std::uint32_t channel(std::uint32_t word, int shift) { return word >> shift & 0xffu; }
+
+// v times by over 255, rounded as pixman multiplies two 8-bit values.
+std::uint32_t times(std::uint32_t v, std::uint32_t by) {
+    const std::uint32_t t = v * by + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+// All four channels of a word times by over 255, two channels a multiply (as pixman's
+// UN8x4_MUL_UN8 does).
+std::uint32_t scaleAll(std::uint32_t word, std::uint32_t by) {
+    std::uint32_t rb = (word & 0x00ff00ffu) * by + 0x00800080u;
+    rb = ((rb + (rb >> 8 & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = (word >> 8 & 0x00ff00ffu) * by + 0x00800080u;
+    ag = (ag + (ag >> 8 & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
 
 // The image's premultiplied word at (x, y), transparent outside it.
 std::uint32_t texel(const std::uint32_t* bits, int w, int h, int stride, int x, int y) {
@@ -84,17 +101,12 @@ pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
 
     const int w = pixman_image_get_width(own), h = pixman_image_get_height(own);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    if (bytes_ + bytes > kMaxBytes) clear();
+    room(bytes);
     pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
     if (!copy) return nullptr;
     const auto* in = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(own));
     auto* out = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(copy));
     const int inStride = pixman_image_get_stride(own) / 4, outStride = pixman_image_get_stride(copy) / 4;
-    // Rounded as pixman multiplies two 8-bit values.
-    auto times = [](std::uint32_t v, std::uint32_t by) {
-        const std::uint32_t t = v * by + 0x80;
-        return (t + (t >> 8)) >> 8;
-    };
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = in + static_cast<std::size_t>(y) * static_cast<std::size_t>(inStride);
         std::uint32_t* to = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(outStride);
@@ -109,6 +121,35 @@ pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
     return copy;
 }
 
+pixman_image_t* ParticleImages::scaled(Texture& texture, int w, int h, int halfX, int halfY) {
+    pixman_image_t* own = texture.premultiplied();
+    if (!own || w <= 0 || h <= 0 || w > 0x3fff || h > 0x3fff) return nullptr;
+    const auto key = std::make_pair(texture.serial(), std::uint32_t(w) << 16 | std::uint32_t(h) << 2 |
+                                                          std::uint32_t(halfX) << 1 | std::uint32_t(halfY));
+    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+    // A column and a row more than the picture, for a picture half a pixel in.
+    const std::size_t bytes = static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1) * 4;
+    room(bytes);
+    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w + 1, h + 1, nullptr, 0);
+    if (!copy) return nullptr;
+    // Each of the copy's pixel centres samples the texture where the particle's would.
+    const double sx = double(pixman_image_get_width(own)) / w, sy = double(pixman_image_get_height(own)) / h;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(sx);
+    t.matrix[0][2] = pixman_double_to_fixed(-0.5 * halfX * sx);
+    t.matrix[1][1] = pixman_double_to_fixed(sy);
+    t.matrix[1][2] = pixman_double_to_fixed(-0.5 * halfY * sy);
+    pixman_image_set_transform(own, &t);
+    pixman_image_set_filter(own, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, own, nullptr, copy, 0, 0, 0, 0, 0, 0, w + 1, h + 1);
+    pixman_image_set_transform(own, nullptr);
+    pixman_image_set_filter(own, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    scaled_[key] = copy;
+    bytes_ += bytes;
+    return copy;
+}
+
 bool ParticleImages::turnInvariant(Texture& texture) {
     if (auto it = turnInvariant_.find(texture.serial()); it != turnInvariant_.end()) return it->second;
     pixman_image_t* own = texture.premultiplied();
@@ -117,11 +158,47 @@ bool ParticleImages::turnInvariant(Texture& texture) {
     return same;
 }
 
+void ParticleImages::room(std::size_t bytes) {
+    if (bytes_ + bytes <= kMaxBytes) return;
+    for (auto& [key, image] : tinted_) pixman_image_unref(image);
+    for (auto& [key, image] : scaled_) pixman_image_unref(image);
+    tinted_.clear();
+    scaled_.clear();
+    bytes_ = 0;
+}
+
 void ParticleImages::clear() {
     for (auto& [key, image] : tinted_) pixman_image_unref(image);
+    for (auto& [key, image] : scaled_) pixman_image_unref(image);
     tinted_.clear();
+    scaled_.clear();
     turnInvariant_.clear();
     bytes_ = 0;
+}
+
+void overScaled(pixman_image_t* dst, pixman_image_t* copy, int x, int y, Color4B colour, const PixelRect& area) {
+    const PixelRect cover =
+        PixelRect{x, y, x + pixman_image_get_width(copy), y + pixman_image_get_height(copy)}.intersect(area).intersect(
+            {0, 0, pixman_image_get_width(dst), pixman_image_get_height(dst)});
+    if (cover.empty()) return;
+    const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    const std::uint32_t factor[3] = {times(colour.b, colour.a), times(colour.g, colour.a), times(colour.r, colour.a)};
+    const auto* src = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(copy));
+    const std::size_t srcStride = static_cast<std::size_t>(pixman_image_get_stride(copy) / 4);
+    auto* out = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(dst));
+    const std::size_t outStride = static_cast<std::size_t>(pixman_image_get_stride(dst) / 4);
+    for (int py = cover.y0; py < cover.y1; ++py) {
+        const std::uint32_t* from = src + static_cast<std::size_t>(py - y) * srcStride - x;
+        std::uint32_t* row = out + static_cast<std::size_t>(py) * outStride;
+        for (int px = cover.x0; px < cover.x1; ++px) {
+            const std::uint32_t p = from[px];
+            if (p == 0) continue;
+            const std::uint32_t s = white ? scaleAll(p, colour.a)
+                                          : times(p >> 24, colour.a) << 24 | times(channel(p, 16), factor[2]) << 16 |
+                                                times(channel(p, 8), factor[1]) << 8 | times(p & 0xff, factor[0]);
+            row[px] = s + scaleAll(row[px], 255 - (s >> 24));
+        }
+    }
 }
 
 }  // namespace engine

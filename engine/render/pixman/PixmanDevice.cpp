@@ -1,5 +1,5 @@
 // Display lists drawn in software with pixman: unscaled copies pixel for pixel, scaled
-// and turned images as one bilinear transformed copy, particles from tinted copies, all in
+// and turned images as one bilinear transformed copy, particles from scaled or tinted copies, all in
 // the screen's premultiplied a8r8g8b8, only inside the areas asked for.
 #include <SDL.h>
 #include <pixman.h>
@@ -18,6 +18,11 @@ namespace {
 
 // Rows at a time a turned image is composited in, each over the part its quad crosses.
 constexpr int kTurnedBand = 8;
+
+// The least side, in pixels, of a particle drawn from a copy scaled to its size: below it,
+// the size rounded to whole pixels and the place to half pixels show on a small sharp
+// particle, and drawing it straight costs little anyway.
+constexpr double kScaledParticleSide = 20;
 
 // Pixels pixman allocates itself, cleared: a large target comes as fresh zero pages, with
 // nothing written until drawn into.
@@ -317,7 +322,10 @@ private:
             repeat = PIXMAN_REPEAT_PAD;
         }
         if (area.empty()) return;
-        transformed(dst, src, snapped, unscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, repeat, pop, mask,
+        // A turning image is sampled nearest, several times cheaper than bilinear for a turned
+        // image; once it is still, its next list draws it bilinear.
+        const bool nearest = unscaled || (op.moving && !op.axisAligned());
+        transformed(dst, src, snapped, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, repeat, pop, mask,
                     area);
     }
 
@@ -389,9 +397,10 @@ private:
         return {static_cast<int>(std::floor(lo - 0.5)), y0, static_cast<int>(std::ceil(hi + 0.5)), y1};
     }
 
-    // Each particle is one bilinear composite of its tinted image with its opacity. A turned
-    // particle of a round image is drawn upright: the same picture, on pixman's fast path
-    // for scaled images instead of its general one for turned images.
+    // An upright particle (a turned one of a round image is drawn upright: the same
+    // picture) of some size is its image scaled once to the particle's whole-pixel size at
+    // the nearest half pixel, laid at its place with its colour and opacity in one pass;
+    // any other is one bilinear composite of its tinted image with its opacity.
     void quads(pixman_image_t* dst, const DisplayList& list, const DrawOp& op, const PixelRect& rect) {
         if (!op.texture) return;
         const double texW = op.texture->width(), texH = op.texture->height();
@@ -399,8 +408,6 @@ private:
             const PixelQuad& q = list.quads[op.firstQuad + k];
             PixelRect area = coverOf(q.corners).intersect(rect);
             if (area.empty()) continue;
-            pixman_image_t* src = particles_.tinted(*op.texture, q.colour);
-            if (!src) return;
             // Texture (0, 0) is the quad's top-left corner; u runs to the top-right, v down to the bottom-left.
             const Vec2& o = q.corners[3];
             Map toTarget{(q.corners[2].x - o.x) / texW,
@@ -409,14 +416,34 @@ private:
                          (q.corners[0].y - o.y) / texH,
                          o.x,
                          o.y};
-            if ((toTarget.b != 0 || toTarget.c != 0) && particles_.turnInvariant(*op.texture) &&
-                upright(toTarget, texW, texH)) {
-                area = area.intersect(coverOfMap(toTarget, texW, texH));
+            const bool turned = toTarget.b != 0 || toTarget.c != 0;
+            if (!turned || (particles_.turnInvariant(*op.texture) && upright(toTarget, texW, texH))) {
+                const double w = toTarget.a * texW, h = toTarget.d * texH;
+                if (w >= kScaledParticleSide && h >= kScaledParticleSide) {
+                    const int wi = std::max(1, static_cast<int>(std::lround(w)));
+                    const int hi = std::max(1, static_cast<int>(std::lround(h)));
+                    // The whole-pixel size keeps the particle's centre; its corner is placed to
+                    // the nearest half pixel.
+                    const Vec2 at = halfPixels(toTarget.tx + (w - wi) / 2, toTarget.ty + (h - hi) / 2);
+                    const int hx = static_cast<int>(std::floor(at.x)), hy = static_cast<int>(std::floor(at.y));
+                    pixman_image_t* copy = particles_.scaled(*op.texture, wi, hi, at.x != hx, at.y != hy);
+                    if (!copy) return;
+                    overScaled(dst, copy, hx, hy, q.colour, area);
+                    continue;
+                }
+                if (turned) area = area.intersect(coverOfMap(toTarget, texW, texH));
                 if (area.empty()) continue;
             }
+            pixman_image_t* src = particles_.tinted(*op.texture, q.colour);
+            if (!src) return;
             transformed(dst, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_OVER,
                         opacityMask(q.colour.a), area);
         }
+    }
+
+    // A point rounded to the nearest half pixel.
+    static Vec2 halfPixels(double x, double y) {
+        return {static_cast<float>(std::floor(x * 2 + 0.5) / 2), static_cast<float>(std::floor(y * 2 + 0.5) / 2)};
     }
 
     // Turns a square mapping (equal scales on perpendicular axes) upright about the
