@@ -224,7 +224,9 @@ void Spa_View::_Tool_done_Action5(Node*) { slideTo(steamerTool, 366, 155); }
 
 void Spa_View::_Tool_done_Action6(Node*) { slideTo(tweezerTool, 369, 106); }
 
-void Spa_View::_Tool_done_Action7(Node*) { slideTo(nextButton, 375, 114); }
+void Spa_View::_Tool_done_Action7(Node*) { slideTo(nextButton, 375, 114, &Spa_View::nextButtonSlidIn); }
+
+void Spa_View::nextButtonSlidIn(Node*) { nextButtonResting = true; }
 
 // ==== [canvas] ================================================================
 // The spa face snapshot: filling the canvas with the scene sprites at z 0, and the
@@ -319,7 +321,7 @@ bool Spa_View::onTouchBegan(const Touch& touch) {
         handHint->setVisible(false);
         towelHeld = true;
         towelHand->setPosition(p);
-    } else if (nextButton->boundingBox().containsPoint(p)) {
+    } else if (nextButtonResting && nextButton->boundingBox().containsPoint(p)) {
         nextButton->stopAllActions();
         bounceUniform(nextButton);
         bridge().showFullScreenAd();
