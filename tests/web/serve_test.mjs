@@ -288,7 +288,9 @@ describe('clients that hold on', () => {
       const resident = await residentMiB(server);
       assert.ok(resident < restingMiB + 128, `${resident} MiB resident, ${restingMiB} at rest`);
       for (const socket of clients) socket.destroy();
-      assert.equal(await descriptorsFallTo(server, restingFds), restingFds);
+      // At most the resting figure: a kept-alive connection counted at rest may have closed since.
+      const after = await descriptorsFallTo(server, restingFds);
+      assert.ok(after <= restingFds, `${after} descriptors after the clients left, ${restingFds} at rest`);
     });
   }
 
