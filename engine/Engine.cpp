@@ -28,13 +28,14 @@ SurfaceAttributes g_surface;
 
 Engine::Engine(EngineOptions options)
     : log_(trace_),
-      textures_(options.assetDir),
+      textures_(options.assetDir, options.imageDecoder),
       renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage) {
     attach(log_, textures_, particleDefinitions_, renderer_);
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
     audio_ = std::make_unique<AudioService>(
-        options.assetDir, trace_, options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice());
+        options.assetDir, trace_,
+        options.audioDevice ? std::move(options.audioDevice) : makeSilentAudioDevice(options.soundCheck));
     SharePictureSink keepPicture = options.sharePicture;
     if (!keepPicture && !options.shareFolder.empty()) keepPicture = sharePicturesSavedIn(options.shareFolder);
     bridge_ = options.bridge

@@ -12,6 +12,7 @@
 #include "engine/EngineContext.h"
 #include "engine/audio/AudioService.h"
 #include "engine/bridge/DesktopBridge.h"
+#include "engine/decode/Decoders.h"
 #include "engine/diag/LogService.h"
 #include "engine/diag/Trace.h"
 #include "engine/frame/SceneStack.h"
@@ -33,6 +34,11 @@ struct EngineOptions {
     std::string assetDir;
     // Makes the drawing surface: offscreen (the headless backend's) unless another is set.
     ViewFactory viewFactory = [](const std::string&, Size size) { return makeOffscreenView(size); };
+    // Decodes the pack's images; the build's own (libpng, or SDL_image in the browser) unless
+    // another is set.
+    std::shared_ptr<const ImageDecoder> imageDecoder = makeImageDecoder();
+    // Tells whether a sound decodes, for the silent device (SDL_mixer's, unless another is set).
+    std::shared_ptr<SoundCheck> soundCheck = makeSoundCheck();
     // Plays sound; silent when unset.
     std::unique_ptr<AudioDevice> audioDevice;
     // Ads and sharing; the desktop stand-in when unset.

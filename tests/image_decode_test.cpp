@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/decode/Decoders.h"
 #include "engine/render/ImageDecode.h"
 #include "support/Scratch.h"
 
@@ -85,27 +86,31 @@ TEST(ImageDecode, EveryColourTypeDecodesToItsColours) {
         ASSERT_EQ(IMG_SavePNG(saved, path.c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(saved);
 
-        SDL_Surface* got = engine::loadImageFile(path);
-        ASSERT_NE(got, nullptr) << SDL_GetError();
-        EXPECT_EQ(got->format->format, SDL_PIXELFORMAT_ABGR8888);
-        ASSERT_EQ(got->w, kW);
-        ASSERT_EQ(got->h, kH);
-        for (int y = 0; y < kH; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(got->pixels) + y * got->pitch;
-            for (int x = 0; x < kW; ++x) {
-                const Rgba8 want = expected(c, y * kW + x);
-                const std::uint8_t* p = row + x * 4;
-                // The colour of a fully transparent pixel is never seen: textures premultiply it.
-                if (want.a == 0) {
-                    EXPECT_EQ(p[3], 0) << "pixel " << x << "," << y;
-                    continue;
+        // The desktop's decoder and the browser's give the same pixels.
+        for (const auto& [decoderName, decoder] : {std::pair{"libpng", engine::makeLibpngDecoder()},
+                                                   std::pair{"SDL_image", engine::makeSdlImageDecoder()}}) {
+            SCOPED_TRACE(decoderName);
+            std::string why;
+            const auto got = engine::loadImageFile(*decoder, path, why);
+            ASSERT_NE(got, nullptr) << why;
+            ASSERT_EQ(got->width(), kW);
+            ASSERT_EQ(got->height(), kH);
+            for (int y = 0; y < kH; ++y) {
+                const auto* row = got->pixels().pixels + y * got->pixels().pitch;
+                for (int x = 0; x < kW; ++x) {
+                    const Rgba8 want = expected(c, y * kW + x);
+                    const std::uint8_t* p = row + x * 4;
+                    // The colour of a fully transparent pixel is never seen: textures premultiply it.
+                    if (want.a == 0) {
+                        EXPECT_EQ(p[3], 0) << "pixel " << x << "," << y;
+                        continue;
+                    }
+                    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}),
+                              (std::vector<int>{want.r, want.g, want.b, want.a}))
+                        << "pixel " << x << "," << y;
                 }
-                EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}),
-                          (std::vector<int>{want.r, want.g, want.b, want.a}))
-                    << "pixel " << x << "," << y;
             }
         }
-        SDL_FreeSurface(got);
     }
 }
 

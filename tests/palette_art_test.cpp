@@ -4,8 +4,6 @@
 // the whole game's screenshots close to those drawn from truecolour art.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/decode/Decoders.h"
 #include "engine/render/ImageDecode.h"
 #include "support/GameHarness.h"
 #include "support/Scratch.h"
@@ -30,18 +29,18 @@ struct Rgba {
 
 Rgba decoded(const fs::path& path) {
     Rgba out;
-    SDL_Surface* s = engine::loadImageFile(path.string());
+    std::string why;
+    const auto s = engine::loadImageFile(*engine::makeImageDecoder(), path.string(), why);
     if (!s) {
-        ADD_FAILURE() << path << ": " << SDL_GetError();
+        ADD_FAILURE() << path << ": " << why;
         return out;
     }
-    out.width = s->w;
-    out.height = s->h;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-        out.px.insert(out.px.end(), row, row + s->w * 4);
+    out.width = s->width();
+    out.height = s->height();
+    for (int y = 0; y < s->height(); ++y) {
+        const auto* row = s->pixels().pixels + y * s->pixels().pitch;
+        out.px.insert(out.px.end(), row, row + s->width() * 4);
     }
-    SDL_FreeSurface(s);
     return out;
 }
 

@@ -3,8 +3,6 @@
 // they are drawn upright (round images) or turned; and which images count as round.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -120,15 +118,19 @@ TEST(TurnedParticles, OfAnImageThatIsNotRoundAreDrawnTurned) {
 // A side x side image of straight RGBA pixels from a function of the pixel's centre.
 template <class Paint>
 std::unique_ptr<Texture> paintedTexture(int w, int h, Paint paint) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    auto image = std::make_unique<RgbaPixels>(w, h);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::uint8_t* row = image->row(y);
         for (int x = 0; x < w; ++x) {
             const Color4B c = paint(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
-            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+            std::uint8_t* p = row + 4 * x;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
         }
     }
-    return std::make_unique<Texture>(decodedImageOf(s));
+    return std::make_unique<Texture>(std::move(image));
 }
 
 Color4B softDisc(double x, double y, double radius) {

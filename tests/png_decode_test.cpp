@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/decode/Decoders.h"
 #include "engine/render/ImageDecode.h"
 #include "support/GameHarness.h"
 
@@ -27,7 +28,9 @@ std::string fileBytes(const fs::path& path) {
 // Differences between the two decodes, as text; empty when they agree. Colour is compared
 // only where a pixel is not wholly transparent, since nothing of it is drawn there.
 std::string compare(const std::string& bytes) {
-    SDL_Surface* ours = engine::decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    std::string why;
+    const auto ours =
+        engine::decodeImage(*engine::makeLibpngDecoder(), std::vector<std::uint8_t>(bytes.begin(), bytes.end()), why);
     SDL_RWops* src = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = IMG_LoadPNG_RW(src);
     SDL_RWclose(src);
@@ -35,14 +38,14 @@ std::string compare(const std::string& bytes) {
     SDL_FreeSurface(loaded);
     std::string out;
     if (!ours || !theirs) {
-        out = std::string("not decoded: ") + SDL_GetError();
-    } else if (ours->w != theirs->w || ours->h != theirs->h) {
+        out = std::string("not decoded: ") + (ours ? SDL_GetError() : why.c_str());
+    } else if (ours->width() != theirs->w || ours->height() != theirs->h) {
         out = "sizes differ";
     } else {
-        for (int y = 0; y < ours->h && out.empty(); ++y) {
-            const auto* a = static_cast<const std::uint8_t*>(ours->pixels) + y * ours->pitch;
+        for (int y = 0; y < ours->height() && out.empty(); ++y) {
+            const auto* a = ours->pixels().pixels + y * ours->pixels().pitch;
             const auto* b = static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch;
-            for (int x = 0; x < ours->w && out.empty(); ++x) {
+            for (int x = 0; x < ours->width() && out.empty(); ++x) {
                 const int channels = b[4 * x + 3] == 0 ? 1 : 4;
                 for (int c = 4 - channels; c < 4; ++c) {
                     if (a[4 * x + c] != b[4 * x + c]) {
@@ -53,7 +56,6 @@ std::string compare(const std::string& bytes) {
             }
         }
     }
-    SDL_FreeSurface(ours);
     SDL_FreeSurface(theirs);
     return out;
 }

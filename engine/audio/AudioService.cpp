@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/assets/AssetPath.h"
-#include "engine/audio/SoundDecodeCheck.h"
+#include "engine/audio/SoundCheck.h"
 #include "engine/diag/LogService.h"
 #include "engine/diag/Trace.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 class SilentAudioDevice : public AudioDevice {
 public:
+    explicit SilentAudioDevice(std::shared_ptr<SoundCheck> check) : check_(std::move(check)) {}
     void playMusic(const std::string& p, bool) override { check(p, true); }
     void setMusicVolume(float) override {}
     void pauseMusic() override {}
@@ -27,18 +28,20 @@ private:
     // Each file is decoded on its first use, as the window's mixer would, and a broken
     // one reported once.
     void check(const std::string& p, bool music) {
-        if (!known_.insert(p).second) return;
+        if (!check_ || !known_.insert(p).second) return;
         std::string why;
-        if (!decoder_.decodes(p, music, why))
+        if (!check_->decodes(p, music, why))
             logAssetError("sound \"%s\" could not be loaded: %s", p.c_str(), why.c_str());
     }
     std::set<std::string> known_;
-    SoundDecodeCheck decoder_;
+    std::shared_ptr<SoundCheck> check_;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> makeSilentAudioDevice() { return std::make_unique<SilentAudioDevice>(); }
+std::unique_ptr<AudioDevice> makeSilentAudioDevice(std::shared_ptr<SoundCheck> check) {
+    return std::make_unique<SilentAudioDevice>(std::move(check));
+}
 
 AudioService::AudioService(std::string assetDir, Trace& trace, std::unique_ptr<AudioDevice> device)
     : assetDir_(std::move(assetDir)), trace_(trace), device_(std::move(device)) {}

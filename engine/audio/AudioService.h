@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class SoundCheck;
 class Trace;
 
 // What actually makes (or does not make) the sound.
@@ -25,9 +26,9 @@ public:
     virtual void resumeEffects() = 0;
 };
 
-// A device that plays nothing; it still decodes each file on first use and reports a
-// missing or undecodable one once.
-std::unique_ptr<AudioDevice> makeSilentAudioDevice();
+// A device that plays nothing; it still decodes each file on first use with the check and
+// reports a missing or undecodable one once (no file is checked without a check).
+std::unique_ptr<AudioDevice> makeSilentAudioDevice(std::shared_ptr<SoundCheck> check);
 
 class AudioService : public Audio {
 public:

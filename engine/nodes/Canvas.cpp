@@ -2,7 +2,7 @@
 // drawn into, shown as a node with source-alpha blending.
 #include "platform/Canvas.h"
 
-#include <SDL.h>
+#include <string>
 
 #include "engine/EngineContext.h"
 #include "engine/render/RenderContext.h"
@@ -36,11 +36,12 @@ struct Canvas::Impl {
         RenderDevice* current = EngineContext::current().renderer().ensureDevice();
         if (!current) return false;
         if (onCurrentView()) return true;
-        target = current->makeTarget(width, height);
+        std::string why;
+        target = current->makeTarget(width, height, why);
         device = current;
         viewGeneration = EngineContext::current().renderer().viewGeneration();
         if (!target) {
-            logError("canvas of %d x %d could not be made: %s", width, height, SDL_GetError());
+            logError("canvas of %d x %d could not be made: %s", width, height, why.c_str());
             width = height = 0;
             return false;
         }

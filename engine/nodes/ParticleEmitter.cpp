@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/EngineContext.h"
@@ -31,23 +32,25 @@ struct Particle {
 // A soft white disc, the particle image of definitions that name none.
 std::shared_ptr<Texture> makeDot() {
     constexpr int kSide = 32;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return nullptr;
+    auto dot = RgbaPixels::make(kSide, kSide);
+    if (!dot) return nullptr;
     for (int y = 0; y < kSide; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::uint8_t* row = dot->row(y);
         for (int x = 0; x < kSide; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - kSide / 2.f;
             const float dy = static_cast<float>(y) + 0.5f - kSide / 2.f;
             const float edge = std::clamp((kSide / 2.f - std::hypot(dx, dy)) / 4.f, 0.f, 1.f);
-            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(edge * 255.f));
+            std::uint8_t* p = row + 4 * x;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(edge * 255.f);
         }
     }
-    return std::make_shared<Texture>(decodedImageOf(s));
+    return std::make_shared<Texture>(std::move(dot));
 }
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-Uint8 channel(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.f, 1.f) * 255.f)); }
+std::uint8_t channel(float unit) { return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
 

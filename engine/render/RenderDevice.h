@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/DisplayList.h"
@@ -58,9 +59,8 @@ public:
 
     // The screen: what present shows; as large as the view's visible size.
     virtual RenderTarget& screen() = 0;
-    // A new target, fully transparent; null on failure (with the reason in SDL's error, where
-    // the device draws through SDL).
-    virtual std::unique_ptr<RenderTarget> makeTarget(int width, int height) = 0;
+    // A new target, fully transparent; null on failure, with the reason in why.
+    virtual std::unique_ptr<RenderTarget> makeTarget(int width, int height, std::string& why) = 0;
     // Draws the list's operations in order into the target, inside the areas only
     // (the whole target when areas is empty).
     virtual void play(RenderTarget& target, const DisplayList& list, const std::vector<PixelRect>& areas) = 0;

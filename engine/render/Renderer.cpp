@@ -132,7 +132,8 @@ Picture Renderer::capture(const FrameDraw& draw) {
 Picture Renderer::drawApart(int width, int height, const FrameDraw& draw) {
     RenderDevice* d = device();
     if (!d) return Picture{};
-    const std::unique_ptr<RenderTarget> target = d->makeTarget(width, height);
+    std::string why;
+    const std::unique_ptr<RenderTarget> target = d->makeTarget(width, height, why);
     if (!target) {
         logError("a picture of %d x %d pixels could not be made", width, height);
         return Picture{};

@@ -72,20 +72,24 @@ std::size_t Texture::bytes() const {
     return (decoded_ ? decoded_->bytes() : 0) + premultipliedPixels_.size() * sizeof(std::uint32_t);
 }
 
-TextureCache::TextureCache(std::string assetDir) : assetDir_(std::move(assetDir)) {}
+TextureCache::TextureCache(std::string assetDir, std::shared_ptr<const ImageDecoder> decoder)
+    : assetDir_(std::move(assetDir)), decoder_(std::move(decoder)) {}
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
     const std::string path = assetPath(assetDir_, file);
-    SDL_Surface* rgba =
-        loadImageFile(path, [&file](const char* warning) { logEngine("image \"%s\": %s", file.c_str(), warning); });
+    std::string why = "no image decoder";
+    std::unique_ptr<RgbaPixels> rgba =
+        decoder_ ? loadImageFile(*decoder_, path, why,
+                                 [&file](const char* warning) { logEngine("image \"%s\": %s", file.c_str(), warning); })
+                 : nullptr;
     if (!rgba) {
         failed_.insert(file);
-        logAssetError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
+        logAssetError("image \"%s\" could not be loaded: %s", file.c_str(), why.c_str());
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(decodedImageOf(rgba));
+    auto texture = std::make_shared<Texture>(std::move(rgba));
     textures_[file] = texture;
     return texture;
 }

@@ -93,9 +93,12 @@ inline Size imageSize(const std::shared_ptr<Texture>& texture) {
     return texture ? Size{static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Size{};
 }
 
+class ImageDecoder;
+
 class TextureCache {
 public:
-    explicit TextureCache(std::string assetDir);
+    // Images are decoded by decoder; none can be without one.
+    TextureCache(std::string assetDir, std::shared_ptr<const ImageDecoder> decoder);
     // The texture of an image file, loaded once; null (with one error line per file)
     // when the file is missing or unreadable.
     std::shared_ptr<Texture> get(const std::string& file);
@@ -112,6 +115,7 @@ public:
 
 private:
     std::string assetDir_;
+    std::shared_ptr<const ImageDecoder> decoder_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::set<std::string> failed_;
 };

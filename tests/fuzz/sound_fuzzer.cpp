@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/audio/SoundDecodeCheck.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/decode/SoundDecodeCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::SoundDecodeCheck* check = [] {

@@ -1,13 +1,13 @@
 // Display lists drawn in software with pixman: unscaled copies pixel for pixel, scaled
 // and turned images as one bilinear transformed copy, particles from scaled or tinted copies, all in
 // the screen's premultiplied a8r8g8b8, only inside the areas asked for.
-#include <SDL.h>
 #include <pixman.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
@@ -118,10 +118,10 @@ public:
     }
 
     RenderTarget& screen() override { return screen_; }
-    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override {
+    std::unique_ptr<RenderTarget> makeTarget(int w, int h, std::string& why) override {
         auto target = std::make_unique<PixmanTarget>(w, h);
         if (target->made()) return target;
-        SDL_SetError("no memory for a target of %d x %d pixels", w, h);
+        why = "no memory for a target of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
         return nullptr;
     }
 

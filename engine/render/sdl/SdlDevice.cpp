@@ -101,9 +101,12 @@ public:
 
     RenderTarget& screen() override { return *screen_; }
 
-    std::unique_ptr<RenderTarget> makeTarget(int w, int h) override {
+    std::unique_ptr<RenderTarget> makeTarget(int w, int h, std::string& why) override {
         SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!tex) return nullptr;
+        if (!tex) {
+            why = SDL_GetError();
+            return nullptr;
+        }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         Binding bound(renderer_, tex);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);

@@ -1,13 +1,14 @@
 // libpng's reader over bytes in memory. libpng reports a fatal error by a long jump out of
 // its own frames: everything the reader needs to free afterwards lives in one heap record,
 // and no object with a destructor lives in this function's frame across the jump.
-#include "engine/render/PngDecode.h"
+#include "engine/decode/Decoders.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ struct PngRead {
     const DecodeWarningSink* warn = nullptr;
     std::size_t at = 0;
     std::string error;
-    SDL_Surface* surface = nullptr;
+    std::unique_ptr<RgbaPixels> image;
     std::vector<png_bytep> rows;
 };
 
@@ -38,9 +39,17 @@ void readBytes(png_structp png, png_bytep out, png_size_t size) {
     read->at += size;
 }
 
+// The desktop's decoder: libpng itself, so that its messages reach the log.
+class LibpngDecoder : public ImageDecoder {
+public:
+    std::unique_ptr<RgbaPixels> decodePng(const std::vector<std::uint8_t>& bytes, const DecodeWarningSink& warn,
+                                          std::string& why) const override;
+};
+
 }  // namespace
 
-SDL_Surface* decodePngWithLibpng(const std::vector<std::uint8_t>& bytes, const DecodeWarningSink& warn) {
+std::unique_ptr<RgbaPixels> LibpngDecoder::decodePng(const std::vector<std::uint8_t>& bytes,
+                                                     const DecodeWarningSink& warn, std::string& why) const {
     const std::unique_ptr<PngRead> read(new PngRead);
     read->bytes = &bytes;
     read->warn = &warn;
@@ -48,13 +57,13 @@ SDL_Surface* decodePngWithLibpng(const std::vector<std::uint8_t>& bytes, const D
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        SDL_SetError("no memory for the PNG decoder");
+        why = "no memory for the PNG decoder";
         return nullptr;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        if (read->surface) SDL_FreeSurface(read->surface);
-        SDL_SetError("%s", read->error.c_str());
+        read->image.reset();
+        why = read->error;
         return nullptr;
     }
     png_set_read_fn(png, read.get(), readBytes);
@@ -70,17 +79,18 @@ SDL_Surface* decodePngWithLibpng(const std::vector<std::uint8_t>& bytes, const D
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "PNG rows not RGBA");
-    read->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!read->surface) png_error(png, "no memory for the decoded image");
+    read->image = RgbaPixels::make(width, height);
+    if (!read->image) png_error(png, "no memory for the decoded image");
     read->rows.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        read->rows[static_cast<std::size_t>(y)] =
-            static_cast<png_bytep>(read->surface->pixels) + static_cast<std::ptrdiff_t>(y) * read->surface->pitch;
+        read->rows[static_cast<std::size_t>(y)] = read->image->row(y);
     }
     png_read_image(png, read->rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    return read->surface;
+    return std::move(read->image);
 }
+
+std::unique_ptr<ImageDecoder> makeLibpngDecoder() { return std::make_unique<LibpngDecoder>(); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Decoding check through SDL_mixer on the dummy driver, whatever SDL_AUDIODRIVER says,
 // so that a headless run never reaches a real sound card.
-#include "engine/audio/SoundDecodeCheck.h"
+#include "engine/decode/SoundDecodeCheck.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
