@@ -23,8 +23,8 @@ struct StraightPixels {
     int pitch = 0;
 };
 
-// A decoded image's straight pixels and what holds them in memory (ImageDecode.h makes
-// them from files and surfaces).
+// A decoded image's straight pixels and what holds them in memory (ImageDecode.h's
+// RgbaPixels, made by the decoders from files).
 class DecodedImage {
 public:
     virtual ~DecodedImage() = default;
