@@ -13,6 +13,7 @@
 #include "app/EntryHook.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManifest.h"
+#include "engine/assets/PackCheck.h"
 #include "engine/bridge/SharePicture.h"
 #include "engine/diag/Printable.h"
 #include "engine/files/FileRead.h"
@@ -32,6 +33,9 @@ constexpr bool kGpuDrawing = false;
 #else
 constexpr bool kGpuDrawing = true;
 #endif
+
+// The exit status of a replay that played to its end with asset errors (2 is a bad script).
+constexpr int kReplayErrorsStatus = 3;
 
 // The sides a visible size may have, in points.
 constexpr int kMinSide = 16, kMaxSide = 8192;
@@ -68,6 +72,42 @@ std::string defaultAssetDir() {
     return MAKEOVER_BUILD_ASSET_DIR;
 }
 
+// The most files named one a line when a pack is damaged; the rest are counted.
+constexpr std::size_t kFaultLinesShown = 10;
+
+// Checks the pack in dir against its manifest, to its sizes or its digests: the lines that
+// say what is wrong (no manifest, or one line for each missing or damaged file), else none.
+std::vector<std::string> packFaults(const std::string& dir, engine::PackCheckDepth depth) {
+    std::vector<engine::PackEntry> entries;
+    std::string why;
+    if (!engine::readAssetManifest(dir, entries, why)) {
+        return {engine::printable("no asset pack in " + dir + ": " + why) +
+                "; ./scripts/build.sh builds the pack, and --assets DIR names its folder"};
+    }
+    const std::vector<std::string> faults = engine::checkPackFiles(dir, entries, depth);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < faults.size() && i < kFaultLinesShown; ++i) {
+        lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: " + faults[i]) +
+                        "; ./scripts/build.sh builds it whole");
+    }
+    if (faults.size() > kFaultLinesShown) {
+        const std::size_t more = faults.size() - kFaultLinesShown;
+        lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: and " + std::to_string(more) +
+                                          (more == 1 ? " more file" : " more files")));
+    }
+    return lines;
+}
+
+// Says on standard error that the game cannot start without its pack, and in a message box
+// too when it would have opened a window: a player who started it from a menu sees no terminal.
+void refusePack(const std::vector<std::string>& faults, bool window) {
+    for (const std::string& line : faults) std::cerr << line << '\n';
+    if (!window) return;
+    const std::string text = "The game's pictures and sounds are missing or damaged, so it cannot start.\n\n" +
+                             faults.front() + "\n\nInstalling the game again puts them back.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Rosabel's Makeover", text.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +125,11 @@ int main(int argc, char** argv) {
     cli.add_option("--replay", replay, "script of input to play headlessly");
     cli.add_option("--trace", tracePath, "write trace events as JSON lines to this file");
     cli.add_option("--size", sizeText, "visible size WxH in points")->capture_default_str();
-    cli.add_option("--assets", assets, "folder of the asset pack");
+    CLI::Option* assetsOption = cli.add_option("--assets", assets, "folder of the asset pack");
+    std::string checkedPack;
+    CLI::Option* checkOption =
+        cli.add_option("--check-pack", checkedPack, "check every file of the pack (default: the game's) and exit")
+            ->expected(0, 1);
     cli.add_flag("--verbose", verbose, "echo log lines to standard error");
     cli.add_flag("--show-damage", showDamage, "outline the parts of the screen each frame redraws");
     cli.add_flag("--draw-on-gpu", drawOnGpu, "draw frames with the GPU renderer instead of in software");
@@ -96,6 +140,18 @@ int main(int argc, char** argv) {
         std::cerr << "--size wants WxH with each side from " << kMinSide << " to " << kMaxSide
                   << ", for example 720x1280\n";
         return 2;
+    }
+    if (assetsOption->count() > 0 && assets.empty()) {
+        std::cerr << "--assets needs the folder of an asset pack\n";
+        return 2;
+    }
+    if (checkOption->count() > 0) {
+        const std::string dir = !checkedPack.empty() ? checkedPack : !assets.empty() ? assets : defaultAssetDir();
+        const std::vector<std::string> faults = packFaults(dir, engine::PackCheckDepth::Digests);
+        for (const std::string& line : faults) std::cerr << line << '\n';
+        if (!faults.empty()) return 1;
+        std::cout << engine::printable("the asset pack in " + dir + " is whole") << '\n';
+        return 0;
     }
     if (drawOnGpu && !kGpuDrawing) {
         std::cerr << "--draw-on-gpu is left out of the sanitized build: Mesa's GL deadlocks under its stack "
@@ -121,10 +177,8 @@ int main(int argc, char** argv) {
     options.echoLog = verbose;
     options.shareFolder = engine::sharePictureFolder(!headless);
     options.showDamage = showDamage;
-    if (!engine::hasAssetPack(options.assetDir)) {
-        std::cerr << "no asset pack in " << engine::printable(options.assetDir) << " (it has no "
-                  << engine::kAssetManifestFile
-                  << "); ./scripts/build.sh builds the pack, and --assets DIR names its folder\n";
+    if (const auto faults = packFaults(options.assetDir, engine::PackCheckDepth::Sizes); !faults.empty()) {
+        refusePack(faults, !headless);
         return 1;
     }
     if (!headless) {
@@ -147,6 +201,14 @@ int main(int argc, char** argv) {
         }
         gameEntryHook();
         status = headless ? engine::playCommands(game, commands, replay, std::cerr) : engine::runDesktopLoop(game);
+        // A replay is a check of the game: a file of the pack it could not use fails it even
+        // though it played to its end.
+        const int assetErrors = game.log().assetErrorCount();
+        if (headless && status == 0 && assetErrors > 0) {
+            std::cerr << engine::printable(replay) << ": played to its end with " << assetErrors
+                      << (assetErrors == 1 ? " asset error" : " asset errors") << '\n';
+            status = kReplayErrorsStatus;
+        }
         engine::Application::install(nullptr);
         if (game.trace().writeFailed()) {
             std::cerr << engine::printable("cannot write " + tracePath + ": " + game.trace().writeError()) << '\n';

@@ -30,7 +30,7 @@ Engine::Engine(EngineOptions options)
     : log_(trace_),
       textures_(options.assetDir),
       renderer_(textures_, options.viewFactory, options.visibleSize, options.showDamage) {
-    attach(log_, textures_, renderer_);
+    attach(log_, textures_, particleDefinitions_, renderer_);
     trace_.setRecording(options.recordTrace);
     log_.setEcho(options.echoLog);
     audio_ = std::make_unique<AudioService>(

@@ -17,6 +17,7 @@
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/TouchDispatcher.h"
 #include "engine/frame/TouchGate.h"
+#include "engine/nodes/ParticleDefinitionCache.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -104,6 +105,7 @@ private:
     Trace trace_;
     LogService log_;
     TextureCache textures_;
+    ParticleDefinitionCache particleDefinitions_;
     Renderer renderer_;
     std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Bridge> bridge_;

@@ -12,9 +12,11 @@ EngineContext::EngineContext() : previous_(g_current), current_(true) { g_curren
 
 EngineContext::~EngineContext() { leave(); }
 
-void EngineContext::attach(LogService& log, TextureCache& textures, Renderer& renderer) {
+void EngineContext::attach(LogService& log, TextureCache& textures, ParticleDefinitionCache& particleDefinitions,
+                           Renderer& renderer) {
     log_ = &log;
     textures_ = &textures;
+    particleDefinitions_ = &particleDefinitions;
     renderer_ = &renderer;
 }
 

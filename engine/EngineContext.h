@@ -1,6 +1,6 @@
 // What the engine's own parts (nodes, textures, canvases, the log) reach of the engine that
-// is running: the serials, the step clock, the texture cache, the log, the renderer and the
-// draw generation. The engine's sources include this; Engine.h, which composes the whole
+// is running: the serials, the step clock, the texture cache, the particle definitions read,
+// the log, the renderer and the draw generation. The engine's sources include this; Engine.h, which composes the whole
 // engine, is for the mains, the backends and the tests.
 #pragma once
 
@@ -11,6 +11,7 @@
 namespace engine {
 
 class LogService;
+class ParticleDefinitionCache;
 class Renderer;
 class TextureCache;
 
@@ -37,6 +38,7 @@ public:
     StepClock& steps() { return steps_; }
 
     TextureCache& textures() { return *textures_; }
+    ParticleDefinitionCache& particleDefinitions() { return *particleDefinitions_; }
     LogService& log() { return *log_; }
     // The view, its device and what the last draw showed.
     Renderer& renderer() { return *renderer_; }
@@ -47,7 +49,8 @@ protected:
     EngineContext();
     ~EngineContext();
     // The services the engine owns, handed in once they are made.
-    void attach(LogService& log, TextureCache& textures, Renderer& renderer);
+    void attach(LogService& log, TextureCache& textures, ParticleDefinitionCache& particleDefinitions,
+                Renderer& renderer);
     // Hands being current back to the context that was current before this one.
     void leave();
 
@@ -59,6 +62,7 @@ private:
     StepClock steps_;
     LogService* log_ = nullptr;
     TextureCache* textures_ = nullptr;
+    ParticleDefinitionCache* particleDefinitions_ = nullptr;
     Renderer* renderer_ = nullptr;
     EngineContext* previous_ = nullptr;
     bool current_ = false;

@@ -12,8 +12,10 @@
 #include "platform/Director.h"
 #include "platform/Log.h"
 #include "scenes/Level_Screen.h"
+#include "scenes/layout/DressUpLayout.h"
 
 using namespace engine;
+namespace at = layout::dressup;
 
 namespace {
 // Design units. Lists sit at x = -30; shown at y = 262, parked far above the screen.
@@ -25,10 +27,6 @@ constexpr float kParkFar = 100000;
 constexpr float kParkFarthest = 10000000;
 constexpr float kItemTop = 600;
 constexpr float kItemSpacing = 150;
-constexpr int kDressCount = 7;
-constexpr int kBagCount = 8;
-constexpr int kNecklaceCount = 8;
-constexpr int kShoesCount = 10;
 // Where each list's items stand inside it, design units from its left.
 constexpr float kDressItemX = 90;
 constexpr float kBagItemX = 100;
@@ -76,49 +74,58 @@ bool DressUp_View::init() {
     return true;
 }
 
-std::string DressUp_View::chosenOr(int selected, const char* pattern, const char* bare) {
-    return selected > 0 ? imageName(pattern, selected) : bare;
+int DressUp_View::chosenItem(int selected, const catalog::Category& category) {
+    if (selected == 0 || category.has(selected)) return selected;
+    logError("DressUp_View: %s has no item %d (1..%d); shown as with none chosen", category.dressupImage, selected,
+             category.items);
+    return 0;
+}
+
+std::string DressUp_View::chosenOr(int selected, const catalog::Category& category, const char* bare) {
+    const int item = chosenItem(selected, category);
+    return item > 0 ? catalog::itemImage(category.dressupImage, item) : bare;
 }
 
 void DressUp_View::createFace() {
     background = addSprite("background", "Dressup_BG.png", Placement::Background);
-    eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, 382, 801);
+    eyeWhite = addSprite("eyeWhite", "Dressup_White_eye_part.png", Placement::Ratios, at::kEyes.x, at::kEyes.y);
     // The face the makeup stage last showed: each choice it left on her, else her own.
-    eyeBalls = addSprite("eyeBalls", chosenOr(SELECTED_EYEBALL, "Dressup_Use_Eyeball_%d.png", "Dressup_Eyelance.png"),
-                         Placement::Ratios, 382, 801);
+    eyeBalls = addSprite("eyeBalls", chosenOr(SELECTED_EYEBALL, catalog::kEyeball, "Dressup_Eyelance.png"),
+                         Placement::Ratios, at::kEyes.x, at::kEyes.y);
     character = addSprite("character", "Dressup_Character.png", Placement::Ratios);
-    character->setPosition(visibleSize.width / 2, 470 * SCALE_RATIO_Y);
-    lips = addSprite("lips", chosenOr(SELECTED_LIPS, "Dressup_M_Lips_%d.png", "Dressup_Lips.png"), Placement::Ratios,
-                     382, 740);
-    hair = addSprite("hair", chosenOr(SELECTED_HAIR, "Dressup_Use_Hair_%d.png", "Dressup_Use_Hair_1.png"),
-                     Placement::Ratios, 383, 818);
-    if (SELECTED_EYESHADOW > 0) {
-        eyeshadow = addSprite("eyeshadow", imageName("Dressup_M_EyeShadow_%d.png", SELECTED_EYESHADOW),
-                              Placement::Ratios, 385, 811);
+    character->setPosition(visibleSize.width / 2, at::kCharacter.y * SCALE_RATIO_Y);
+    lips = addSprite("lips", chosenOr(SELECTED_LIPS, catalog::kLips, "Dressup_Lips.png"), Placement::Ratios,
+                     at::kLips.x, at::kLips.y);
+    hair = addSprite("hair", chosenOr(SELECTED_HAIR, catalog::kHair, "Dressup_Use_Hair_1.png"), Placement::Ratios,
+                     at::kHair.x, at::kHair.y);
+    if (const int item = chosenItem(SELECTED_EYESHADOW, catalog::kEyeshadow)) {
+        eyeshadow = addSprite("eyeshadow", catalog::itemImage(catalog::kEyeshadow.dressupImage, item),
+                              Placement::Ratios, at::kEyeshadow.x, at::kEyeshadow.y);
     }
-    eyebrow = addSprite("eyebrow", chosenOr(SELECTED_EYEBRO, "Dressup_M_Eyebrow_%d.png", "Dressup_Eyebrows.png"),
-                        Placement::Ratios, 381, 818);
+    eyebrow = addSprite("eyebrow", chosenOr(SELECTED_EYEBRO, catalog::kEyebrow, "Dressup_Eyebrows.png"),
+                        Placement::Ratios, at::kEyebrow.x, at::kEyebrow.y);
     wornDress = addSprite("wornDress", "Dressup_Use_Dress_7.png", Placement::Ratios, -200, 508, 1, 100);
     wornDress->setVisible(false);
-    earring =
-        addSprite("earring", chosenOr(SELECTED_EARRING, "Dressup_Use_Earring_%d.png", "Dressup_Use_Earring_5.png"),
-                  Placement::Ratios, 383, 770);
+    earring = addSprite("earring", chosenOr(SELECTED_EARRING, catalog::kEarring, "Dressup_Use_Earring_5.png"),
+                        Placement::Ratios, at::kEarring.x, at::kEarring.y);
     wornShoes = addSprite("wornShoes", "Dressup_Use_Shoes_1.png", Placement::Ratios, -200, -200, 1, 100);
     wornShoes->setVisible(false);
-    wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, 339, 399, 1, 120);
+    wornBag = addSprite("wornBag", "Dressup_Use_Bag_1.png", Placement::Ratios, at::kBag.x, at::kBag.y, 1, 120);
     wornBag->setVisible(false);
-    wornNecklace = addSprite("wornNecklace", "Dressup_Use_Nacklash_1.png", Placement::Ratios, 384, 642, 1, 120);
+    wornNecklace = addSprite("wornNecklace", "Dressup_Use_Nacklash_1.png", Placement::Ratios, at::kNecklace.x,
+                             at::kNecklace.y, 1, 120);
     wornNecklace->setVisible(false);
-    if (SELECTED_EYELASH > 0) {
-        eyelash =
-            addSprite("eyelash", imageName("Dressup_M_Eyelash_%d.png", SELECTED_EYELASH), Placement::Ratios, 382, 804);
+    if (const int item = chosenItem(SELECTED_EYELASH, catalog::kEyelash)) {
+        eyelash = addSprite("eyelash", catalog::itemImage(catalog::kEyelash.dressupImage, item), Placement::Ratios,
+                            at::kEyelash.x, at::kEyelash.y);
     }
-    eyeliner = addSprite("eyeliner", chosenOr(SELECTED_EYELINER, "Dressup_M_Eyeliner_%d.png", "Dressup_Eyeliner.png"),
-                         Placement::Ratios, 382, 802);
-    if (SELECTED_BLUSH > 0) {
-        blush = addSprite("blush", imageName("Dressup_M_Blush_%d.png", SELECTED_BLUSH), Placement::Ratios, 382, 754);
+    eyeliner = addSprite("eyeliner", chosenOr(SELECTED_EYELINER, catalog::kEyeliner, "Dressup_Eyeliner.png"),
+                         Placement::Ratios, at::kEyeliner.x, at::kEyeliner.y);
+    if (const int item = chosenItem(SELECTED_BLUSH, catalog::kBlush)) {
+        blush = addSprite("blush", catalog::itemImage(catalog::kBlush.dressupImage, item), Placement::Ratios,
+                          at::kBlush.x, at::kBlush.y);
     }
-    hand = addSprite("hand", "Dressup_Hand.png", Placement::Ratios, 298, 514, 1, 110);
+    hand = addSprite("hand", "Dressup_Hand.png", Placement::Ratios, at::kHand.x, at::kHand.y, 1, 110);
 }
 
 void DressUp_View::createWardrobe() {
@@ -139,28 +146,29 @@ void DressUp_View::createWardrobe() {
     const bool designShape = onDesignShape();
 
     innerSize = designShape ? Size{w + w, timesDouble(2.2, h)} : Size{1.5f * w, 2.5f * h};
-    dressScroll = createList("dressScroll", "dressItems", dressItems, kDressCount, "Dressup_Side_Dress_%d.png",
-                             kDressItemX, kParkFar, &DressUp_View::Dressscrollviewmethod);
+    dressScroll = createList("dressScroll", "dressItems", dressItems, catalog::kDress, kDressItemX, kParkFar,
+                             &DressUp_View::Dressscrollviewmethod);
     innerSize = designShape ? Size{w + w, 2.5f * h} : Size{w + w, timesDouble(2.6, h)};
-    bagScroll = createList("bagScroll", "bagItems", bagItems, kBagCount, "Dressup_Side_Bag_%d.png", kBagItemX,
-                           kParkNear, &DressUp_View::Bagscrollviewmethod);
-    necklaceScroll =
-        createList("necklaceScroll", "necklaceItems", necklaceItems, kNecklaceCount, "Dressup_Side_Nack_%d.png",
-                   kNecklaceItemX, kParkNear, &DressUp_View::Nackscrollviewmethod);
+    bagScroll = createList("bagScroll", "bagItems", bagItems, catalog::kBag, kBagItemX, kParkNear,
+                           &DressUp_View::Bagscrollviewmethod);
+    necklaceScroll = createList("necklaceScroll", "necklaceItems", necklaceItems, catalog::kNecklace, kNecklaceItemX,
+                                kParkNear, &DressUp_View::Nackscrollviewmethod);
     innerSize = Size{w + w, timesDouble(3.1, h)};
-    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, kShoesCount, "Dressup_Side_Shoes_%d.png",
-                             kShoesItemX, kParkFar, &DressUp_View::Shoesscrollviewmethod);
+    shoesScroll = createList("shoesScroll", "shoesItems", shoesItems, catalog::kShoes, kShoesItemX, kParkFar,
+                             &DressUp_View::Shoesscrollviewmethod);
 }
 
-ScrollView* DressUp_View::createList(const char* member, const char* itemMember, ItemButtons& items, int count,
-                                     const char* itemImage, float itemX, float parkY, ItemCallback callback) {
+ScrollView* DressUp_View::createList(const char* member, const char* itemMember, ItemButtons& items,
+                                     const catalog::Category& category, float itemX, float parkY,
+                                     ItemCallback callback) {
+    const int count = category.items;
     auto list = newList(member);
     list->setViewSize({kListWidth * uniformScale(), visibleSize.height / 2});
     list->setPosition(listPosition(kListX, parkY, itemX));
     list->setInnerContainerSize(innerSize);
     ScrollView* added = addChild(std::move(list), kListZ);
     for (int i = 1; i <= count; ++i) {
-        auto item = Button::create(imageName(itemImage, i));
+        auto item = Button::create(catalog::itemImage(category.listImage, i));
         item->setName(memberName(itemMember, i));
         item->setTouchEnabled(true);
         item->addTouchEventListener(
@@ -272,10 +280,11 @@ void DressUp_View::openCategory(Sprite* icon, ScrollView* list) {
 
 // ---- [wardrobe] ----------------------------------------------------------------------
 
-void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& items, ScrollView* list, const char* sound,
-                         bool& chosen, Sprite* worn, Vec2 restingPlace, const char* image, LandingCallback landing) {
+void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& items, const catalog::Category& category,
+                         ScrollView* list, const char* sound, bool& chosen, Sprite* worn, Vec2 restingPlace,
+                         LandingCallback landing) {
     if (kind != WidgetTouch::Ended) return;
-    const int item = tappedItem(items.data(), kItemSlots - 1, sender);
+    const int item = tappedItem(items.data(), category.items, sender);
     if (item == 0) return;
 
     playSound(sound);
@@ -289,27 +298,27 @@ void DressUp_View::putOn(Node* sender, WidgetTouch kind, const ItemButtons& item
     worn->runAction(act::sequence(act::moveTo(kFlightSeconds, toScreen(restingPlace)),
                                   act::call([this, landing](Node* n) { (this->*landing)(n); })));
     worn->setVisible(true);
-    worn->setImage(imageName(image, item));
+    worn->setImage(catalog::itemImage(category.stageImage, item));
 }
 
 void DressUp_View::Dressscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, dressItems, dressScroll, "Dress.mp3", dressChosen, wornDress, {376, 508},
-          "Dressup_Use_Dress_%d.png", &DressUp_View::Dress_particls);
+    putOn(sender, kind, dressItems, catalog::kDress, dressScroll, "Dress.mp3", dressChosen, wornDress,
+          {at::kDress.x, at::kDress.y}, &DressUp_View::Dress_particls);
 }
 
 void DressUp_View::Shoesscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, shoesItems, shoesScroll, "Shoes.mp3", shoesChosen, wornShoes, {370, 90},
-          "Dressup_Use_Shoes_%d.png", &DressUp_View::Shoes_particls);
+    putOn(sender, kind, shoesItems, catalog::kShoes, shoesScroll, "Shoes.mp3", shoesChosen, wornShoes,
+          {at::kShoes.x, at::kShoes.y}, &DressUp_View::Shoes_particls);
 }
 
 void DressUp_View::Bagscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, bagItems, bagScroll, "Purse.mp3", bagChosen, wornBag, {339, 399}, "Dressup_Use_Bag_%d.png",
+    putOn(sender, kind, bagItems, catalog::kBag, bagScroll, "Purse.mp3", bagChosen, wornBag, {at::kBag.x, at::kBag.y},
           &DressUp_View::Bag_particls);
 }
 
 void DressUp_View::Nackscrollviewmethod(Node* sender, WidgetTouch kind) {
-    putOn(sender, kind, necklaceItems, necklaceScroll, "Necklace.mp3", necklaceChosen, wornNecklace, {384, 642},
-          "Dressup_Use_Nacklash_%d.png", &DressUp_View::Nack_particls);
+    putOn(sender, kind, necklaceItems, catalog::kNecklace, necklaceScroll, "Necklace.mp3", necklaceChosen, wornNecklace,
+          {at::kNecklace.x, at::kNecklace.y}, &DressUp_View::Nack_particls);
 }
 
 void DressUp_View::land(Sprite* worn) {

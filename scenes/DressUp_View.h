@@ -9,6 +9,7 @@
 #include "platform/Widgets.h"
 #include "scenes/SceneLayer.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/catalog/Categories.h"
 
 class DressUp_View : public SceneLayer {
 public:
@@ -37,22 +38,25 @@ public:
     void Finish_Touch_Enable(float elapsed);
 
     // Slots 1..N of each item array hold the list's buttons; slot 0 stays empty.
-    static constexpr int kItemSlots = 20;
+    static constexpr int kItemSlots = catalog::kMostWardrobeItems + 1;
     using ItemButtons = std::array<engine::Button*, kItemSlots>;
 
 private:
     using ItemCallback = void (DressUp_View::*)(engine::Node*, engine::WidgetTouch);
     using LandingCallback = void (DressUp_View::*)(engine::Node*);
 
-    // A face part's image: item n of the pattern, or, with nothing chosen (0), the part as
-    // the makeup stage starts her (her own eyes, lips, brows and liner, hair 1, earring 5).
-    static std::string chosenOr(int selected, const char* pattern, const char* bare);
+    // The makeup item chosen in a category, or 0 for none; a number outside the category
+    // is refused with an error line and counts as none.
+    static int chosenItem(int selected, const catalog::Category& category);
+    // A face part's image: the chosen item's, or, with nothing chosen, the part as the
+    // makeup stage starts her (her own eyes, lips, brows and liner, hair 1, earring 5).
+    static std::string chosenOr(int selected, const catalog::Category& category, const char* bare);
     void createFace();
     void createWardrobe();
     void createFinishButtons();
     // Builds one list from innerSize: a parked scroll view with count item buttons.
-    engine::ScrollView* createList(const char* member, const char* itemMember, ItemButtons& items, int count,
-                                   const char* itemImage, float itemX, float parkY, ItemCallback callback);
+    engine::ScrollView* createList(const char* member, const char* itemMember, ItemButtons& items,
+                                   const catalog::Category& category, float itemX, float parkY, ItemCallback callback);
     // Places a list at x = -30 and design height y, its items following the panel's
     // stretch (listPosition).
     void placeList(engine::ScrollView* list, float y);
@@ -66,9 +70,9 @@ private:
     void openCategory(engine::Sprite* icon, engine::ScrollView* list);
 
     // Flies the tapped item of a list from the tap point onto the lady.
-    void putOn(engine::Node* sender, engine::WidgetTouch kind, const ItemButtons& items, engine::ScrollView* list,
-               const char* sound, bool& chosen, engine::Sprite* worn, engine::Vec2 restingPlace, const char* image,
-               LandingCallback landing);
+    void putOn(engine::Node* sender, engine::WidgetTouch kind, const ItemButtons& items,
+               const catalog::Category& category, engine::ScrollView* list, const char* sound, bool& chosen,
+               engine::Sprite* worn, engine::Vec2 restingPlace, LandingCallback landing);
     // The star burst at the landed item; the next button once all four are on.
     void land(engine::Sprite* worn);
     // Moves the side panel and the four lists away, for the opening settings panel.

@@ -6,6 +6,7 @@
 #include "platform/Bridge.h"
 #include "platform/Director.h"
 #include "scenes/Level_Screen.h"
+#include "scenes/layout/TitleLayout.h"
 
 using namespace engine;
 
@@ -19,9 +20,10 @@ bool HelloWorld::init() {
 
     background = addSprite("background", "Main_BG.png", Placement::Background);
 
-    titleSprite = addSprite("titleSprite", "Main_Tiitle.png", Placement::Ratios, 405, 789);
+    const layout::DesignPoint title = layout::title::kTitle;
+    titleSprite = addSprite("titleSprite", "Main_Tiitle.png", Placement::Ratios, title.x, title.y);
     titleSprite->runAction(
-        act::repeatForever(act::sequence(act::delay(0.5f), act::jumpTo(2.5f, toScreen(405, 789), 20, 2))));
+        act::repeatForever(act::sequence(act::delay(0.5f), act::jumpTo(2.5f, toScreen(title.x, title.y), 20, 2))));
 
     playButton = addSprite("playButton", "Main_Play.png", Placement::Uniform, 441, 561);
     playButton->runAction(act::repeatForever(act::sequence(act::delay(0.5f), act::rotateBy(1.0f, 360))));

@@ -9,14 +9,17 @@
 #include "scenes/MakeUp_View.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/Globals.h"
 #include "platform/Bridge.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
 #include "scenes/DressUp_View.h"
+#include "scenes/layout/MakeupLayout.h"
 
 using namespace engine;
+namespace at = layout::makeup;
 
 namespace {
 
@@ -39,7 +42,9 @@ constexpr float kItemX = 100;
 
 constexpr float kShadeX = 52;
 constexpr float kShadeParkX = -100000;
+// Slot 0 unused.
 constexpr float kShadeYs[] = {0, 732, 632, 532, 432, 332};
+static_assert(std::size(kShadeYs) == catalog::kEyeshadow.items + 1, "one height per eyeshadow shade");
 
 // Tools wait here (design units) while nobody holds them.
 constexpr float kToolParkX = 100000, kToolParkY = 1000000;
@@ -58,10 +63,20 @@ constexpr int kLastPage = 9;
 
 constexpr int kPaintedLayerZ = 2;
 
-const std::vector<float> kEightOffsets = {600, 500, 400, 300, 200, 100, 0, -100};
-const std::vector<float> kEarringOffsets = {600, 550, 430, 300, 200, 100, 0, -100};
-const std::vector<float> kHairOffsets = {600, 450, 300, 150, 0, -100, -250, -400, -550, -700};
-const std::vector<float> kLipsOffsets = {600, 500, 400, 300, 200, 100, 0};
+// Where each item of a list stands, from the middle of its inner container.
+constexpr float kEightOffsets[] = {600, 500, 400, 300, 200, 100, 0, -100};
+constexpr float kEarringOffsets[] = {600, 550, 430, 300, 200, 100, 0, -100};
+constexpr float kHairOffsets[] = {600, 450, 300, 150, 0, -100, -250, -400, -550, -700};
+constexpr float kLipsOffsets[] = {600, 500, 400, 300, 200, 100, 0};
+static_assert(std::size(kEightOffsets) == catalog::kBlush.items &&
+                  std::size(kEightOffsets) == catalog::kEyeball.items &&
+                  std::size(kEightOffsets) == catalog::kEyebrow.items &&
+                  std::size(kEightOffsets) == catalog::kEyelash.items &&
+                  std::size(kEightOffsets) == catalog::kEyeliner.items,
+              "one list offset per blush, eye colour, brow, lash and liner item");
+static_assert(std::size(kEarringOffsets) == catalog::kEarring.items, "one list offset per earring");
+static_assert(std::size(kHairOffsets) == catalog::kHair.items, "one list offset per hairstyle");
+static_assert(std::size(kLipsOffsets) == catalog::kLips.items, "one list offset per lipstick");
 
 }  // namespace
 
@@ -102,53 +117,56 @@ bool MakeUp_View::init() {
 void MakeUp_View::addFace() {
     background = addSprite("background", "MakeUp_BG.png", Placement::Background);
     chair = addSprite("chair", "MakeUp_Chair.png", Placement::Ratios, 384, 304);
-    leftEyeWhite = addSprite("leftEyeWhite", "MakeUp_L_back_White_eye_part.png", Placement::Ratios, 299, 587);
-    rightEyeWhite = addSprite("rightEyeWhite", "MakeUp_R_back_White_eye_part.png", Placement::Ratios, 486, 587);
-    eyeball = addSprite("eyeball", "MakeUp_Use_Eyeball_1.png", Placement::Ratios, 390, 589, 1, 4);
-    character = addSprite("character", "MakeUp_Character.png", Placement::Ratios, 397, 432);
+    leftEyeWhite = addSprite("leftEyeWhite", "MakeUp_L_back_White_eye_part.png", Placement::Ratios, at::kLeftEye.x,
+                             at::kLeftEye.y);
+    rightEyeWhite = addSprite("rightEyeWhite", "MakeUp_R_back_White_eye_part.png", Placement::Ratios, at::kRightEye.x,
+                              at::kRightEye.y);
+    eyeball = addSprite("eyeball", "MakeUp_Use_Eyeball_1.png", Placement::Ratios, at::kEyeball.x, at::kEyeball.y, 1, 4);
+    character = addSprite("character", "MakeUp_Character.png", Placement::Ratios, at::kCharacter.x, at::kCharacter.y);
     bottomPanel = addSprite("bottomPanel", "MakeUp_Panel.png", Placement::Ratios, 384, 113, 1, 15);
-    lips = addSprite("lips", "MakeUp_Use_Lips_1.png", Placement::Ratios, 393, 415);
-    eyebrows = addSprite("eyebrows", "MakeUp_eyebrows.png", Placement::Ratios, 389, 642);
-    eyeliner = addSprite("eyeliner", "MakeUp_eyeliner.png", Placement::Ratios, 392, 590);
-    hair = addSprite("hair", "MakeUp_Use_Hair_1.png", Placement::Ratios, 386, 622, 1, 10);
-    earring = addSprite("earring", "MakeUp_Use_Earring_5.png", Placement::Ratios, 392, 489, 1, 10);
+    lips = addSprite("lips", "MakeUp_Use_Lips_1.png", Placement::Ratios, at::kBareLips.x, at::kBareLips.y);
+    eyebrows = addSprite("eyebrows", "MakeUp_eyebrows.png", Placement::Ratios, at::kEyebrows.x, at::kEyebrows.y);
+    eyeliner = addSprite("eyeliner", "MakeUp_eyeliner.png", Placement::Ratios, at::kEyeliner.x, at::kEyeliner.y);
+    hair = addSprite("hair", "MakeUp_Use_Hair_1.png", Placement::Ratios, at::kHair.x, at::kHair.y, 1, 10);
+    earring =
+        addSprite("earring", "MakeUp_Use_Earring_5.png", Placement::Ratios, at::kEarring.x, at::kEarring.y, 1, 10);
     sidePanel = addSprite("sidePanel", "MakeUp_Side_Panel.png", Placement::Ratios, -200, 531, 1, 15);
 }
 
 void MakeUp_View::addItemLists() {
     const Size item{150, 500};
     const float listFactor = 2.2f;
-    blushList = addItemList({"blushList", "MakeUp_Side_Blush_%d.png", kBlushListX, kEightOffsets, item,
-                             &MakeUp_View::event_Blush, "blushButtons", blushButtons},
+    blushList = addItemList({"blushList", catalog::kBlush, kBlushListX, kEightOffsets, item, &MakeUp_View::event_Blush,
+                             "blushButtons", blushButtons},
                             listFactor);
-    earringList = addItemList({"earringList", "MakeUp_Side_Earring_%d.png", kEarringListX, kEarringOffsets, item,
+    earringList = addItemList({"earringList", catalog::kEarring, kEarringListX, kEarringOffsets, item,
                                &MakeUp_View::event_Earring, "earringButtons", earringButtons},
                               listFactor);
-    eyeballList = addItemList({"eyeballList", "MakeUp_Side_Eyeball_%d.png", kEyeballListX, kEightOffsets, item,
+    eyeballList = addItemList({"eyeballList", catalog::kEyeball, kEyeballListX, kEightOffsets, item,
                                &MakeUp_View::event_Eyeball, "eyeballButtons", eyeballButtons},
                               listFactor);
-    eyebrowList = addItemList({"eyebrowList", "MakeUp_Side_Eyebrow_%d.png", kEyebrowListX, kEightOffsets, item,
+    eyebrowList = addItemList({"eyebrowList", catalog::kEyebrow, kEyebrowListX, kEightOffsets, item,
                                &MakeUp_View::event_Eyebrow, "eyebrowButtons", eyebrowButtons},
                               listFactor);
-    eyelashList = addItemList({"eyelashList", "MakeUp_Side_Eyelash_%d.png", kEyelashListX, kEightOffsets, item,
+    eyelashList = addItemList({"eyelashList", catalog::kEyelash, kEyelashListX, kEightOffsets, item,
                                &MakeUp_View::event_Eyelash, "eyelashButtons", eyelashButtons},
                               listFactor);
-    eyelinerList = addItemList({"eyelinerList", "MakeUp_Side_Eyeliner_%d.png", kEyelinerListX, kEightOffsets, item,
+    eyelinerList = addItemList({"eyelinerList", catalog::kEyeliner, kEyelinerListX, kEightOffsets, item,
                                 &MakeUp_View::event_Eyeliner, "eyelinerButtons", eyelinerButtons},
                                listFactor);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= catalog::kEyeshadow.items; ++i) {
         const float x = i == 1 ? -100000.0f : -10000.0f;
         eyeshadowShades[i] =
-            addSprite(memberName("eyeshadowShades", i).c_str(), imageName("MakeUp_Side_EyeShadow_%d.png", i),
+            addSprite(memberName("eyeshadowShades", i).c_str(), catalog::itemImage(catalog::kEyeshadow.listImage, i),
                       Placement::Ratios, x, kShadeYs[i], 1, 20);
     }
     // The hair list is longer; its factor was tuned on the 768 x 1024 screen and holds
     // on every screen of that shape.
-    hairList = addItemList({"hairList", "MakeUp_Side_Hair_%d.png", kHairListX, kHairOffsets, Size{150, 100},
+    hairList = addItemList({"hairList", catalog::kHair, kHairListX, kHairOffsets, Size{150, 100},
                             &MakeUp_View::event_Hair, "hairButtons", hairButtons},
                            onDesignShape() ? 3.5f : 3.8f);
-    lipsList = addItemList({"lipsList", "MakeUp_Side_Lips_%d.png", kLipsListX, kLipsOffsets, item,
-                            &MakeUp_View::event_Lips, "lipsButtons", lipsButtons},
+    lipsList = addItemList({"lipsList", catalog::kLips, kLipsListX, kLipsOffsets, item, &MakeUp_View::event_Lips,
+                            "lipsButtons", lipsButtons},
                            listFactor);
 }
 
@@ -162,9 +180,9 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     view->setInnerContainerSize({2 * width, inner});
     ScrollView* list = addChild(std::move(view), 25);
 
-    const int count = static_cast<int>(plan.offsets.size());
+    const int count = plan.category.items;
     for (int i = 1; i <= count; ++i) {
-        auto button = Button::create(imageName(plan.pattern, i), "", "");
+        auto button = Button::create(catalog::itemImage(plan.category.listImage, i), "", "");
         button->setName(memberName(plan.buttonsMember, i));
         button->setTouchEnabled(true);
         button->setContentSize(plan.buttonSize);
@@ -177,7 +195,7 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
     // Items stand at half the inner height plus their offset. The first ones stick out
     // above the container's top; the list's scroll range reaches them.
     for (int i = 1; i <= count; ++i) {
-        placeListItem(plan.buttons[i], kItemX, plan.offsets[static_cast<std::size_t>(i - 1)], inner);
+        placeListItem(plan.buttons[i], kItemX, plan.offsets[i - 1], inner);
     }
     // The first items stand above the container's top (the hair list's below it): open
     // where the first one shows whole at the top.
@@ -186,24 +204,32 @@ ScrollView* MakeUp_View::addItemList(const ListPlan& plan, float innerFactor) {
 }
 
 void MakeUp_View::addLayers() {
-    const auto hidden = [this](Painted category, const char* member, const char* pattern, int i, float x, float y) {
-        Sprite* layer = addSprite(memberName(member, i).c_str(), imageName(pattern, i), Placement::Ratios, x, y, 1, 1);
+    const auto hidden = [this](Painted category, const char* member, const catalog::Category& items, int i,
+                               layout::DesignPoint p) {
+        Sprite* layer = addSprite(memberName(member, i).c_str(), catalog::itemImage(items.stageImage, i),
+                                  Placement::Ratios, p.x, p.y, 1, 1);
         layer->setVisible(false);
         paintedLayers.emplace_back(category, layer);
         return layer;
     };
-    for (int i = 1; i <= 5; ++i) {
-        eyeshadowLayers[i] = hidden(Painted::Eyeshadow, "eyeshadowLayers", "MakeUp_Use_Eyeshadow_%d.png", i, 391, 618);
+    using namespace catalog;
+    for (int i = 1; i <= kEyeshadow.items; ++i) {
+        eyeshadowLayers[i] = hidden(Painted::Eyeshadow, "eyeshadowLayers", kEyeshadow, i, at::kEyeshadowLayer);
     }
-    for (int i = 1; i <= 8; ++i) {
-        blushLayers[i] = hidden(Painted::Blush, "blushLayers", "MakeUp_Use_Blush_%d.png", i, 387, 423);
-        eyebrowLayers[i] = hidden(Painted::Eyebrow, "eyebrowLayers", "MakeUp_Use_Eyebrow_%d.png", i, 389, 641);
-        eyelashLayers[i] = hidden(Painted::Eyelash, "eyelashLayers", "MakeUp_Use_Eyelash_%d.png", i, 394, 601);
-        eyelinerLayers[i] = hidden(Painted::Eyeliner, "eyelinerLayers", "MakeUp_Use_Eyeliner_%d.png", i, 391, 592);
+    // Item by item, the blush, brow, lash and liner layers in turn.
+    const int interleaved = std::max({kBlush.items, kEyebrow.items, kEyelash.items, kEyeliner.items});
+    for (int i = 1; i <= interleaved; ++i) {
+        if (i <= kBlush.items) blushLayers[i] = hidden(Painted::Blush, "blushLayers", kBlush, i, at::kBlushLayer);
+        if (i <= kEyebrow.items)
+            eyebrowLayers[i] = hidden(Painted::Eyebrow, "eyebrowLayers", kEyebrow, i, at::kEyebrowLayer);
+        if (i <= kEyelash.items)
+            eyelashLayers[i] = hidden(Painted::Eyelash, "eyelashLayers", kEyelash, i, at::kEyelashLayer);
+        if (i <= kEyeliner.items) {
+            eyelinerLayers[i] = hidden(Painted::Eyeliner, "eyelinerLayers", kEyeliner, i, at::kEyelinerLayer);
+        }
     }
-    for (int i = 1; i <= 7; ++i) {
-        lipsLayers[i] = hidden(Painted::Lips, "lipsLayers", "MakeUp_Use_Lips_%d.png", i, 394, 416);
-    }
+    for (int i = 1; i <= kLips.items; ++i)
+        lipsLayers[i] = hidden(Painted::Lips, "lipsLayers", kLips, i, at::kLipsLayer);
 }
 
 void MakeUp_View::addTools() {
@@ -239,17 +265,19 @@ void MakeUp_View::addCarousel() {
 MakeUp_View::PaintKit MakeUp_View::kit(Painted category) {
     switch (category) {
         case Painted::Blush:
-            return {blushTool, &blushHeld, blushLayers, 8, &SELECTED_BLUSH, blushList};
+            return {blushTool, &blushHeld, blushLayers, catalog::kBlush.items, &SELECTED_BLUSH, blushList};
         case Painted::Eyebrow:
-            return {eyebrowTool, &eyebrowHeld, eyebrowLayers, 8, &SELECTED_EYEBRO, eyebrowList};
+            return {eyebrowTool, &eyebrowHeld, eyebrowLayers, catalog::kEyebrow.items, &SELECTED_EYEBRO, eyebrowList};
         case Painted::Eyeshadow:
-            return {eyeshadowTool, &eyeshadowHeld, eyeshadowLayers, 5, &SELECTED_EYESHADOW, nullptr};
+            return {eyeshadowTool,       &eyeshadowHeld, eyeshadowLayers, catalog::kEyeshadow.items,
+                    &SELECTED_EYESHADOW, nullptr};
         case Painted::Eyelash:
-            return {eyelashTool, &eyelashHeld, eyelashLayers, 8, &SELECTED_EYELASH, eyelashList};
+            return {eyelashTool, &eyelashHeld, eyelashLayers, catalog::kEyelash.items, &SELECTED_EYELASH, eyelashList};
         case Painted::Eyeliner:
-            return {eyelinerTool, &eyelinerHeld, eyelinerLayers, 8, &SELECTED_EYELINER, eyelinerList};
+            return {eyelinerTool,       &eyelinerHeld, eyelinerLayers, catalog::kEyeliner.items,
+                    &SELECTED_EYELINER, eyelinerList};
         case Painted::Lips:
-            return {lipsTool, &lipsHeld, lipsLayers, 7, &SELECTED_LIPS, lipsList};
+            return {lipsTool, &lipsHeld, lipsLayers, catalog::kLips.items, &SELECTED_LIPS, lipsList};
         case Painted::None:
             break;
     }
@@ -383,11 +411,11 @@ void MakeUp_View::putToolsAwayExcept(Painted keep) {
     }
 }
 
-void MakeUp_View::instantItem(Sprite* target, const char* sound, const char* pattern, int item) {
+void MakeUp_View::instantItem(Sprite* target, const char* sound, const catalog::Category& category, int item) {
     playSound(sound);
     putToolsAwayExcept(Painted::None);
     target->setVisible(true);
-    target->setImage(imageName(pattern, item));
+    target->setImage(catalog::itemImage(category.stageImage, item));
 }
 
 void MakeUp_View::paintedItem(Painted category, const char* sound, int item) {
@@ -423,55 +451,59 @@ void MakeUp_View::paintedItem(Painted category, const char* sound, int item) {
 
 void MakeUp_View::event_Hair(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(hairButtons, 10, sender)) {
-        instantItem(hair, "Hair.mp3", "MakeUp_Use_Hair_%d.png", i);
+    if (const int i = tappedItem(hairButtons, catalog::kHair.items, sender)) {
+        instantItem(hair, "Hair.mp3", catalog::kHair, i);
         SELECTED_HAIR = i;
     }
 }
 
 void MakeUp_View::event_Eyeball(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(eyeballButtons, 8, sender)) {
-        instantItem(eyeball, "iball1.mp3", "MakeUp_Use_Eyeball_%d.png", i);
+    if (const int i = tappedItem(eyeballButtons, catalog::kEyeball.items, sender)) {
+        instantItem(eyeball, "iball1.mp3", catalog::kEyeball, i);
         SELECTED_EYEBALL = i;
     }
 }
 
 void MakeUp_View::event_Earring(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(earringButtons, 8, sender)) {
-        instantItem(earring, "Bracelet.mp3", "MakeUp_Use_Earring_%d.png", i);
+    if (const int i = tappedItem(earringButtons, catalog::kEarring.items, sender)) {
+        instantItem(earring, "Bracelet.mp3", catalog::kEarring, i);
         SELECTED_EARRING = i;
     }
 }
 
 void MakeUp_View::event_Blush(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(blushButtons, 8, sender)) paintedItem(Painted::Blush, "Blush.mp3", i);
+    if (const int i = tappedItem(blushButtons, catalog::kBlush.items, sender))
+        paintedItem(Painted::Blush, "Blush.mp3", i);
 }
 
 void MakeUp_View::event_Eyebrow(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(eyebrowButtons, 8, sender)) paintedItem(Painted::Eyebrow, "eyebrow.mp3", i);
+    if (const int i = tappedItem(eyebrowButtons, catalog::kEyebrow.items, sender))
+        paintedItem(Painted::Eyebrow, "eyebrow.mp3", i);
 }
 
 void MakeUp_View::event_Eyelash(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(eyelashButtons, 8, sender)) paintedItem(Painted::Eyelash, "Eyelash.mp3", i);
+    if (const int i = tappedItem(eyelashButtons, catalog::kEyelash.items, sender))
+        paintedItem(Painted::Eyelash, "Eyelash.mp3", i);
 }
 
 void MakeUp_View::event_Eyeliner(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(eyelinerButtons, 8, sender)) paintedItem(Painted::Eyeliner, "iliner.mp3", i);
+    if (const int i = tappedItem(eyelinerButtons, catalog::kEyeliner.items, sender))
+        paintedItem(Painted::Eyeliner, "iliner.mp3", i);
 }
 
 void MakeUp_View::event_Lips(Node* sender, WidgetTouch kind) {
     if (kind != WidgetTouch::Ended) return;
-    if (const int i = tappedItem(lipsButtons, 7, sender)) paintedItem(Painted::Lips, "Lips.mp3", i);
+    if (const int i = tappedItem(lipsButtons, catalog::kLips.items, sender)) paintedItem(Painted::Lips, "Lips.mp3", i);
 }
 
 void MakeUp_View::shadeStep(Vec2 location) {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= catalog::kEyeshadow.items; ++i) {
         if (!eyeshadowShades[i]->boundingBox().containsPoint(location)) continue;
         playSound("Eyeshadow.mp3");
         eyeshadowTool->setPosition(location);
@@ -524,7 +556,7 @@ void MakeUp_View::openCategory(Sprite* page) {
         {hairPage, hairList, kHairListX, kFarListX},           {lipsPage, lipsList, kLipsListX, kFarListX},
     };
     for (const auto& l : lists) l.list->setPosition(listPosition(l.page == page ? l.openX : l.parkedX, kListY, kItemX));
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= catalog::kEyeshadow.items; ++i) {
         eyeshadowShades[i]->setPosition(toScreen(page == eyeshadowPage ? kShadeX : kShadeParkX, kShadeYs[i]));
     }
     putToolsAwayExcept(Painted::None);

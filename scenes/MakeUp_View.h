@@ -9,6 +9,7 @@
 #include "platform/Widgets.h"
 #include "scenes/SceneLayer.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/catalog/Categories.h"
 
 class MakeUp_View : public SceneLayer {
 public:
@@ -69,9 +70,9 @@ private:
     // What an item list is built from.
     struct ListPlan {
         const char* member;
-        const char* pattern;
+        const catalog::Category& category;
         float x;
-        std::vector<float> offsets;
+        const float* offsets;  // one per item of the category
         engine::Size buttonSize;
         void (MakeUp_View::*callback)(engine::Node*, engine::WidgetTouch);
         const char* buttonsMember;
@@ -103,7 +104,7 @@ private:
     // ---- item selection
     void putToolAway(Painted category);
     void putToolsAwayExcept(Painted keep);
-    void instantItem(engine::Sprite* target, const char* sound, const char* pattern, int item);
+    void instantItem(engine::Sprite* target, const char* sound, const catalog::Category& category, int item);
     void paintedItem(Painted category, const char* sound, int item);
     // Takes up the eyeshadow tool with the shade under the touch, if any.
     void shadeStep(engine::Vec2 location);
@@ -142,23 +143,23 @@ private:
     engine::ScrollView* eyelinerList = nullptr;
     engine::ScrollView* hairList = nullptr;
     engine::ScrollView* lipsList = nullptr;
-    engine::Button* blushButtons[9] = {};
-    engine::Button* earringButtons[9] = {};
-    engine::Button* eyeballButtons[9] = {};
-    engine::Button* eyebrowButtons[9] = {};
-    engine::Button* eyelashButtons[9] = {};
-    engine::Button* eyelinerButtons[9] = {};
-    engine::Button* hairButtons[11] = {};
-    engine::Button* lipsButtons[8] = {};
-    engine::Sprite* eyeshadowShades[6] = {};
+    engine::Button* blushButtons[catalog::kBlush.items + 1] = {};
+    engine::Button* earringButtons[catalog::kEarring.items + 1] = {};
+    engine::Button* eyeballButtons[catalog::kEyeball.items + 1] = {};
+    engine::Button* eyebrowButtons[catalog::kEyebrow.items + 1] = {};
+    engine::Button* eyelashButtons[catalog::kEyelash.items + 1] = {};
+    engine::Button* eyelinerButtons[catalog::kEyeliner.items + 1] = {};
+    engine::Button* hairButtons[catalog::kHair.items + 1] = {};
+    engine::Button* lipsButtons[catalog::kLips.items + 1] = {};
+    engine::Sprite* eyeshadowShades[catalog::kEyeshadow.items + 1] = {};
 
     // Makeup layers (slot 0 unused).
-    engine::Sprite* blushLayers[9] = {};
-    engine::Sprite* eyebrowLayers[9] = {};
-    engine::Sprite* eyelashLayers[9] = {};
-    engine::Sprite* eyelinerLayers[9] = {};
-    engine::Sprite* lipsLayers[8] = {};
-    engine::Sprite* eyeshadowLayers[6] = {};
+    engine::Sprite* blushLayers[catalog::kBlush.items + 1] = {};
+    engine::Sprite* eyebrowLayers[catalog::kEyebrow.items + 1] = {};
+    engine::Sprite* eyelashLayers[catalog::kEyelash.items + 1] = {};
+    engine::Sprite* eyelinerLayers[catalog::kEyeliner.items + 1] = {};
+    engine::Sprite* lipsLayers[catalog::kLips.items + 1] = {};
+    engine::Sprite* eyeshadowLayers[catalog::kEyeshadow.items + 1] = {};
     // Every layer sprite with its category, in the order they are created and drawn.
     std::vector<std::pair<Painted, engine::Sprite*>> paintedLayers;
 

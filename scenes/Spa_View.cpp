@@ -14,8 +14,10 @@
 #include "platform/Director.h"
 #include "platform/Log.h"
 #include "scenes/MakeUp_View.h"
+#include "scenes/layout/SpaLayout.h"
 
 using namespace engine;
+namespace at = layout::spa;
 
 namespace {
 constexpr float kSlideSeconds = 1.0f;
@@ -28,8 +30,6 @@ constexpr float kHandParkY = 10000;
 // The two emitters wait here (design units) while their tool is not in use.
 constexpr Vec2 kEmitterPark{1000000, 100000};
 
-const Vec2 kLeftHairAt[] = {{338, 652}, {311, 660}, {279, 667}, {256, 661}, {243, 648}};
-const Vec2 kRightHairAt[] = {{439, 651}, {470, 660}, {497, 666}, {519, 663}, {532, 649}};
 const Vec2 kDropAt[] = {{319, 697}, {438, 692}, {396, 542}, {269, 510}, {499, 499}, {311, 413}, {493, 412}, {406, 362}};
 
 }  // namespace
@@ -69,20 +69,24 @@ bool Spa_View::init() {
 // The scene, the face parts and the stray brow hairs.
 void Spa_View::createFace() {
     background = addSprite("background", "Spa_BG.png", Placement::Background);
-    chair = addSprite("chair", "Spa_Chair.png", Placement::Ratios, 384, 304);
-    leftEyeWhite = addSprite("leftEyeWhite", "Spa_L_back_White_eye_part.png", Placement::Ratios, 299, 587);
-    rightEyeWhite = addSprite("rightEyeWhite", "R_back_White_eye_part.png", Placement::Ratios, 486, 587);
-    leftEyelance = addSprite("leftEyelance", "Spa_L_eyelance.png", Placement::Ratios, 299, 587);
-    rightEyelance = addSprite("rightEyelance", "Spa_R_eyelance.png", Placement::Ratios, 486, 587);
-    character = addSprite("character", "Spa_Character.png", Placement::Ratios, 397, 432);
-    bottomPanel = addSprite("bottomPanel", "Spa_Panel.png", Placement::Ratios, 384, 113, 1, 15);
-    cap = addSprite("cap", "Spa_Cap.png", Placement::Ratios, 390, 754, 1, 10);
-    lips = addSprite("lips", "Lips.png", Placement::Ratios, 393, 415, 1, 10);
-    eyebrows = addSprite("eyebrows", "Spa_eyebrows.png", Placement::Ratios, 389, 642, 1, 10);
-    eyeliner = addSprite("eyeliner", "Spa_eyeliner.png", Placement::Ratios, 392, 590, 1, 10);
-    eyeBlink = addSprite("eyeBlink", "Spa_eyeblink.png", Placement::Ratios, 390, 591, 1, 10);
+    chair = addSprite("chair", "Spa_Chair.png", Placement::Ratios, at::kChair.x, at::kChair.y);
+    leftEyeWhite =
+        addSprite("leftEyeWhite", "Spa_L_back_White_eye_part.png", Placement::Ratios, at::kLeftEye.x, at::kLeftEye.y);
+    rightEyeWhite =
+        addSprite("rightEyeWhite", "R_back_White_eye_part.png", Placement::Ratios, at::kRightEye.x, at::kRightEye.y);
+    leftEyelance = addSprite("leftEyelance", "Spa_L_eyelance.png", Placement::Ratios, at::kLeftEye.x, at::kLeftEye.y);
+    rightEyelance =
+        addSprite("rightEyelance", "Spa_R_eyelance.png", Placement::Ratios, at::kRightEye.x, at::kRightEye.y);
+    character = addSprite("character", "Spa_Character.png", Placement::Ratios, at::kCharacter.x, at::kCharacter.y);
+    bottomPanel =
+        addSprite("bottomPanel", "Spa_Panel.png", Placement::Ratios, at::kBottomPanel.x, at::kBottomPanel.y, 1, 15);
+    cap = addSprite("cap", "Spa_Cap.png", Placement::Ratios, at::kCap.x, at::kCap.y, 1, 10);
+    lips = addSprite("lips", "Lips.png", Placement::Ratios, at::kLips.x, at::kLips.y, 1, 10);
+    eyebrows = addSprite("eyebrows", "Spa_eyebrows.png", Placement::Ratios, at::kEyebrows.x, at::kEyebrows.y, 1, 10);
+    eyeliner = addSprite("eyeliner", "Spa_eyeliner.png", Placement::Ratios, at::kEyeliner.x, at::kEyeliner.y, 1, 10);
+    eyeBlink = addSprite("eyeBlink", "Spa_eyeblink.png", Placement::Ratios, at::kEyeBlink.x, at::kEyeBlink.y, 1, 10);
     eyeBlink->runAction(act::repeatForever(act::blink(3.0f, 1)));
-    hanger = addSprite("hanger", "Use_Hanger.png", Placement::Ratios, 81, 808, 1, 10);
+    hanger = addSprite("hanger", "Use_Hanger.png", Placement::Ratios, at::kHanger.x, at::kHanger.y, 1, 10);
     hangerTowel = addSprite("hangerTowel", "Use_Hanger_Towel.png", Placement::Ratios, 65, 671, 1, 10);
 
     for (int i = 1; i <= kHairsUsed; ++i) {
@@ -91,18 +95,19 @@ void Spa_View::createFace() {
         rightHairs[i] = addSprite(memberName("rightHairs", i).c_str(), imageName("Extra_Hair_Right_%d.png", i),
                                   Placement::Ratios, 0, 0, 1, 10);
     }
+    static_assert(kHairsUsed <= at::kBrowHairs, "every stray hair has its place on the brow");
     for (int i = 1; i <= kHairsUsed; ++i) {
-        leftHairs[i]->setPosition(toScreen(kLeftHairAt[i - 1]));
-        rightHairs[i]->setPosition(toScreen(kRightHairAt[i - 1]));
+        leftHairs[i]->setPosition(toScreen(at::kLeftBrowHairs[i - 1].x, at::kLeftBrowHairs[i - 1].y));
+        rightHairs[i]->setPosition(toScreen(at::kRightBrowHairs[i - 1].x, at::kRightBrowHairs[i - 1].y));
     }
 }
 
 // The two revealed layers, the shelf tools off the left edge and the
 // hands parked off screen.
 void Spa_View::createTools() {
-    maskLayer = addSprite("maskLayer", "Use_Mask_1.png", Placement::Ratios, 391, 552, 1, 1);
+    maskLayer = addSprite("maskLayer", "Use_Mask_1.png", Placement::Ratios, at::kMask.x, at::kMask.y, 1, 1);
     maskLayer->setVisible(false);
-    foamLayer = addSprite("foamLayer", "Use_Mask_3.png", Placement::Ratios, 397, 537, 1, 1);
+    foamLayer = addSprite("foamLayer", "Use_Mask_3.png", Placement::Ratios, at::kFoam.x, at::kFoam.y, 1, 1);
     foamLayer->setVisible(false);
 
     maskTray = addSprite("maskTray", "Use_Pink_Mask_Tools_panel.png", Placement::Ratios, kOffLeftX, 116, 1, 20);
@@ -219,7 +224,9 @@ void Spa_View::_Tool_done_Action5(Node*) { slideTo(steamerTool, 366, 155); }
 
 void Spa_View::_Tool_done_Action6(Node*) { slideTo(tweezerTool, 369, 106); }
 
-void Spa_View::_Tool_done_Action7(Node*) { slideTo(nextButton, 375, 114); }
+void Spa_View::_Tool_done_Action7(Node*) { slideTo(nextButton, 375, 114, &Spa_View::nextButtonSlidIn); }
+
+void Spa_View::nextButtonSlidIn(Node*) { nextButtonResting = true; }
 
 // ==== [canvas] ================================================================
 // The spa face snapshot: filling the canvas with the scene sprites at z 0, and the
@@ -314,7 +321,7 @@ bool Spa_View::onTouchBegan(const Touch& touch) {
         handHint->setVisible(false);
         towelHeld = true;
         towelHand->setPosition(p);
-    } else if (nextButton->boundingBox().containsPoint(p)) {
+    } else if (nextButtonResting && nextButton->boundingBox().containsPoint(p)) {
         nextButton->stopAllActions();
         bounceUniform(nextButton);
         bridge().showFullScreenAd();

@@ -62,6 +62,8 @@ private:
     void startIntro();
     // Slides a node to a design point over 1 s, then runs the callback when given.
     void slideTo(engine::Node* node, float x, float y, void (Spa_View::*done)(engine::Node*) = nullptr);
+    // The end of the next button's slide: from here on it answers a tap.
+    void nextButtonSlidIn(engine::Node* sender);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -160,4 +162,7 @@ private:
     engine::Sprite* hangerTowel = nullptr;
     bool toolsEnabled = false;
     engine::Sprite* nextButton = nullptr;
+    // Set once the next button rests where it slid to; it pulses for ever, so its running
+    // actions cannot tell.
+    bool nextButtonResting = false;
 };

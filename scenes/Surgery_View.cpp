@@ -20,8 +20,10 @@
 #include "platform/Log.h"
 #include "scenes/Spa_View.h"
 #include "scenes/Zoom_View.h"
+#include "scenes/layout/SurgeryLayout.h"
 
 using namespace engine;
+namespace at = layout::surgery;
 
 namespace {
 constexpr float kOffRight = 1200;
@@ -51,7 +53,7 @@ bool Surgery_View::init() {
     readVisibleSize();
 
     background = addSprite("background", "Surgery_Background.png", Placement::Background);
-    chair = addSprite("chair", "Surgery_Chair.png", Placement::Ratios, 383, 270);
+    chair = addSprite("chair", "Surgery_Chair.png", Placement::Ratios, at::kChair.x, at::kChair.y);
     addFaceAndBlemishes();
     addTrayAndTools();
     addTargetsAndMarks();
@@ -69,16 +71,20 @@ bool Surgery_View::init() {
 }
 
 void Surgery_View::addFaceAndBlemishes() {
-    leftEyeWhite = addSprite("leftEyeWhite", "Surgery_L_back_White_eye_part.png", Placement::Ratios, 282, 588);
-    rightEyeWhite = addSprite("rightEyeWhite", "Surgery_R_back_White_eye_part.png", Placement::Ratios, 473, 592);
-    leftEyelance = addSprite("leftEyelance", "Surgery_L_eyelance.png", Placement::Ratios, 282, 588);
-    rightEyelance = addSprite("rightEyelance", "Surgery_R_eyelance.png", Placement::Ratios, 473, 592);
-    character = addSprite("character", "Surgery_Character.png", Placement::Ratios, 383, 437);
-    eyeliner = addSprite("eyeliner", "Surgery_eyeliner.png", Placement::Ratios, 376, 594);
-    eyeBlink = addSprite("eyeBlink", "Surgery_eyeblink.png", Placement::Ratios, 377, 600);
+    leftEyeWhite = addSprite("leftEyeWhite", "Surgery_L_back_White_eye_part.png", Placement::Ratios, at::kLeftEye.x,
+                             at::kLeftEye.y);
+    rightEyeWhite = addSprite("rightEyeWhite", "Surgery_R_back_White_eye_part.png", Placement::Ratios, at::kRightEye.x,
+                              at::kRightEye.y);
+    leftEyelance =
+        addSprite("leftEyelance", "Surgery_L_eyelance.png", Placement::Ratios, at::kLeftEye.x, at::kLeftEye.y);
+    rightEyelance =
+        addSprite("rightEyelance", "Surgery_R_eyelance.png", Placement::Ratios, at::kRightEye.x, at::kRightEye.y);
+    character = addSprite("character", "Surgery_Character.png", Placement::Ratios, at::kCharacter.x, at::kCharacter.y);
+    eyeliner = addSprite("eyeliner", "Surgery_eyeliner.png", Placement::Ratios, at::kEyeliner.x, at::kEyeliner.y);
+    eyeBlink = addSprite("eyeBlink", "Surgery_eyeblink.png", Placement::Ratios, at::kEyeBlink.x, at::kEyeBlink.y);
     eyeBlink->runAction(act::repeatForever(act::blink(2.0f, 1)));
     lips = addSprite("lips", "Surgery_Lips.png", Placement::Ratios, 377, 419);
-    eyebrows = addSprite("eyebrows", "Surgery_eyebrows.png", Placement::Ratios, 380, 647);
+    eyebrows = addSprite("eyebrows", "Surgery_eyebrows.png", Placement::Ratios, at::kEyebrows.x, at::kEyebrows.y);
     headWrinkles = addSprite("headWrinkles", "Surgery_Head_Wrinkls.png", Placement::Ratios, 386, 703);
     headSpots = addSprite("headSpots", "Surgery_Head_Dots.png", Placement::Ratios, 388, 717);
     leftCheekSpots = addSprite("leftCheekSpots", "Surgery_L_Dots_Chiks.png", Placement::Ratios, 276, 519);
@@ -162,7 +168,8 @@ void Surgery_View::addTargetsAndMarks() {
     eyeTarget->setOpacity(0);
     contactProbe = addSprite("contactProbe", "CloseNormal.png", Placement::Ratios, 284, 414, 0.2f, 1000);
     contactProbe->setOpacity(0);
-    eyeToolApplied = addSprite("eyeToolApplied", "use_tools_eye.png", Placement::Ratios, 374, 581, 0);
+    eyeToolApplied = addSprite("eyeToolApplied", "use_tools_eye.png", Placement::Ratios, at::kEyeToolApplied.x,
+                               at::kEyeToolApplied.y, 0);
     gelTube = addSprite("gelTube", "Use_Tube.png", Placement::Ratios, kOffRight, 116);
     eyeFlash = addSprite("eyeFlash", "Flash.png", Placement::Ratios, 272, 607, 0);
     lampLight = addSprite("lampLight", "Light.png", Placement::Ratios, -40, 757, 0);
@@ -563,7 +570,7 @@ void Surgery_View::dragEyeTool(Vec2 p) {
     retireArrow(eyeToolArrow);
     eyeToolHeld = false;
     showFull(eyeToolApplied);
-    eyeToolApplied->setPosition(toScreen(374, 581));
+    eyeToolApplied->setPosition(toScreen(at::kEyeToolApplied.x, at::kEyeToolApplied.y));
     eyeTool->setPosition(toScreen(10000, 10000));
     scheduleOnce([this](float dt) { cloth_tool_action(dt); }, 1.0f, "cloth_tool_action");
 }

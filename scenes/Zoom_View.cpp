@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "platform/Director.h"
+#include "scenes/layout/ZoomLayout.h"
 
 using namespace engine;
 
@@ -33,7 +34,8 @@ bool Zoom_View::init() {
     contactProbe = addSprite("contactProbe", "CloseNormal.png", Placement::Ratios, 0, 0);
     contactProbe->setPosition(100000 * SCALE_RATIO_X, 100000 * SCALE_RATIO_Y);
     contactProbe->setOpacity(0);
-    wrinkleTarget = addSprite("wrinkleTarget", "CloseNormal.png", Placement::Ratios, 426, 516);
+    wrinkleTarget = addSprite("wrinkleTarget", "CloseNormal.png", Placement::Ratios, layout::zoom::kWrinkleTarget.x,
+                              layout::zoom::kWrinkleTarget.y);
     wrinkleTarget->setOpacity(0);
     settings.create(*this);
 

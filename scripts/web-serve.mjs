@@ -1,8 +1,12 @@
 // Serves a folder over HTTP on 127.0.0.1 only, for the browser build and its test: the
 // precompressed copy of a file (FILE.br, FILE.gz) where the browser takes it, validators on
-// every file, and a year's cache life for names that carry their content's hash.
-//   node scripts/web-serve.mjs FOLDER [PORT]    prints the address, serves until stopped
-import { promises as fs } from 'node:fs';
+// every file, and a year's cache life for names that carry their content's hash. Each
+// connection is answered one request at a time, and what a client can hold is bounded: the
+// requests it queues, the connections, and the time it may stop reading.
+//   node scripts/web-serve.mjs FOLDER [PORT] [--stall-seconds S]
+//     prints the address, serves until stopped; S (default 30) is how long a client may
+//     take nothing of an answer before it is dropped
+import { constants as fsConstants, promises as fs } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { pipeline } from 'node:stream';
@@ -26,6 +30,16 @@ const kEncodings = [
   { name: 'gzip', suffix: '.gz' },
 ];
 
+// Requests a connection may have waiting behind the one being answered; a client that
+// pipelines more is dropped (browsers do not pipeline at all).
+const kMaxQueuedRequests = 16;
+// Connections held at once; more are closed as they come.
+const kMaxConnections = 128;
+// A request's headers, and the whole request, must arrive within these.
+const kHeadersMs = 10_000;
+const kRequestMs = 20_000;
+const kDefaultStallSeconds = 30;
+
 // The web build names files by their content (page.0123abcd.js): such a file never changes.
 const kHashedName = /\.[0-9a-f]{8,}\.[a-z0-9]+$/;
 
@@ -46,11 +60,19 @@ async function insideRoot(root, file) {
   return real && real.startsWith(root + path.sep) ? real : null;
 }
 
+// The real path of a regular file inside the root, else null: a FIFO would hold one of the
+// file system's threads until a writer came, and a folder has no bytes to send.
+async function regularInsideRoot(root, file) {
+  const real = await insideRoot(root, file);
+  const stat = real ? await fs.stat(real).catch(() => null) : null;
+  return stat && stat.isFile() ? real : null;
+}
+
 function etagMatches(header, etag) {
   return header.split(',').some((tag) => tag.trim() === '*' || tag.trim().replace(/^W\//, '') === etag);
 }
 
-async function answer(root, req, res) {
+async function answer(root, req, res, turn) {
   if (req.method !== 'GET' && req.method !== 'HEAD') {
     res.writeHead(405, { Allow: 'GET, HEAD' }).end();
     return;
@@ -77,7 +99,7 @@ async function answer(root, req, res) {
   let chosen = { file: real, encoding: null };
   let varies = false;
   for (const { name, suffix } of kEncodings) {
-    const copy = await insideRoot(root, real + suffix);
+    const copy = await regularInsideRoot(root, real + suffix);
     if (!copy) continue;
     varies = true;
     if (!chosen.encoding && accepted.has(name)) chosen = { file: copy, encoding: name };
@@ -85,7 +107,8 @@ async function answer(root, req, res) {
 
   let handle;
   try {
-    handle = await fs.open(chosen.file, 'r');
+    // Without waiting: a file swapped for a FIFO since its check does not block the open.
+    handle = await fs.open(chosen.file, fsConstants.O_RDONLY | fsConstants.O_NONBLOCK);
   } catch (e) {
     const status = e.code === 'EACCES' || e.code === 'EPERM' ? 403 : 500;
     res.writeHead(status, { 'Content-Type': 'text/plain' }).end(status === 403 ? 'forbidden\n' : 'cannot read\n');
@@ -93,6 +116,12 @@ async function answer(root, req, res) {
   }
   try {
     const opened = await handle.stat();
+    // The client may have gone while the file was looked up.
+    if (turn.closed) return;
+    if (!opened.isFile()) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
     const etag = `"${opened.size.toString(36)}-${Math.floor(opened.mtimeMs).toString(36)}${chosen.encoding ? `-${chosen.encoding}` : ''}"`;
     const headers = {
       ETag: etag,
@@ -118,7 +147,9 @@ async function answer(root, req, res) {
     }
     const body = handle.createReadStream();
     handle = null;
-    // A read that fails or a client that goes away ends this response only.
+    turn.body = body;
+    // A read that fails or a client that goes away ends this response only, and closes
+    // the file with it.
     pipeline(body, res, (error) => {
       if (error) res.destroy();
     });
@@ -127,18 +158,62 @@ async function answer(root, req, res) {
   }
 }
 
-// Resolves with the server and its address once it listens; port 0 picks a free one.
-export async function serveFolder(folder, port = 0) {
-  const root = await fs.realpath(path.resolve(folder));
-  const server = createServer((req, res) => {
-    answer(root, req, res).catch(() => {
-      if (res.headersSent) {
-        res.destroy();
-      } else {
-        res.writeHead(500, { 'Content-Type': 'text/plain' }).end('cannot read\n');
-      }
-    });
+// A connection's turn: the requests waiting, and the file being sent. Node's server hands
+// over every pipelined request at once; they are answered here one after the other, so that
+// a file is opened only when its answer starts.
+function turnOf(socket) {
+  if (socket.makeoverTurn) return socket.makeoverTurn;
+  const turn = { waiting: [], busy: false, closed: false, body: null };
+  socket.makeoverTurn = turn;
+  socket.once('close', () => {
+    turn.closed = true;
+    for (const [, res] of turn.waiting) res.destroy();
+    turn.waiting.length = 0;
+    turn.body?.destroy();
+    turn.body = null;
   });
+  return turn;
+}
+
+function answerNext(root, turn) {
+  if (turn.busy || turn.closed || turn.waiting.length === 0) return;
+  turn.busy = true;
+  const [req, res] = turn.waiting.shift();
+  let ended = false;
+  const done = () => {
+    if (ended) return;
+    ended = true;
+    turn.busy = false;
+    turn.body = null;
+    answerNext(root, turn);
+  };
+  res.once('finish', done);
+  res.once('close', done);
+  answer(root, req, res, turn).catch(() => {
+    if (res.headersSent) {
+      res.destroy();
+    } else {
+      res.writeHead(500, { 'Content-Type': 'text/plain' }).end('cannot read\n');
+    }
+  });
+}
+
+// Resolves with the server and its address once it listens; port 0 picks a free one.
+// stallSeconds is how long a connection may take nothing of its answer (or send nothing
+// while idle between requests) before it is dropped.
+export async function serveFolder(folder, port = 0, { stallSeconds = kDefaultStallSeconds } = {}) {
+  const root = await fs.realpath(path.resolve(folder));
+  const server = createServer({ headersTimeout: kHeadersMs, requestTimeout: kRequestMs }, (req, res) => {
+    const turn = turnOf(req.socket);
+    if (turn.waiting.length >= kMaxQueuedRequests) {
+      req.socket.destroy();
+      return;
+    }
+    turn.waiting.push([req, res]);
+    answerNext(root, turn);
+  });
+  server.maxConnections = kMaxConnections;
+  server.setTimeout(stallSeconds * 1000, (socket) => socket.destroy());
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
@@ -148,11 +223,14 @@ export async function serveFolder(folder, port = 0) {
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [folder, port] = process.argv.slice(2);
-  if (!folder) {
-    console.error('usage: node scripts/web-serve.mjs FOLDER [PORT]');
+  const args = process.argv.slice(2);
+  const stallAt = args.indexOf('--stall-seconds');
+  const stallSeconds = stallAt >= 0 ? Number(args.splice(stallAt, 2)[1]) : kDefaultStallSeconds;
+  const [folder, port] = args;
+  if (!folder || !(stallSeconds > 0)) {
+    console.error('usage: node scripts/web-serve.mjs FOLDER [PORT] [--stall-seconds S]');
     process.exit(2);
   }
-  const { url } = await serveFolder(folder, Number(port ?? 8080));
+  const { url } = await serveFolder(folder, Number(port ?? 8080), { stallSeconds });
   console.log(`Serving ${folder} at ${url} (Ctrl-C stops)`);
 }

@@ -122,8 +122,8 @@ TEST_P(AssetOverItsBudget, GivesOneErrorLineAndNothingToUse) {
         }
     }
     const std::vector<std::string> errors = errorLines(engine.trace());
-    // Images and sounds are reported once; each emitter reads its file anew.
-    ASSERT_EQ(errors.size(), c.kind == Kind::Particles ? 2u : 1u);
+    // Each file is reported once, however many sprites, sounds or emitters ask for it.
+    ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(c.file), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
 }

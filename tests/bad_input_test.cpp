@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetManifest.h"
+#include "engine/assets/Sha256.h"
 #include "engine/render/PngEncode.h"
 #include "support/GameHarness.h"
 #include "support/Scratch.h"
@@ -32,6 +34,24 @@ fs::path linkedPack(const fs::path& dir) {
         fs::create_symlink(entry.path(), pack / entry.path().filename());
     }
     return pack;
+}
+
+// Makes the manifest of dir/pack vouch for the regular files a case put in it, as if the
+// generator had written them, so that they reach the game's readers.
+void vouchForReplacedFiles(const fs::path& dir) {
+    const fs::path pack = dir / "pack";
+    std::vector<engine::PackEntry> entries;
+    std::string why;
+    ASSERT_TRUE(engine::readAssetManifest(pack.string(), entries, why)) << why;
+    for (engine::PackEntry& e : entries) {
+        const fs::path file = pack / e.name;
+        if (fs::is_symlink(file) || !fs::is_regular_file(file)) continue;
+        const std::string bytes = fileContents(file);
+        e.size = bytes.size();
+        e.sha256 = engine::sha256Hex(bytes.data(), bytes.size());
+    }
+    fs::remove(pack / engine::kAssetManifestFile);
+    std::ofstream(pack / engine::kAssetManifestFile, std::ios::binary) << engine::formatAssetManifest(entries);
 }
 
 fs::path replaced(const fs::path& dir, const std::string& file) {
@@ -115,6 +135,7 @@ TEST_P(BadInputThroughTheBinary, GivesItsMessageAndStatus) {
     const fs::path dir = freshScratchDir(std::string("bad_input_") + c.name);
     std::ofstream(dir / "script.txt", std::ios::binary) << c.script;
     c.setUp(dir);
+    if (fs::exists(dir / "pack")) vouchForReplacedFiles(dir);
     // PIPESTATUS gives the program's own status, also when it writes into a pipe; a signal
     // shows as 128 and its number, a hang as the timeout's 124.
     std::ofstream(dir / "run.sh") << c.before << " env -u MAKEOVER_SHARE_DIR SDL_VIDEODRIVER=dummy "
@@ -283,6 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "--size wants WxH with each side from 16 to 8192, for example 720x1280",
                  {}},
+        // A file the manifest vouches for that the game cannot use is one line; the replay
+        // plays to its end and says it met it with status 3.
         // 110,000 nested arrays in a binary list of 990 KB overflowed libplist's stack.
         BadInput{"ADeepParticleFile",
                  kToTheSpa,
@@ -293,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const fs::path& dir) {
                      std::ofstream(replaced(dir, "Water_Shawer.plist"), std::ios::binary) << nestedBinaryPlist(110000);
                  },
-                 0,
+                 3,
                  "E/engine: particle file \"Water_Shawer.plist\" is over 64 KiB, too large for a particle file; the "
                  "emitter stays empty",
                  {}},
@@ -306,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const fs::path& dir) {
                      std::ofstream(replaced(dir, "Main_BG.png"), std::ios::binary) << solidPng(4097, 4097);
                  },
-                 0,
+                 3,
                  "E/engine: image \"Main_BG.png\" could not be loaded: PNG image of 4097 x 4097 pixels is larger than "
                  "the 4096 x 4096 taken",
                  {}},
@@ -323,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                      mp3.resize(96u << 20, '\0');
                      std::ofstream(effect, std::ios::binary) << mp3;
                  },
-                 0,
+                 3,
                  "E/engine: sound \"pack/Play_Btn.mp3\" could not be loaded: is over 8 MiB, too large for a sound",
                  {}},
         BadInput{"AFifoForAnImage",
@@ -333,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--headless --replay script.txt --assets pack",
                  "",
                  [](const fs::path& dir) { ASSERT_EQ(mkfifo(replaced(dir, "Main_BG.png").c_str(), 0600), 0); },
-                 0,
-                 "E/engine: image \"Main_BG.png\" could not be loaded: is not a regular file",
+                 1,
+                 "the asset pack in pack is damaged: Main_BG.png is not a regular file",
                  {}}),
     [](const ::testing::TestParamInfo<BadInput>& c) { return std::string(c.param.name); });
 

@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "platform/Widgets.h"
 #include "scenes/DressUp_View.h"
+#include "scenes/catalog/Categories.h"
 #include "support/GameHarness.h"
 #include "support/Wardrobe.h"
 
@@ -143,23 +144,25 @@ TEST(DressUpLists, InnerSizesFollowTheScreensShapeAndItemsScaleUniformly) {
         std::vector<ListCase> lists;
     };
     // The design's sizes, on every screen of its 3 : 4 shape.
-    const std::vector<ListCase> designShape = {{"dressScroll", "dressItems", 7, 90, {2, 2.2f}},
-                                               {"bagScroll", "bagItems", 8, 100, {2, 2.5f}},
-                                               {"necklaceScroll", "necklaceItems", 8, 100, {2, 2.5f}},
-                                               {"shoesScroll", "shoesItems", 10, 95, {2, 3.1f}}};
+    const std::vector<ListCase> designShape = {
+        {"dressScroll", "dressItems", catalog::kDress.items, 90, {2, 2.2f}},
+        {"bagScroll", "bagItems", catalog::kBag.items, 100, {2, 2.5f}},
+        {"necklaceScroll", "necklaceItems", catalog::kNecklace.items, 100, {2, 2.5f}},
+        {"shoesScroll", "shoesItems", catalog::kShoes.items, 95, {2, 3.1f}}};
     const ScreenCase screens[] = {
         {{768, 1024}, 1, designShape},
         {{1536, 2048}, 2, designShape},
         {{720, 1280},
          1.09375f,
-         {{"dressScroll", "dressItems", 7, 90, {1.5f, 2.5f}},
-          {"bagScroll", "bagItems", 8, 100, {2, 2.6f}},
-          {"necklaceScroll", "necklaceItems", 8, 100, {2, 2.6f}},
-          {"shoesScroll", "shoesItems", 10, 95, {2, 3.1f}}}},
+         {{"dressScroll", "dressItems", catalog::kDress.items, 90, {1.5f, 2.5f}},
+          {"bagScroll", "bagItems", catalog::kBag.items, 100, {2, 2.6f}},
+          {"necklaceScroll", "necklaceItems", catalog::kNecklace.items, 100, {2, 2.6f}},
+          {"shoesScroll", "shoesItems", catalog::kShoes.items, 95, {2, 3.1f}}}},
         // Only one side matching the design screen is not the design's shape.
         {{768, 1280},
          1.125f,
-         {{"dressScroll", "dressItems", 7, 90, {1.5f, 2.5f}}, {"bagScroll", "bagItems", 8, 100, {2, 2.6f}}}},
+         {{"dressScroll", "dressItems", catalog::kDress.items, 90, {1.5f, 2.5f}},
+          {"bagScroll", "bagItems", catalog::kBag.items, 100, {2, 2.6f}}}},
     };
     for (const ScreenCase& s : screens) {
         SCOPED_TRACE(std::to_string(s.screen.width) + "x" + std::to_string(s.screen.height));

@@ -31,7 +31,12 @@ trace="$(play)"
 grep -q '"ev":"scene"' <<<"$trace" || fail "the installed program ran no scene"
 if grep '"ev":"error"' <<<"$trace"; then fail "the installed program reported errors"; fi
 
-# Without one of its files the installed pack must show the gap: the build's pack is not used.
+# Without one of its files the installed pack is refused by name: the build's pack is not used.
 rm "$prefix/share/makeover/assets/Main_Tiitle.png"
-grep '"ev":"error"' <<<"$(play)" | grep -q 'Main_Tiitle.png' || fail "the installed program did not read the installed pack"
+status=0
+(cd "$scratch/run" && "$prefix/bin/makeover" --headless --replay title.txt 2>err.txt) || status=$?
+[ "$status" -eq 1 ] || fail "the installed program took a pack without Main_Tiitle.png (status $status)"
+grep -qE "the asset pack in $prefix/(bin/\.\./)?share/makeover/assets is damaged: Main_Tiitle.png is missing" \
+  "$scratch/run/err.txt" ||
+  fail "the installed program did not check the installed pack: $(cat "$scratch/run/err.txt")"
 echo "install: layout and pack lookup are right"

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "platform/Widgets.h"
 #include "scenes/MakeUp_View.h"
+#include "scenes/catalog/Categories.h"
 #include "support/GameHarness.h"
 #include "support/MakeupDriver.h"
 
@@ -42,12 +43,12 @@ TEST(MakeupSetUp, EveryVisitStartsFromTheSamePictureAndForgetsEarlierChoices) {
     EXPECT_EQ(static_cast<const Sprite&>(game.node("earring")).image(), "MakeUp_Use_Earring_5.png");
     EXPECT_EQ(static_cast<const Sprite&>(game.node("lips")).image(), "MakeUp_Use_Lips_1.png");
     MakeupDriver stage(game);
-    for (const auto& [layers, count] : {std::pair{"blushLayers", 8},
-                                        {"eyebrowLayers", 8},
-                                        {"eyelashLayers", 8},
-                                        {"eyelinerLayers", 8},
-                                        {"lipsLayers", 7},
-                                        {"eyeshadowLayers", 5}}) {
+    for (const auto& [layers, count] : {std::pair{"blushLayers", catalog::kBlush.items},
+                                        {"eyebrowLayers", catalog::kEyebrow.items},
+                                        {"eyelashLayers", catalog::kEyelash.items},
+                                        {"eyelinerLayers", catalog::kEyeliner.items},
+                                        {"lipsLayers", catalog::kLips.items},
+                                        {"eyeshadowLayers", catalog::kEyeshadow.items}}) {
         EXPECT_TRUE(stage.onlyVisible(layers, count, 0));
     }
     EXPECT_EQ(stage.pageOnShow(), 0);
@@ -171,13 +172,13 @@ TEST_F(MakeupItems, TheFirstAndLastItemOfEveryListCanBeScrolledToAndChosen) {
         const char* tool;  // painted items: waits beside the tapped item
     };
     const Case cases[] = {
-        {0, "blushList", "blushButtons", 8, nullptr, "blushTool"},
-        {1, "earringList", "earringButtons", 8, &SELECTED_EARRING, nullptr},
-        {3, "eyebrowList", "eyebrowButtons", 8, nullptr, "eyebrowTool"},
-        {4, "eyelashList", "eyelashButtons", 8, nullptr, "eyelashTool"},
-        {5, "eyelinerList", "eyelinerButtons", 8, nullptr, "eyelinerTool"},
-        {6, "hairList", "hairButtons", 10, &SELECTED_HAIR, nullptr},
-        {7, "lipsList", "lipsButtons", 7, nullptr, "lipsTool"},
+        {0, "blushList", "blushButtons", catalog::kBlush.items, nullptr, "blushTool"},
+        {1, "earringList", "earringButtons", catalog::kEarring.items, &SELECTED_EARRING, nullptr},
+        {3, "eyebrowList", "eyebrowButtons", catalog::kEyebrow.items, nullptr, "eyebrowTool"},
+        {4, "eyelashList", "eyelashButtons", catalog::kEyelash.items, nullptr, "eyelashTool"},
+        {5, "eyelinerList", "eyelinerButtons", catalog::kEyeliner.items, nullptr, "eyelinerTool"},
+        {6, "hairList", "hairButtons", catalog::kHair.items, &SELECTED_HAIR, nullptr},
+        {7, "lipsList", "lipsButtons", catalog::kLips.items, nullptr, "lipsTool"},
     };
     for (const Case& c : cases) {
         for (int item : {1, c.count}) {

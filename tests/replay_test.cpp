@@ -178,8 +178,9 @@ TEST(Replay, TextThatIsNotUtf8ReachesTheTraceWithReplacementCharacters) {
     const fs::path folder = fs::path(pack.dir()) / "pack\xff";
     fs::create_directory(folder);
     std::ofstream(folder / engine::kAssetManifestFile) << engine::kAssetManifestHeader << "\n";
+    // The manifest lists no files: each one the title asks for is an asset error.
     const ReplayRun silent = replay("latin1_folder", "frames 3\n", "--assets '" + folder.string() + "'");
-    ASSERT_EQ(silent.status, 0) << silent.err;
+    ASSERT_EQ(silent.status, 3) << silent.err;
     bool named = false;
     for (const auto& e : silent.trace) {
         if (e["ev"] != "error") continue;

@@ -297,6 +297,28 @@ TEST_F(SpaChain, NextShowsTheFullScreenAdThenFadesIntoTheMakeupStage) {
     EXPECT_TRUE(game.effects().empty());
 }
 
+TEST_F(SpaChain, TheNextButtonAnswersOnlyOnceItRestsWhereItSlidTo) {
+    spa.playUpTo(9);
+    spa.pluck("leftHairs.1", 5);
+    spa.pluck("rightHairs.1", 5);
+    // The tweezers leave over 1 s, then the button slides in over 1 s: half-way in, a tap
+    // on it does nothing.
+    game.wait(1.5);
+    ASSERT_GT(at("nextButton").x, -200);
+    ASSERT_LT(at("nextButton").x, 375);
+    game.clearTrace();
+    game.tap("nextButton");
+    EXPECT_TRUE(game.adOps().empty());
+    EXPECT_TRUE(game.scenes().empty());
+
+    game.wait(1);
+    ASSERT_FLOAT_EQ(at("nextButton").x, 375);
+    game.tap("nextButton");
+    EXPECT_EQ(game.adOps(), std::vector<std::string>{"fullscreen"});
+    ASSERT_EQ(game.scenes().size(), 1u);
+    EXPECT_EQ(game.scenes()[0]["scene"], "MakeUp_View");
+}
+
 TEST_F(SpaChain, WithSoundOffEveryStepWorksInSilence) {
     GameHarness silent;
     MUSIC = 0;

@@ -6,8 +6,8 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/audio/SoundDecodeCheck.h"
+#include "engine/diag/LogService.h"
 #include "engine/diag/Trace.h"
-#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,8 @@ private:
     void check(const std::string& p, bool music) {
         if (!known_.insert(p).second) return;
         std::string why;
-        if (!decoder_.decodes(p, music, why)) logError("sound \"%s\" could not be loaded: %s", p.c_str(), why.c_str());
+        if (!decoder_.decodes(p, music, why))
+            logAssetError("sound \"%s\" could not be loaded: %s", p.c_str(), why.c_str());
     }
     std::set<std::string> known_;
     SoundDecodeCheck decoder_;

@@ -56,7 +56,8 @@ bool SoundDecodeCheck::decodes(SDL_RWops* src, bool music, std::string& why) {
     bool ok = false;
     SDL_ClearError();
     if (music) {
-        if (Mix_Music* m = Mix_LoadMUS_RW(src, 0)) {
+        // The MP3 decoder only: the bytes were checked as MP3.
+        if (Mix_Music* m = Mix_LoadMUSType_RW(src, MUS_MP3, 0)) {
             Mix_FreeMusic(m);
             ok = true;
         }

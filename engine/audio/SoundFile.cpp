@@ -1,6 +1,7 @@
-// Sound files through the bounded regular-file reader.
+// Sound files through the bounded regular-file reader, checked as MP3 before any decoder.
 #include "engine/audio/SoundFile.h"
 
+#include "engine/audio/Mp3Check.h"
 #include "engine/files/FileRead.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ std::size_t tagLength(const std::string& bytes, std::size_t at) {
 
 bool readSoundFile(const std::string& path, std::string& bytes, std::string& why) {
     if (!readRegularFile(path, kMaxSoundBytes, "sound", bytes, why)) return false;
+    if (!checkMp3Stream(bytes, why)) {
+        bytes.clear();
+        return false;
+    }
     dropLeadingTags(bytes);
     return true;
 }

@@ -10,9 +10,9 @@ namespace engine {
 // decoded whole, so a huge file would take gigabytes of memory.
 constexpr std::size_t kMaxSoundBytes = 8u << 20;
 
-// Reads the sound file at path, a regular file of at most kMaxSoundBytes, without its leading
-// ID3v2 tags (dropLeadingTags); false with the reason in why when it is not one or cannot be
-// read.
+// Reads the sound file at path, a regular file of at most kMaxSoundBytes whose bytes are an
+// MP3 stream (checkMp3Stream), without its leading ID3v2 tags (dropLeadingTags); false with
+// the reason in why when it is not one or cannot be read, and then no decoder needs to see it.
 bool readSoundFile(const std::string& path, std::string& bytes, std::string& why);
 
 // Drops the whole ID3v2 tags at the start of a sound file's bytes. They hold nothing the game

@@ -37,6 +37,11 @@ void LogService::error(const std::string& message) {
     trace_.emit("error", {{"msg", message}});
 }
 
+void LogService::assetError(const std::string& message) {
+    ++assetErrors_;
+    error(message);
+}
+
 void LogService::note(const std::string& message) {
     if (echo_) std::fprintf(stderr, "I/engine: %s\n", message.c_str());
 }
@@ -70,6 +75,18 @@ void logError(const char* fmt, ...) {
     va_end(args);
     if (EngineContext* e = EngineContext::currentOrNull()) {
         e->log().error(line);
+    } else {
+        std::fprintf(stderr, "E/engine: %s\n", line.c_str());
+    }
+}
+
+void logAssetError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const std::string line = format(fmt, args);
+    va_end(args);
+    if (EngineContext* e = EngineContext::currentOrNull()) {
+        e->log().assetError(line);
     } else {
         std::fprintf(stderr, "E/engine: %s\n", line.c_str());
     }

@@ -17,6 +17,10 @@ public:
     void debug(const std::string& tag, const std::string& message);
     // A fault the engine survived: always printed, traced as an error event.
     void error(const std::string& message);
+    // A file of the pack that could not be used: an error as above, counted.
+    void assetError(const std::string& message);
+    // How many asset errors have been reported so far.
+    int assetErrorCount() const { return assetErrors_; }
     // The engine's own notes (bridge requests, backend choices): echoed only.
     void note(const std::string& message);
     // What the player should hear of (where a share picture went): always printed, not traced.
@@ -25,8 +29,11 @@ public:
 private:
     Trace& trace_;
     bool echo_ = false;
+    int assetErrors_ = 0;
 };
 
+// An asset error, printf-style: a file of the pack that could not be loaded or used.
+void logAssetError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The engine's own notes, printf-style.
 void logEngine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A notice for the player, printf-style.

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "engine/EngineContext.h"
-#include "engine/nodes/ParticleDefinition.h"
+#include "engine/nodes/ParticleDefinitionCache.h"
 #include "engine/nodes/SeededRandom.h"
 #include "engine/render/ImageDecode.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
-#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -104,15 +103,11 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
     std::unique_ptr<ParticleEmitter> emitter(new ParticleEmitter());
     emitter->file_ = plistFile;
     Impl& impl = *emitter->impl_;
-    TextureCache& cache = EngineContext::current().textures();
-    const std::string path = cache.pathOf(plistFile);
-    std::string error;
-    std::vector<std::string> clamped;
-    if (!readParticleDefinition(path, impl.def, error, clamped)) {
-        logError("particle file \"%s\" %s; the emitter stays empty", plistFile.c_str(), error.c_str());
-        return emitter;
-    }
-    for (const std::string& note : clamped) logError("particle file \"%s\" %s", plistFile.c_str(), note.c_str());
+    EngineContext& engine = EngineContext::current();
+    TextureCache& cache = engine.textures();
+    const ParticleDefinition* def = engine.particleDefinitions().get(plistFile, cache.pathOf(plistFile));
+    if (!def) return emitter;
+    impl.def = *def;
     impl.valid = impl.active = true;
     impl.random = SeededRandom(SeededRandom::seedFor(plistFile));
     if (!impl.def.texture.empty()) impl.texture = cache.get(impl.def.texture);

@@ -1,6 +1,7 @@
-// Image decoding: the PNG's chunk layout checked here, the pixels decoded by SDL_image
-// and converted here once to the textures' pixel layout (not by SDL's surface blitters, which
-// would bring all of their code into the browser's program for this one use).
+// Image decoding: the PNG's chunk layout checked here, the pixels decoded by libpng on the
+// desktop (PngDecode.cpp) and by SDL_image in the browser, and converted here once to the
+// textures' pixel layout (not by SDL's surface blitters, which would bring all of their code
+// into the browser's program for this one use).
 #include "engine/render/ImageDecode.h"
 
 #include <SDL_image.h>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "engine/files/FileRead.h"
+#if defined(MAKEOVER_DECODE_PNG_WITH_LIBPNG)
+#include "engine/render/PngDecode.h"
+#endif
 
 namespace engine {
 namespace {
@@ -46,7 +50,11 @@ bool wholePng(const std::vector<std::uint8_t>& b) {
             if (std::memcmp(type, "IHDR", 4) != 0 || length != 13)
                 return SDL_SetError("PNG file without a header") == 0;
             const std::uint32_t w = bigEndian(&b[at + 8]), h = bigEndian(&b[at + 12]);
-            if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+            if (w == 0 || h == 0) {
+                return SDL_SetError("PNG image of %u x %u pixels has no pixels: a side of zero", unsigned(w),
+                                    unsigned(h)) == 0;
+            }
+            if (w > kMaxImageSide || h > kMaxImageSide) {
                 return SDL_SetError("PNG image of %u x %u pixels is larger than the %d x %d taken", unsigned(w),
                                     unsigned(h), kMaxImageSide, kMaxImageSide) == 0;
             }
@@ -125,25 +133,30 @@ SDL_Surface* toRgba(SDL_Surface* loaded) {
 
 }  // namespace
 
-SDL_Surface* decodeImage(SDL_RWops* src) {
+SDL_Surface* decodeImage(SDL_RWops* src, const DecodeWarningSink& warn) {
     if (!src) return nullptr;
     std::vector<std::uint8_t> bytes;
     const bool read = readAll(src, bytes);
     SDL_RWclose(src);
     if (!read || !wholePng(bytes)) return nullptr;
+#if defined(MAKEOVER_DECODE_PNG_WITH_LIBPNG)
+    SDL_Surface* loaded = decodePngWithLibpng(bytes, warn);
+#else
+    (void)warn;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = memory ? IMG_LoadPNG_RW(memory) : nullptr;
     if (memory) SDL_RWclose(memory);
+#endif
     return loaded ? toRgba(loaded) : nullptr;
 }
 
-SDL_Surface* loadImageFile(const std::string& path) {
+SDL_Surface* loadImageFile(const std::string& path, const DecodeWarningSink& warn) {
     std::string bytes, why;
     if (!readRegularFile(path, kMaxFileBytes, "image", bytes, why)) {
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    return decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return decodeImage(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), warn);
 }
 
 namespace {

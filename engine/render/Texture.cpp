@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "engine/EngineContext.h"
+#include "engine/diag/LogService.h"
 #include "engine/render/ImageDecode.h"
-
-#include "platform/Log.h"
 
 namespace engine {
 
@@ -79,10 +78,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
     const std::string path = assetPath(assetDir_, file);
-    SDL_Surface* rgba = loadImageFile(path);
+    SDL_Surface* rgba =
+        loadImageFile(path, [&file](const char* warning) { logEngine("image \"%s\": %s", file.c_str(), warning); });
     if (!rgba) {
         failed_.insert(file);
-        logError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
+        logAssetError("image \"%s\" could not be loaded: %s", file.c_str(), SDL_GetError());
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(decodedImageOf(rgba));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/SoundFile.h"
+#include "engine/diag/LogService.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -36,13 +37,13 @@ public:
         std::string why;
         if (readSoundFile(path, musicBytes_, why)) {
             musicSource_ = SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size()));
-            music_ = musicSource_ ? Mix_LoadMUS_RW(musicSource_, 0) : nullptr;
+            music_ = musicSource_ ? Mix_LoadMUSType_RW(musicSource_, MUS_MP3, 0) : nullptr;
             if (!music_) why = Mix_GetError();
         }
         if (!music_) {
             freeMusic();
             brokenMusic_.insert(path);
-            logError("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
+            logAssetError("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
             return;
         }
         Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -85,7 +86,7 @@ private:
             if (src) SDL_RWclose(src);
             if (!chunk) why = Mix_GetError();
         }
-        if (!chunk) logError("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
+        if (!chunk) logAssetError("sound \"%s\" could not be loaded: %s", path.c_str(), why.c_str());
         chunks_[path] = chunk;
         return chunk;
     }

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
+#include "scenes/catalog/Categories.h"
 
 using namespace engine;
 
@@ -29,12 +30,15 @@ constexpr float kRakeRow = 40;
 }  // namespace
 
 const PaintedCategory kPaintedCategories[6] = {
-    {{"blush", 0, "blushList", "blushButtons"}, "blushLayers", 8, &SELECTED_BLUSH},
-    {{"eyebrow", 3, "eyebrowList", "eyebrowButtons"}, "eyebrowLayers", 8, &SELECTED_EYEBRO},
-    {{"eyeshadow", 8, nullptr, "eyeshadowShades"}, "eyeshadowLayers", 5, &SELECTED_EYESHADOW},
-    {{"eyelash", 4, "eyelashList", "eyelashButtons"}, "eyelashLayers", 8, &SELECTED_EYELASH},
-    {{"eyeliner", 5, "eyelinerList", "eyelinerButtons"}, "eyelinerLayers", 8, &SELECTED_EYELINER},
-    {{"lips", 7, "lipsList", "lipsButtons"}, "lipsLayers", 7, &SELECTED_LIPS},
+    {{"blush", 0, "blushList", "blushButtons"}, "blushLayers", catalog::kBlush.items, &SELECTED_BLUSH},
+    {{"eyebrow", 3, "eyebrowList", "eyebrowButtons"}, "eyebrowLayers", catalog::kEyebrow.items, &SELECTED_EYEBRO},
+    {{"eyeshadow", 8, nullptr, "eyeshadowShades"}, "eyeshadowLayers", catalog::kEyeshadow.items, &SELECTED_EYESHADOW},
+    {{"eyelash", 4, "eyelashList", "eyelashButtons"}, "eyelashLayers", catalog::kEyelash.items, &SELECTED_EYELASH},
+    {{"eyeliner", 5, "eyelinerList", "eyelinerButtons"},
+     "eyelinerLayers",
+     catalog::kEyeliner.items,
+     &SELECTED_EYELINER},
+    {{"lips", 7, "lipsList", "lipsButtons"}, "lipsLayers", catalog::kLips.items, &SELECTED_LIPS},
 };
 
 const char* MakeupDriver::pageName(int index) { return kPages[index]; }

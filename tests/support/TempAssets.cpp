@@ -45,6 +45,8 @@ void TempAssets::patchImage(const std::string& name, int width, int height, int 
 }
 
 void TempAssets::text(const std::string& name, const std::string& contents) const {
+    // A link into the real pack must not be written through.
+    fs::remove(fs::path(dir_) / name);
     std::ofstream out(fs::path(dir_) / name, std::ios::binary);
     out << contents;
     ASSERT_TRUE(out.good());
@@ -52,4 +54,15 @@ void TempAssets::text(const std::string& name, const std::string& contents) cons
 
 void TempAssets::manifest() const {
     text(engine::kAssetManifestFile, std::string(engine::kAssetManifestHeader) + "\n");
+}
+
+void TempAssets::linkedCopyOf(const std::string& packDir) const {
+    for (const fs::directory_entry& file : fs::directory_iterator(packDir)) {
+        const fs::path to = fs::path(dir_) / file.path().filename();
+        if (file.path().filename() == engine::kAssetManifestFile) {
+            fs::copy_file(file.path(), to);
+        } else {
+            fs::create_symlink(fs::absolute(file.path()), to);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 //   MAKEOVER_BINARY=build/makeover MAKEOVER_ASSETS=build/assets node --test tests/web/groups_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { promises as fs, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -95,17 +96,27 @@ describe('each stage finds its files in its groups', { skip: !process.env.MAKEOV
       try {
         const pack = path.join(work, 'pack');
         await fs.mkdir(pack);
+        const lines = ["Rosabel's Makeover asset pack"];
         for (const [group, names] of groups) {
           if (!wanted.has(group)) continue;
-          for (const name of names) await fs.copyFile(path.join(assets, name), path.join(pack, name));
+          for (const name of names) {
+            if (name === 'asset-pack.txt') continue;
+            const bytes = await fs.readFile(path.join(assets, name));
+            await fs.writeFile(path.join(pack, name), bytes);
+            lines.push(`${bytes.length}\t${createHash('sha256').update(bytes).digest('hex')}\t${name}`);
+          }
         }
+        // The game takes only a whole pack: the manifest of these groups' files alone.
+        await fs.writeFile(path.join(pack, 'asset-pack.txt'), `${lines.join('\n')}\n`);
         const run = spawnSync(path.resolve(process.env.MAKEOVER_BINARY),
           ['--headless', '--replay', path.join(root, 'replays', script), '--trace', 'trace.jsonl', '--assets', pack],
           { cwd: work, encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' } });
-        assert.equal(run.status, 0, run.stderr);
         const events = (await fs.readFile(path.join(work, 'trace.jsonl'), 'utf8')).split('\n').filter(Boolean).map((l) => JSON.parse(l));
         // The next stage is built, and its files opened, in the frame it is asked for.
         const leaves = events.find((e) => e.ev === 'scene' && e.scene === next);
+        // A replay that met files it could not load ends with status 3: here only the next
+        // stage's, which are not in these groups.
+        assert.equal(run.status, leaves ? 3 : 0, run.stderr);
         const played = leaves ? events.filter((e) => e.frame < leaves.frame) : events;
         assert.ok(played.some((e) => e.ev === 'scene' && e.scene === scene), `${script} never opened ${scene}`);
         assert.deepEqual(played.filter((e) => e.ev === 'error').map((e) => e.msg), []);

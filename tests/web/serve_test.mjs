@@ -1,9 +1,10 @@
 // The project's web server (scripts/web-serve.mjs), run as its own process on a small site:
 // bad requests get their status and the server goes on; precompressed copies, validators
-// and cache lives.
+// and cache lives; clients that pipeline, stall or leave hold no more than their share, and
+// the server's descriptors come back once they are gone.
 //   node --test tests/web/serve_test.mjs
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { promises as fs } from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -24,9 +25,9 @@ let base, outside, server, url;
 
 // Starts the server on the site; as root it runs as nobody, so that a file without read
 // permission cannot be opened (root reads any file).
-async function startServer(site) {
+async function startServer(site, options = []) {
   const asNobody = process.getuid?.() === 0 ? ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'] : [];
-  const command = [...asNobody, process.execPath, serverScript, site, '0'];
+  const command = [...asNobody, process.execPath, serverScript, site, '0', ...options];
   const child = spawn(command[0], command.slice(1), { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = await new Promise((resolve, reject) => {
     let out = '';
@@ -55,8 +56,54 @@ function rawStatus(requestLine) {
   });
 }
 
-function get(file, headers = {}) {
-  return fetch(new URL(file, url), { headers });
+// No answer within the time fails the request rather than the whole run.
+function get(file, headers = {}, ms = 10_000) {
+  return fetch(new URL(file, url), { headers, signal: AbortSignal.timeout(ms) });
+}
+
+// The server process's open descriptors, and its resident memory in MiB.
+async function descriptors(child) {
+  return (await fs.readdir(`/proc/${child.pid}/fd`)).length;
+}
+async function residentMiB(child) {
+  const status = await fs.readFile(`/proc/${child.pid}/status`, 'utf8');
+  return Number(/VmRSS:\s+(\d+)/.exec(status)[1]) / 1024;
+}
+
+// Polls until the server holds at most `count` descriptors, for up to `ms`; the last count.
+async function descriptorsFallTo(child, count, ms = 5000) {
+  const end = Date.now() + ms;
+  let now = await descriptors(child);
+  while (now > count && Date.now() < end) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    now = await descriptors(child);
+  }
+  return now;
+}
+
+// A connection that sends the requests at once and never reads an answer.
+function stallingClient(address, requests) {
+  const { port } = new URL(address);
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(Number(port), '127.0.0.1', () => {
+      socket.pause();
+      socket.write(requests, () => resolve(socket));
+    });
+    socket.on('error', () => {});
+    socket.once('error', reject);
+  });
+}
+
+// Resolves when the socket is closed, with whether that came before `ms` passed.
+function closedWithin(socket, ms) {
+  return new Promise((resolve) => {
+    if (socket.destroyed) return resolve(true);
+    const timer = setTimeout(() => resolve(false), ms);
+    socket.once('close', () => {
+      clearTimeout(timer);
+      resolve(true);
+    });
+  });
 }
 
 before(async () => {
@@ -75,6 +122,11 @@ before(async () => {
   await fs.writeFile(outside, 'outside the site\n');
   await fs.symlink(outside, path.join(site, 'escape.txt'));
   await fs.symlink(path.join(site, 'index.html'), path.join(site, 'alias.html'));
+  // Compressed copies that are no regular files: a FIFO, and a folder.
+  await fs.writeFile(path.join(site, 'piped.txt'), 'sent as it is\n');
+  execFileSync('mkfifo', [path.join(site, 'piped.txt.gz')]);
+  await fs.writeFile(path.join(site, 'foldered.txt'), 'sent as it is\n');
+  await fs.mkdir(path.join(site, 'foldered.txt.br'));
   for (const dir of [base, site]) await fs.chmod(dir, 0o755);
   ({ child: server, address: url } = await startServer(site));
 });
@@ -153,6 +205,21 @@ describe('compressed copies', () => {
     assert.deepEqual(Buffer.from(await res.arrayBuffer()), kScript);
   });
 
+  for (const [file, accept, what] of [
+    ['piped.txt', 'gzip', 'a FIFO'],
+    ['foldered.txt', 'br', 'a folder'],
+  ]) {
+    it(`a "copy" that is ${what} is passed over for the file itself`, async () => {
+      // Several at once: each blocked open would hold one of the file system's four threads.
+      const answers = await Promise.all([1, 2, 3, 4, 5].map(() => get(file, { 'Accept-Encoding': accept }, 2000)));
+      for (const res of answers) {
+        assert.equal(res.status, 200);
+        assert.equal(res.headers.get('content-encoding'), null);
+        assert.equal(await res.text(), 'sent as it is\n');
+      }
+    });
+  }
+
   it('a file without copies does not vary', async () => {
     const res = await get('big.data', { 'Accept-Encoding': 'br, gzip' });
     assert.equal(res.headers.get('content-encoding'), null);
@@ -199,4 +266,65 @@ describe('validators and cache lives', () => {
       await res.arrayBuffer();
     });
   }
+});
+
+describe('clients that hold on', () => {
+  const bigRequest = 'GET /big.data HTTP/1.1\r\nHost: x\r\n\r\n';
+
+  // Past its queue a connection is dropped at once; within it, it holds a socket and the one
+  // file being sent, and no more.
+  for (const requests of [2000, 12]) {
+    it(`twelve connections pipelining ${requests} requests each, never reading, leave the server answering others`, async () => {
+      await (await get('index.html')).arrayBuffer();
+      const restingFds = await descriptors(server);
+      const restingMiB = await residentMiB(server);
+      const clients = await Promise.all(Array.from({ length: 12 }, () => stallingClient(url, bigRequest.repeat(requests))));
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const held = await descriptors(server);
+      assert.ok(held <= restingFds + 2 * clients.length, `${held} descriptors, ${restingFds} at rest`);
+      const res = await get('index.html', {}, 1000);
+      assert.equal(res.status, 200);
+      assert.deepEqual(Buffer.from(await res.arrayBuffer()), kPage);
+      const resident = await residentMiB(server);
+      assert.ok(resident < restingMiB + 128, `${resident} MiB resident, ${restingMiB} at rest`);
+      for (const socket of clients) socket.destroy();
+      // At most the resting figure: a kept-alive connection counted at rest may have closed since.
+      const after = await descriptorsFallTo(server, restingFds);
+      assert.ok(after <= restingFds, `${after} descriptors after the clients left, ${restingFds} at rest`);
+    });
+  }
+
+  it('a connection is answered in order up to its queue, and dropped past it', async () => {
+    const { port } = new URL(url);
+    const answered = (count) =>
+      new Promise((resolve, reject) => {
+        const socket = net.connect(Number(port), '127.0.0.1', () =>
+          socket.write('GET /game.0123abcd.js HTTP/1.1\r\nHost: x\r\n\r\n'.repeat(count)));
+        let text = '';
+        socket.on('data', (d) => {
+          text += d;
+          const statuses = text.match(/HTTP\/1\.1 200/g)?.length ?? 0;
+          if (statuses === count && text.endsWith(kScript.toString())) socket.destroy();
+        });
+        socket.on('close', () => resolve(text.match(/HTTP\/1\.1 200/g)?.length ?? 0));
+        socket.on('error', reject);
+      });
+    assert.equal(await answered(8), 8);
+    assert.ok((await answered(200)) < 200);
+  });
+
+  it('a client that stops reading is dropped once it has taken nothing for the stall time, and its file closed', async () => {
+    const stalled = await startServer(path.join(base, 'site'), ['--stall-seconds', '1']);
+    const restingFds = await descriptors(stalled.child);
+    const socket = await stallingClient(stalled.address, bigRequest);
+    try {
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.equal(await descriptors(stalled.child), restingFds + 2, 'the socket and the file, while it is sent');
+      // The client holds on to its end; the server lets go of the socket and the file.
+      assert.equal(await descriptorsFallTo(stalled.child, restingFds), restingFds);
+    } finally {
+      socket.destroy();
+      stalled.child.kill();
+    }
+  });
 });

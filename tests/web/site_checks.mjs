@@ -132,6 +132,37 @@ async function checkPackWithoutManifest(browser, siteDir, work, check) {
   });
 }
 
+// A pack one of whose files arrives 100 bytes short in a group that adds up (its list pads
+// the bytes out with blanks, so the download is whole): refused as the desktop refuses it,
+// by the size the manifest lists.
+async function checkPackWithAFileCutShort(browser, siteDir, work, check) {
+  const copy = await siteCopy(siteDir, work, 'short-file-pack');
+  const [group, ...compressed] = (await firstGroupFiles(copy)).sort();
+  for (const f of compressed) await fs.rm(path.join(copy, f));
+  const bytes = await fs.readFile(path.join(copy, group));
+  const length = bytes.readUInt32LE(0);
+  const list = JSON.parse(bytes.subarray(4, 4 + length).toString('utf8'));
+  const parts = [];
+  let at = 4 + length;
+  for (const entry of list) {
+    const [name, size] = entry;
+    const kept = name === 'Main_Play.png' ? size - 100 : size;
+    parts.push(bytes.subarray(at, at + kept));
+    entry[1] = kept;
+    at += size;
+  }
+  check(list.some(([name]) => name === 'Main_Play.png'), 'the title\'s group holds the play button');
+  const text = JSON.stringify(list);
+  const header = Buffer.from(text + ' '.repeat(length + 100 - Buffer.byteLength(text)));
+  const out = Buffer.concat([Buffer.alloc(4), header, ...parts]);
+  out.writeUInt32LE(header.length, 0);
+  check(out.length === bytes.length, 'the damaged group keeps its size');
+  await fs.writeFile(path.join(copy, group), out);
+  await withMessage(browser, copy, async (page, shown) => {
+    check(shown.text.includes('arrived damaged') && shown.retry, `a pack with a file cut short is refused: "${shown.text}"`);
+  });
+}
+
 // The site from the plainest of static servers: each file as it is, its type guessed from its
 // name, no compression, validators or cache headers.
 async function checkPlainServer(browser, siteDir, check) {
@@ -182,6 +213,7 @@ export async function checkSite(browser, siteDir, url, check) {
     await checkNewBuild(browser, siteDir, work, check);
     await checkMissingPack(browser, siteDir, work, check);
     await checkPackWithoutManifest(browser, siteDir, work, check);
+    await checkPackWithAFileCutShort(browser, siteDir, work, check);
   } finally {
     await fs.rm(work, { recursive: true, force: true });
   }

@@ -18,6 +18,9 @@ struct Asset {
     std::string name;  // file name exactly as the game asks for it
     AssetKind kind;
     AssetWriter write;
+    // Whether the pack's manifest lists it: the icons lie in the pack's folder for the desktop
+    // menus and the site, but the game never loads them and the browser's pack leaves them out.
+    bool listed = true;
 };
 
 // All assets registered so far, in registration order.

@@ -32,10 +32,17 @@ void draw_icon(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+// An icon: in the pack's folder, not in its manifest.
+Asset icon(std::string name, int side) {
+    Asset a = image_asset(std::move(name), side, side, draw_icon);
+    a.listed = false;
+    return a;
+}
+
 const AssetRegistrar icons{
-    image_asset("makeover_icon.png", 256, 256, draw_icon),
-    image_asset("makeover_icon_192.png", 192, 192, draw_icon),
-    image_asset("makeover_icon_512.png", 512, 512, draw_icon),
+    icon("makeover_icon.png", 256),
+    icon("makeover_icon_192.png", 192),
+    icon("makeover_icon_512.png", 512),
 };
 
 }  // namespace

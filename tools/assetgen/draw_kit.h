@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/layout/DesignPoint.h"
+
 namespace assetgen {
 
 inline constexpr double kPi = 3.141592653589793;
@@ -16,6 +18,8 @@ inline constexpr double kPi = 3.141592653589793;
 struct Point {
     double x, y;
 };
+// A point of a stage's layout (scenes/layout/), which the scene places a picture at.
+constexpr Point design_point(layout::DesignPoint p) { return {p.x, p.y}; }
 
 // Makes cairo draw in design units for an image of width x height pixels whose centre the scene
 // places on design point `centre` (one pixel per design unit, y up).

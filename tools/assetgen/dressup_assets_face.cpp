@@ -26,38 +26,43 @@ void add_face_series(std::vector<Asset>& assets, const char* prefix, int count, 
 
 std::vector<Asset> face_assets() {
     std::vector<Asset> assets;
-    add_face_series(assets, "Dressup_Use_Hair_", kHairItems, kHairBox,
+    add_face_series(assets, catalog::kHair.dressupImage, catalog::kHair.items, kHairBox,
                     [](cairo_t* cr, int i) { draw_hair(cr, hair_look(i)); });
-    add_face_series(assets, "Dressup_Use_Eyeball_", kEyeballItems, kEyeBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, catalog::kEyeball.dressupImage, catalog::kEyeball.items, kEyeBox, [](cairo_t* cr, int i) {
         draw_iris(cr, face::kLeftEye, iris_colour(i));
         draw_iris(cr, face::kRightEye, iris_colour(i));
     });
-    add_face_series(assets, "Dressup_M_Lips_", kLipsItems, kLipsBox,
+    add_face_series(assets, catalog::kLips.dressupImage, catalog::kLips.items, kLipsBox,
                     [](cairo_t* cr, int i) { draw_lips(cr, lips_colour(i)); });
-    add_face_series(assets, "Dressup_M_EyeShadow_", kEyeshadowItems, kEyeshadowBox, [](cairo_t* cr, int i) {
-        draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
-        draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
-    });
-    add_face_series(assets, "Dressup_M_Eyebrow_", kEyebrowItems, kEyebrowBox, [](cairo_t* cr, int i) {
-        draw_brow(cr, face::kLeftBrow, -1, eyebrow_look(i));
-        draw_brow(cr, face::kRightBrow, 1, eyebrow_look(i));
-    });
-    add_face_series(assets, "Dressup_M_Eyelash_", kEyelashItems, kEyelashBox, [](cairo_t* cr, int i) {
-        draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
-        draw_lashes(cr, face::kRightEye, 1, eyelash_look(i));
-    });
-    add_face_series(assets, "Dressup_M_Eyeliner_", kEyelinerItems, kEyelinerBox, [](cairo_t* cr, int i) {
-        draw_liner(cr, face::kLeftEye, -1, eyeliner_look(i));
-        draw_liner(cr, face::kRightEye, 1, eyeliner_look(i));
-    });
-    add_face_series(assets, "Dressup_M_Blush_", kBlushItems, kBlushBox, [](cairo_t* cr, int i) {
+    add_face_series(assets, catalog::kEyeshadow.dressupImage, catalog::kEyeshadow.items, kEyeshadowBox,
+                    [](cairo_t* cr, int i) {
+                        draw_eyeshadow(cr, face::kLeftEye, eyeshadow_colour(i));
+                        draw_eyeshadow(cr, face::kRightEye, eyeshadow_colour(i));
+                    });
+    add_face_series(assets, catalog::kEyebrow.dressupImage, catalog::kEyebrow.items, kEyebrowBox,
+                    [](cairo_t* cr, int i) {
+                        draw_brow(cr, face::kLeftBrow, -1, eyebrow_look(i));
+                        draw_brow(cr, face::kRightBrow, 1, eyebrow_look(i));
+                    });
+    add_face_series(assets, catalog::kEyelash.dressupImage, catalog::kEyelash.items, kEyelashBox,
+                    [](cairo_t* cr, int i) {
+                        draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
+                        draw_lashes(cr, face::kRightEye, 1, eyelash_look(i));
+                    });
+    add_face_series(assets, catalog::kEyeliner.dressupImage, catalog::kEyeliner.items, kEyelinerBox,
+                    [](cairo_t* cr, int i) {
+                        draw_liner(cr, face::kLeftEye, -1, eyeliner_look(i));
+                        draw_liner(cr, face::kRightEye, 1, eyeliner_look(i));
+                    });
+    add_face_series(assets, catalog::kBlush.dressupImage, catalog::kBlush.items, kBlushBox, [](cairo_t* cr, int i) {
         draw_cheek_blush(cr, face::kLeftCheek, blush_colour(i));
         draw_cheek_blush(cr, face::kRightCheek, blush_colour(i));
     });
-    add_face_series(assets, "Dressup_Use_Earring_", kEarringItems, kEarringBox, [](cairo_t* cr, int i) {
-        draw_earring(cr, face::kLeftLobe, earring_look(i));
-        draw_earring(cr, face::kRightLobe, earring_look(i));
-    });
+    add_face_series(assets, catalog::kEarring.dressupImage, catalog::kEarring.items, kEarringBox,
+                    [](cairo_t* cr, int i) {
+                        draw_earring(cr, face::kLeftLobe, earring_look(i));
+                        draw_earring(cr, face::kRightLobe, earring_look(i));
+                    });
     return assets;
 }
 

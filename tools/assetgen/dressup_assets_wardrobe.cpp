@@ -4,10 +4,12 @@
 #include "dressup_figure.h"
 #include "dressup_wardrobe.h"
 #include "image_asset.h"
+#include "scenes/catalog/Categories.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,18 +34,17 @@ struct DressStyle {
     double hemY, hemHalf;  // the hem's height and half width at its sides
 };
 
-const std::vector<DressStyle>& dress_styles() {
-    static const std::vector<DressStyle> styles = {
-        {palette::red, Trim::Dots, Neckline::Round, Sleeve::Puff, 212, 130},
-        {hex(0x4E7FD8), Trim::Belt, Neckline::Vee, Sleeve::Cap, 222, 124},
-        {palette::mint, Trim::Flowers, Neckline::Scoop, Sleeve::Flutter, 204, 134},
-        {palette::purple, Trim::Gown, Neckline::Vee, Sleeve::None, 134, 150},
-        {palette::sunny, Trim::Ruffles, Neckline::Round, Sleeve::Cap, 200, 138},
-        {palette::pink, Trim::Bow, Neckline::Scoop, Sleeve::Puff, 216, 130},
-        {palette::teal, Trim::Stripes, Neckline::Square, Sleeve::None, 234, 122},
-    };
-    return styles;
-}
+// One per item of the category (scenes/catalog/Categories.h).
+constexpr DressStyle kDressStyles[] = {
+    {palette::red, Trim::Dots, Neckline::Round, Sleeve::Puff, 212, 130},
+    {hex(0x4E7FD8), Trim::Belt, Neckline::Vee, Sleeve::Cap, 222, 124},
+    {palette::mint, Trim::Flowers, Neckline::Scoop, Sleeve::Flutter, 204, 134},
+    {palette::purple, Trim::Gown, Neckline::Vee, Sleeve::None, 134, 150},
+    {palette::sunny, Trim::Ruffles, Neckline::Round, Sleeve::Cap, 200, 138},
+    {palette::pink, Trim::Bow, Neckline::Scoop, Sleeve::Puff, 216, 130},
+    {palette::teal, Trim::Stripes, Neckline::Square, Sleeve::None, 234, 122},
+};
+static_assert(std::size(kDressStyles) == catalog::kDress.items, "one style per dress");
 
 // A cubic piece of a dress's side, from `from` to `to`.
 struct Curve {
@@ -275,15 +276,14 @@ struct ShoeStyle {
     bool strap;
 };
 
-const std::vector<ShoeStyle>& shoe_styles() {
-    static const std::vector<ShoeStyle> styles = {
-        {palette::red, 14, false, false},   {palette::ink, 0, false, true},    {palette::pink, 18, false, false},
-        {hex(0x8B5A3C), 6, true, false},    {palette::white, 0, false, false}, {palette::purple, 12, false, true},
-        {palette::sunny, 16, false, false}, {palette::teal, 0, true, false},   {hex(0xC0C0D0), 20, false, true},
-        {palette::orange, 4, false, true},
-    };
-    return styles;
-}
+// One per item of the category (scenes/catalog/Categories.h).
+constexpr ShoeStyle kShoeStyles[] = {
+    {palette::red, 14, false, false},   {palette::ink, 0, false, true},    {palette::pink, 18, false, false},
+    {hex(0x8B5A3C), 6, true, false},    {palette::white, 0, false, false}, {palette::purple, 12, false, true},
+    {palette::sunny, 16, false, false}, {palette::teal, 0, true, false},   {hex(0xC0C0D0), 20, false, true},
+    {palette::orange, 4, false, true},
+};
+static_assert(std::size(kShoeStyles) == catalog::kShoes.items, "one style per pair of shoes");
 
 // Shoes cut from her feet's outline: the upper covers the toes and the sides up to a curved
 // top line, a strap crosses the instep, a boot's shaft rises round the ankle, and a heel shows
@@ -408,14 +408,13 @@ struct BagStyle {
     BagShape shape;
 };
 
-const std::vector<BagStyle>& bag_styles() {
-    static const std::vector<BagStyle> styles = {
-        {palette::rose, BagShape::Handbag}, {hex(0x8B5A3C), BagShape::Tote},      {palette::sunny, BagShape::Purse},
-        {palette::teal, BagShape::Bucket},  {palette::purple, BagShape::Handbag}, {palette::ink, BagShape::Purse},
-        {palette::mint, BagShape::Tote},    {palette::orange, BagShape::Bucket},
-    };
-    return styles;
-}
+// One per item of the category (scenes/catalog/Categories.h).
+constexpr BagStyle kBagStyles[] = {
+    {palette::rose, BagShape::Handbag}, {hex(0x8B5A3C), BagShape::Tote},      {palette::sunny, BagShape::Purse},
+    {palette::teal, BagShape::Bucket},  {palette::purple, BagShape::Handbag}, {palette::ink, BagShape::Purse},
+    {palette::mint, BagShape::Tote},    {palette::orange, BagShape::Bucket},
+};
+static_assert(std::size(kBagStyles) == catalog::kBag.items, "one style per bag");
 
 // The bag's body hangs straight below her fist, its top this high.
 constexpr double kBagX = kLeftFist.x, kBagTop = 432;
@@ -518,15 +517,14 @@ struct NecklaceStyle {
     Colour pendantColour;
 };
 
-const std::vector<NecklaceStyle>& necklace_styles() {
-    static const std::vector<NecklaceStyle> styles = {
-        {palette::white, true, Pendant::None, palette::white}, {palette::sunny, false, Pendant::Heart, palette::rose},
-        {palette::sunny, false, Pendant::Gem, palette::teal},  {palette::pink, true, Pendant::None, palette::pink},
-        {hex(0xD8D8E8), false, Pendant::Star, palette::sunny}, {palette::sunny, false, Pendant::Locket, palette::sunny},
-        {palette::sky, true, Pendant::Gem, palette::purple},   {palette::red, true, Pendant::Heart, palette::red},
-    };
-    return styles;
-}
+// One per item of the category (scenes/catalog/Categories.h).
+constexpr NecklaceStyle kNecklaceStyles[] = {
+    {palette::white, true, Pendant::None, palette::white}, {palette::sunny, false, Pendant::Heart, palette::rose},
+    {palette::sunny, false, Pendant::Gem, palette::teal},  {palette::pink, true, Pendant::None, palette::pink},
+    {hex(0xD8D8E8), false, Pendant::Star, palette::sunny}, {palette::sunny, false, Pendant::Locket, palette::sunny},
+    {palette::sky, true, Pendant::Gem, palette::purple},   {palette::red, true, Pendant::Heart, palette::red},
+};
+static_assert(std::size(kNecklaceStyles) == catalog::kNecklace.items, "one style per necklace");
 
 Point chain_point(double t) {
     // A curve round the base of the neck: t = 0 and 1 at the sides, 0.5 at the lowest point.
@@ -609,39 +607,37 @@ void draw_thumbnail(cairo_t* cr, double w, double h, const std::function<void(ca
 }
 
 // The worn image and the list image of item `number` (from 1) of a category.
-void add_item(std::vector<Asset>& assets, const char* worn, const char* side, int number, const Box& box, int sideWidth,
+void add_item(std::vector<Asset>& assets, const catalog::Category& category, int number, const Box& box, int sideWidth,
               int sideHeight, std::function<void(cairo_t*)> wornItem, std::function<void(cairo_t*)> listItem) {
-    assets.push_back(box_image(numbered(worn, number), box, std::move(wornItem)));
+    assets.push_back(box_image(numbered(category.stageImage, number), box, std::move(wornItem)));
     assets.push_back(image_asset(
-        numbered(side, number), sideWidth, sideHeight,
+        numbered(category.listImage, number), sideWidth, sideHeight,
         [listItem = std::move(listItem)](cairo_t* cr, double w, double h) { draw_thumbnail(cr, w, h, listItem); }));
 }
 
 std::vector<Asset> wardrobe_assets() {
     std::vector<Asset> assets;
-    for (std::size_t i = 0; i < dress_styles().size(); ++i) {
-        const DressStyle s = dress_styles()[i];
+    for (int i = 1; i <= catalog::kDress.items; ++i) {
+        const DressStyle s = kDressStyles[i - 1];
         const auto dress = [s](cairo_t* cr) { draw_dress(cr, s); };
-        add_item(assets, "Dressup_Use_Dress_", "Dressup_Side_Dress_", static_cast<int>(i) + 1, kDressBox, 100, 136,
-                 dress, dress);
+        add_item(assets, catalog::kDress, i, kDressBox, 100, 136, dress, dress);
     }
-    for (std::size_t i = 0; i < shoe_styles().size(); ++i) {
-        const ShoeStyle s = shoe_styles()[i];
+    for (int i = 1; i <= catalog::kShoes.items; ++i) {
+        const ShoeStyle s = kShoeStyles[i - 1];
         add_item(
-            assets, "Dressup_Use_Shoes_", "Dressup_Side_Shoes_", static_cast<int>(i) + 1, kShoesBox, 120, 80,
-            [s](cairo_t* cr) { draw_shoes(cr, s); }, [s](cairo_t* cr) { draw_shoe_pair_profile(cr, s); });
+            assets, catalog::kShoes, i, kShoesBox, 120, 80, [s](cairo_t* cr) { draw_shoes(cr, s); },
+            [s](cairo_t* cr) { draw_shoe_pair_profile(cr, s); });
     }
-    for (std::size_t i = 0; i < bag_styles().size(); ++i) {
-        const BagStyle s = bag_styles()[i];
+    for (int i = 1; i <= catalog::kBag.items; ++i) {
+        const BagStyle s = kBagStyles[i - 1];
         add_item(
-            assets, "Dressup_Use_Bag_", "Dressup_Side_Bag_", static_cast<int>(i) + 1, kBagBox, 110, 120,
-            [s](cairo_t* cr) { draw_bag(cr, s); }, [s](cairo_t* cr) { draw_bag(cr, s, false); });
+            assets, catalog::kBag, i, kBagBox, 110, 120, [s](cairo_t* cr) { draw_bag(cr, s); },
+            [s](cairo_t* cr) { draw_bag(cr, s, false); });
     }
-    for (std::size_t i = 0; i < necklace_styles().size(); ++i) {
-        const NecklaceStyle s = necklace_styles()[i];
+    for (int i = 1; i <= catalog::kNecklace.items; ++i) {
+        const NecklaceStyle s = kNecklaceStyles[i - 1];
         const auto necklace = [s](cairo_t* cr) { draw_necklace(cr, s); };
-        add_item(assets, "Dressup_Use_Nacklash_", "Dressup_Side_Nack_", static_cast<int>(i) + 1, kNecklaceBox, 110, 110,
-                 necklace, necklace);
+        add_item(assets, catalog::kNecklace, i, kNecklaceBox, 110, 110, necklace, necklace);
     }
     return assets;
 }
@@ -653,16 +649,16 @@ const AssetRegistrar dressup_wardrobe_assets{wardrobe_assets()};
 void draw_wardrobe_icon_item(cairo_t* cr, double w, double h, WardrobeCategory category) {
     switch (category) {
         case WardrobeCategory::Dress:
-            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_dress(c, dress_styles()[0]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_dress(c, kDressStyles[0]); });
             break;
         case WardrobeCategory::Necklace:
-            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_necklace(c, necklace_styles()[1]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_necklace(c, kNecklaceStyles[1]); });
             break;
         case WardrobeCategory::Shoes:
-            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_shoe_pair_profile(c, shoe_styles()[0]); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_shoe_pair_profile(c, kShoeStyles[0]); });
             break;
         case WardrobeCategory::Bag:
-            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_bag(c, bag_styles()[0], false); });
+            draw_thumbnail(cr, w, h, [](cairo_t* c) { draw_bag(c, kBagStyles[0], false); });
             break;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "image_asset.h"
+#include "scenes/layout/DressUpLayout.h"
 
 #include <string>
 #include <utility>
@@ -46,28 +47,29 @@ inline void fist_path(cairo_t* cr, double grow = 0) {
     ellipse_path(cr, kLeftFist.x, kLeftFist.y, kFistRx + grow, kFistRy + grow);
 }
 
-// Image boxes: the centre the stage places each image at, and its size in pixels.
+// Image boxes: the centre the stage places each image at (scenes/layout/DressUpLayout.h), and
+// its size in pixels.
 struct Box {
     Point centre;
     int width, height;
 };
-constexpr Box kCharacterBox{{384, 470}, 360, 900};
-constexpr Box kHandBox{{298, 514}, 120, 130};
+constexpr Box kCharacterBox{design_point(layout::dressup::kCharacter), 360, 900};
+constexpr Box kHandBox{design_point(layout::dressup::kHand), 120, 130};
 // The face parts' boxes are big enough to hold the makeup stage's picture of the same part
 // (see dressup_head.h), with room below for long hair and drop earrings.
-constexpr Box kEyeBox{{382, 801}, 116, 40};
-constexpr Box kLipsBox{{382, 740}, 70, 42};
-constexpr Box kHairBox{{383, 818}, 260, 320};
-constexpr Box kEyeshadowBox{{385, 811}, 136, 46};
-constexpr Box kEyebrowBox{{381, 818}, 124, 40};
-constexpr Box kEyelashBox{{382, 804}, 140, 44};
-constexpr Box kEyelinerBox{{382, 802}, 140, 36};
-constexpr Box kBlushBox{{382, 754}, 166, 106};
-constexpr Box kEarringBox{{383, 770}, 190, 90};
-constexpr Box kDressBox{{376, 508}, 330, 770};
-constexpr Box kShoesBox{{370, 90}, 190, 76};
-constexpr Box kBagBox{{339, 399}, 170, 200};
-constexpr Box kNecklaceBox{{384, 642}, 130, 110};
+constexpr Box kEyeBox{design_point(layout::dressup::kEyes), 116, 40};
+constexpr Box kLipsBox{design_point(layout::dressup::kLips), 70, 42};
+constexpr Box kHairBox{design_point(layout::dressup::kHair), 260, 320};
+constexpr Box kEyeshadowBox{design_point(layout::dressup::kEyeshadow), 136, 46};
+constexpr Box kEyebrowBox{design_point(layout::dressup::kEyebrow), 124, 40};
+constexpr Box kEyelashBox{design_point(layout::dressup::kEyelash), 140, 44};
+constexpr Box kEyelinerBox{design_point(layout::dressup::kEyeliner), 140, 36};
+constexpr Box kBlushBox{design_point(layout::dressup::kBlush), 166, 106};
+constexpr Box kEarringBox{design_point(layout::dressup::kEarring), 190, 90};
+constexpr Box kDressBox{design_point(layout::dressup::kDress), 330, 770};
+constexpr Box kShoesBox{design_point(layout::dressup::kShoes), 190, 76};
+constexpr Box kBagBox{design_point(layout::dressup::kBag), 170, 200};
+constexpr Box kNecklaceBox{design_point(layout::dressup::kNecklace), 130, 110};
 
 // One foot seen from the front as a fresh path, the toes turned a little outwards (side -1 for
 // the viewer's left foot), grown by `grow` on every side: the shoes are cut from this outline.

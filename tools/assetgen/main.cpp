@@ -3,14 +3,16 @@
 // truecolour PNG, none as a palette PNG.
 #include "asset_registry.h"
 #include "engine/assets/AssetManifest.h"
+#include "engine/assets/PackCheck.h"
+#include "engine/files/FileWrite.h"
 #include "image_asset.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -26,13 +28,27 @@ const char* kind_label(assetgen::AssetKind kind) {
     return "asset";
 }
 
-// The manifest the game recognises its pack by: the header line, then every file name.
+// The manifest the game recognises and checks its pack by: every file's size and SHA-256,
+// taken from the bytes on disk once every writer has finished with its file.
 bool write_manifest(const std::filesystem::path& out_dir, const std::set<std::string>& names) {
-    std::ofstream out(out_dir / engine::kAssetManifestFile, std::ios::trunc);
-    out << engine::kAssetManifestHeader << '\n';
-    for (const std::string& name : names) out << name << '\n';
-    out.close();
-    return !out.fail();
+    std::vector<engine::PackEntry> entries;
+    for (const std::string& name : names) {
+        engine::PackEntry entry;
+        std::string why;
+        if (!engine::describePackFile(out_dir.string(), name, entry, why)) {
+            std::fprintf(stderr, "assetgen: %s %s\n", name.c_str(), why.c_str());
+            return false;
+        }
+        entries.push_back(std::move(entry));
+    }
+    const std::string text = engine::formatAssetManifest(entries);
+    std::string error;
+    if (engine::writeWholeFile((out_dir / engine::kAssetManifestFile).string(), text.data(), text.size(),
+                               engine::WriteMode::Replace, error) == engine::WriteResult::Written) {
+        return true;
+    }
+    std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -57,7 +73,7 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     int counts[3] = {0, 0, 0};
-    std::set<std::string> seen;
+    std::set<std::string> seen, listed;
     for (const assetgen::Asset& asset : assetgen::registered_assets()) {
         // Two groups claiming one name would silently overwrite each other's file.
         if (!seen.insert(asset.name).second) {
@@ -73,13 +89,11 @@ int main(int argc, char** argv) {
             continue;
         }
         ++counts[static_cast<int>(asset.kind)];
+        if (asset.listed) listed.insert(asset.name);
     }
 
     // Written last, so a pack cut short by a failure above is not taken for a whole one.
-    if (failures == 0 && !write_manifest(out_dir, seen)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", (out_dir / engine::kAssetManifestFile).c_str());
-        ++failures;
-    }
+    if (failures == 0 && !write_manifest(out_dir, listed)) ++failures;
 
     std::printf("assetgen: wrote %d assets (%d images, %d sounds, %d particles) to %s\n",
                 counts[0] + counts[1] + counts[2], counts[0], counts[1], counts[2], out_dir.c_str());

@@ -4,6 +4,8 @@
 #include "lady_model.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace assetgen {
@@ -12,10 +14,15 @@ namespace {
 
 using lady::kSkinLine;
 
-template <class T, int N>
+// Item `item` of a category's looks: one look per item, checked when it is built.
+template <const catalog::Category& kCategory, class T, std::size_t N>
 const T& pick(const T (&table)[N], int item) {
-    const int i = item < 1 ? 0 : (item > N ? N - 1 : item - 1);
-    return table[i];
+    static_assert(N == static_cast<std::size_t>(kCategory.items), "one look per item of the category");
+    if (!kCategory.has(item)) {
+        throw std::out_of_range(std::string(kCategory.stageImage) + ": no item " + std::to_string(item) + " (1.." +
+                                std::to_string(kCategory.items) + ")");
+    }
+    return table[item - 1];
 }
 
 // A point on the upper rim's Bezier curve, t = 0 at the inner-left corner.
@@ -91,26 +98,26 @@ std::vector<Circle> hair_shape(HairShape shape) {
 Colour blush_colour(int item) {
     static const Colour colours[] = {hex(0xF48FB1), hex(0xFF8A80), hex(0xFFB38A), hex(0xFF6FAE),
                                      hex(0xD81B60), hex(0xC98BB9), hex(0xFFA06B), hex(0xB0507A)};
-    return pick(colours, item);
+    return pick<catalog::kBlush>(colours, item);
 }
 
 Colour eyeshadow_colour(int item) {
     static const Colour colours[] = {hex(0xA98BEA), hex(0x2FB3B8), hex(0xE0B440), hex(0xF07FA6), hex(0x6B6478)};
-    return pick(colours, item);
+    return pick<catalog::kEyeshadow>(colours, item);
 }
 
 Colour lips_colour(int item) {
     // Item 1 is her own lip colour: the stage shows it from the start.
     static const Colour colours[] = {lady::kLips,   hex(0xD3122F), hex(0xFF5FA2), hex(0xFF7A5A),
                                      hex(0x9C1E5B), hex(0x6E2A6E), hex(0xC9826B)};
-    return pick(colours, item);
+    return pick<catalog::kLips>(colours, item);
 }
 
 Colour iris_colour(int item) {
     // Item 1 is her own eye colour.
     static const Colour colours[] = {lady::kEyes,   hex(0x3C8DDE), hex(0x3FA34D), hex(0x9A7B3A),
                                      hex(0x8B98A8), hex(0x8A4FD0), hex(0xD08A1E), hex(0x1FA59B)};
-    return pick(colours, item);
+    return pick<catalog::kEyeball>(colours, item);
 }
 
 BrowLook eyebrow_look(int item) {
@@ -118,7 +125,7 @@ BrowLook eyebrow_look(int item) {
         {hex(0x5B3A29), 8, 12}, {hex(0x2B2024), 9, 14}, {hex(0x8B5A3C), 11, 10}, {hex(0xA0522D), 8, 16},
         {hex(0xC9A86A), 9, 12}, {hex(0x6F6A78), 12, 8}, {hex(0x3E2723), 7, 18},  {hex(0x7B4A8E), 10, 13},
     };
-    return pick(looks, item);
+    return pick<catalog::kEyebrow>(looks, item);
 }
 
 BrowLook natural_brows() { return {lady::kBrows, 5, 10}; }
@@ -128,7 +135,7 @@ LashLook eyelash_look(int item) {
         {hex(0x1E1420), 10, 5}, {hex(0x1E1420), 14, 7}, {hex(0x1E1420), 18, 9},  {hex(0x4A2A1A), 13, 7},
         {hex(0x1F3F8F), 15, 8}, {hex(0x5E2A7E), 16, 8}, {hex(0x1E1420), 22, 11}, {hex(0x7A1F4A), 12, 9},
     };
-    return pick(looks, item);
+    return pick<catalog::kEyelash>(looks, item);
 }
 
 LinerLook eyeliner_look(int item) {
@@ -136,7 +143,7 @@ LinerLook eyeliner_look(int item) {
         {hex(0x1E1420), 4, 0},  {hex(0x1E1420), 5, 14}, {hex(0x5B3A29), 4, 10}, {hex(0x1F3F8F), 5, 12},
         {hex(0x6A2FA0), 5, 16}, {hex(0x1F8A5A), 4, 12}, {hex(0xC9A227), 5, 14}, {hex(0x8E1F3F), 6, 18},
     };
-    return pick(looks, item);
+    return pick<catalog::kEyeliner>(looks, item);
 }
 
 LinerLook natural_liner() { return {hex(0x5A4050), 2.5, 0}; }
@@ -148,7 +155,7 @@ EarringLook earring_look(int item) {
         {EarringShape::Drop, hex(0xE5B93B), hex(0xF7F3EA), 16}, {EarringShape::Drop, hex(0xC9CDD6), hex(0xD3122F), 16},
         {EarringShape::Star, hex(0xE5B93B), hex(0xFFD23F), 18}, {EarringShape::Heart, hex(0xC9CDD6), hex(0xFF5FA2), 16},
     };
-    return pick(looks, item);
+    return pick<catalog::kEarring>(looks, item);
 }
 
 HairLook hair_look(int item) {
@@ -158,7 +165,7 @@ HairLook hair_look(int item) {
         {HairShape::Bob, hex(0xB9A2E8)},   {HairShape::Bun, hex(0xF29BC0)},   {HairShape::Long, hex(0x9E9AA6)},
         {HairShape::Pixie, hex(0x6A3F2A)},
     };
-    return pick(looks, item);
+    return pick<catalog::kHair>(looks, item);
 }
 
 // ---- features --------------------------------------------------------------------------------

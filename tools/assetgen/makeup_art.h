@@ -7,22 +7,14 @@
 
 #include "draw_kit.h"
 #include "makeup_face.h"
+#include "scenes/catalog/Categories.h"
 
 namespace assetgen {
 namespace makeup {
 
-// Item counts of the categories.
-constexpr int kBlushItems = 8;
-constexpr int kEarringItems = 8;
-constexpr int kEyeballItems = 8;
-constexpr int kEyebrowItems = 8;
-constexpr int kEyelashItems = 8;
-constexpr int kEyelinerItems = 8;
-constexpr int kEyeshadowItems = 5;
-constexpr int kHairItems = 10;
-constexpr int kLipsItems = 7;
-
 // ---- item looks (1-based item numbers) ---------------------------------------------------
+// One look per item of the category (scenes/catalog/Categories.h); an item outside it
+// throws std::out_of_range, which stops the generator.
 
 Colour blush_colour(int item);
 Colour eyeshadow_colour(int item);

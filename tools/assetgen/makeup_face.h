@@ -4,6 +4,7 @@
 #pragma once
 
 #include "draw_kit.h"
+#include "scenes/layout/MakeupLayout.h"
 
 namespace assetgen {
 namespace face {
@@ -14,8 +15,8 @@ constexpr double kHeadRadiusX = 190;
 constexpr double kHeadRadiusY = 232;
 
 // Eyes: centres of the two openings (the eye-white sprites sit there) and their half sizes.
-constexpr Point kLeftEye{299, 587};
-constexpr Point kRightEye{486, 587};
+constexpr Point kLeftEye = design_point(layout::makeup::kLeftEye);
+constexpr Point kRightEye = design_point(layout::makeup::kRightEye);
 constexpr double kEyeRadiusX = 44;
 constexpr double kEyeRadiusY = 26;
 constexpr double kIrisRadius = 19;

@@ -53,59 +53,60 @@ ImageDrawer pan(Colour colour) {
 std::vector<Asset> item_assets() {
     std::vector<Asset> all;
     const Colour skin_card = lighter(palette::skin, 0.3);
-    for (int i = 1; i <= kBlushItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Blush_", i), kCardW, kCardH, pan(blush_colour(i))));
+    for (int i = 1; i <= catalog::kBlush.items; ++i) {
+        all.push_back(image_asset(numbered(catalog::kBlush.listImage, i), kCardW, kCardH, pan(blush_colour(i))));
     }
-    for (int i = 1; i <= kEyeshadowItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_EyeShadow_", i), kCardH, kCardH, pan(eyeshadow_colour(i))));
+    for (int i = 1; i <= catalog::kEyeshadow.items; ++i) {
+        all.push_back(
+            image_asset(numbered(catalog::kEyeshadow.listImage, i), kCardH, kCardH, pan(eyeshadow_colour(i))));
     }
-    for (int i = 1; i <= kEyeballItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Eyeball_", i), kCardW, kCardH,
+    for (int i = 1; i <= catalog::kEyeball.items; ++i) {
+        all.push_back(image_asset(numbered(catalog::kEyeball.listImage, i), kCardW, kCardH,
                                   close_up(skin_card, face::kLeftEye, 0.95, [i](cairo_t* cr) {
                                       draw_eye_white(cr, face::kLeftEye);
                                       draw_iris(cr, face::kLeftEye, iris_colour(i));
                                       draw_liner(cr, face::kLeftEye, -1, natural_liner());
                                   })));
     }
-    for (int i = 1; i <= kEyebrowItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Eyebrow_", i), kCardW, kCardH,
+    for (int i = 1; i <= catalog::kEyebrow.items; ++i) {
+        all.push_back(image_asset(numbered(catalog::kEyebrow.listImage, i), kCardW, kCardH,
                                   close_up(skin_card, {299, 625}, 0.75, [i](cairo_t* cr) {
                                       draw_eye_white(cr, face::kLeftEye);
                                       draw_iris(cr, face::kLeftEye, iris_colour(1));
                                       draw_brow(cr, face::kLeftBrow, -1, eyebrow_look(i));
                                   })));
     }
-    for (int i = 1; i <= kEyelashItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Eyelash_", i), kCardW, kCardH,
+    for (int i = 1; i <= catalog::kEyelash.items; ++i) {
+        all.push_back(image_asset(numbered(catalog::kEyelash.listImage, i), kCardW, kCardH,
                                   close_up(skin_card, {292, 598}, 0.9, [i](cairo_t* cr) {
                                       draw_eye_white(cr, face::kLeftEye);
                                       draw_iris(cr, face::kLeftEye, iris_colour(1));
                                       draw_lashes(cr, face::kLeftEye, -1, eyelash_look(i));
                                   })));
     }
-    for (int i = 1; i <= kEyelinerItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Eyeliner_", i), kCardW, kCardH,
+    for (int i = 1; i <= catalog::kEyeliner.items; ++i) {
+        all.push_back(image_asset(numbered(catalog::kEyeliner.listImage, i), kCardW, kCardH,
                                   close_up(skin_card, {292, 592}, 0.9, [i](cairo_t* cr) {
                                       draw_eye_white(cr, face::kLeftEye);
                                       draw_iris(cr, face::kLeftEye, iris_colour(1));
                                       draw_liner(cr, face::kLeftEye, -1, eyeliner_look(i));
                                   })));
     }
-    for (int i = 1; i <= kLipsItems; ++i) {
+    for (int i = 1; i <= catalog::kLips.items; ++i) {
         all.push_back(
-            image_asset(numbered("MakeUp_Side_Lips_", i), kCardW, kCardH,
+            image_asset(numbered(catalog::kLips.listImage, i), kCardW, kCardH,
                         close_up(skin_card, face::kMouth, 0.62, [i](cairo_t* cr) { draw_lips(cr, lips_colour(i)); })));
     }
-    for (int i = 1; i <= kEarringItems; ++i) {
+    for (int i = 1; i <= catalog::kEarring.items; ++i) {
         const EarringLook look = earring_look(i);
         const bool stud = look.shape == EarringShape::Stud;
         const Point lobe = face::kLeftLobe;
-        all.push_back(image_asset(numbered("MakeUp_Side_Earring_", i), kCardW, stud ? kSmallCardH : kCardH,
+        all.push_back(image_asset(numbered(catalog::kEarring.listImage, i), kCardW, stud ? kSmallCardH : kCardH,
                                   close_up(palette::cream, stud ? lobe : Point{lobe.x, lobe.y - 34}, stud ? 1.4 : 1.05,
                                            [look, lobe](cairo_t* cr) { draw_earring(cr, lobe, look); })));
     }
-    for (int i = 1; i <= kHairItems; ++i) {
-        all.push_back(image_asset(numbered("MakeUp_Side_Hair_", i), kHairCardW, kHairCardH,
+    for (int i = 1; i <= catalog::kHair.items; ++i) {
+        all.push_back(image_asset(numbered(catalog::kHair.listImage, i), kHairCardW, kHairCardH,
                                   close_up(palette::cream, {392, 600}, 0.17, [i](cairo_t* cr) {
                                       ellipse_path(cr, face::kHeadCentre.x, face::kHeadCentre.y, face::kHeadRadiusX,
                                                    face::kHeadRadiusY);

@@ -200,8 +200,8 @@ void eyeshadow_page(cairo_t* cr, double w, double h) {
     tile(cr, w, h, palette::lavender);
     rounded_rect_path(cr, 22, 30, w - 44, h - 60, 14);
     fill_and_outline(cr, hex(0x3A3038), palette::ink, 3);
-    for (int k = 0; k < kEyeshadowItems; ++k) {
-        const double cx = 22 + (w - 44) * (k + 0.5) / kEyeshadowItems;
+    for (int k = 0; k < catalog::kEyeshadow.items; ++k) {
+        const double cx = 22 + (w - 44) * (k + 0.5) / catalog::kEyeshadow.items;
         ellipse_path(cr, cx, h / 2, 18, 18);
         fill_and_outline(cr, eyeshadow_colour(k + 1), darker(eyeshadow_colour(k + 1), 0.35), 2);
     }

@@ -115,8 +115,8 @@ void draw_drop(cairo_t* cr) {
 }
 
 const AssetRegistrar spa_layer_assets{
-    placed_image("Use_Mask_1.png", {391, 552}, 356, 424, draw_mask),
-    placed_image("Use_Mask_3.png", {397, 537}, 380, 440, draw_foam),
+    placed_image("Use_Mask_1.png", design_point(layout::spa::kMask), 356, 424, draw_mask),
+    placed_image("Use_Mask_3.png", design_point(layout::spa::kFoam), 380, 440, draw_foam),
     placed_image("drop1.png", {0, 0}, 26, 34, draw_drop, 2),
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "image_asset.h"
+#include "scenes/layout/SpaLayout.h"
 
 namespace assetgen {
 namespace spa {
@@ -10,12 +11,19 @@ namespace spa {
 // The face of the lady in the spa chair, in design units.
 constexpr Point kFaceCentre{392, 548};
 constexpr double kFaceRx = 172, kFaceRy = 208;
-constexpr Point kLeftEye{299, 587}, kRightEye{486, 587};
+constexpr Point kLeftEye = design_point(layout::spa::kLeftEye), kRightEye = design_point(layout::spa::kRightEye);
 constexpr double kEyeRx = 44, kEyeRy = 25;
-constexpr Point kMouth{393, 415};
+constexpr Point kMouth = design_point(layout::spa::kLips);
 // The stray hairs sit on the brows at these points (inner end first).
-constexpr Point kLeftBrowHairs[5] = {{338, 652}, {311, 660}, {279, 667}, {256, 661}, {243, 648}};
-constexpr Point kRightBrowHairs[5] = {{439, 651}, {470, 660}, {497, 666}, {519, 663}, {532, 649}};
+static_assert(layout::spa::kBrowHairs == 5, "five stray hairs a brow");
+constexpr Point kLeftBrowHairs[5] = {
+    design_point(layout::spa::kLeftBrowHairs[0]), design_point(layout::spa::kLeftBrowHairs[1]),
+    design_point(layout::spa::kLeftBrowHairs[2]), design_point(layout::spa::kLeftBrowHairs[3]),
+    design_point(layout::spa::kLeftBrowHairs[4])};
+constexpr Point kRightBrowHairs[5] = {
+    design_point(layout::spa::kRightBrowHairs[0]), design_point(layout::spa::kRightBrowHairs[1]),
+    design_point(layout::spa::kRightBrowHairs[2]), design_point(layout::spa::kRightBrowHairs[3]),
+    design_point(layout::spa::kRightBrowHairs[4])};
 
 }  // namespace spa
 }  // namespace assetgen

@@ -173,9 +173,9 @@ void draw_close_selected(cairo_t* cr) {
 
 const AssetRegistrar spa_scene_assets{
     placed_image("Spa_BG.png", {384, 512}, 768, 1024, draw_background),
-    placed_image("Spa_Chair.png", {384, 304}, 740, 990, draw_chair),
-    placed_image("Spa_Panel.png", {384, 113}, 768, 226, draw_panel),
-    placed_image("Use_Hanger.png", {81, 808}, 140, 76, draw_hanger, 3),
+    placed_image("Spa_Chair.png", design_point(layout::spa::kChair), 740, 990, draw_chair),
+    placed_image("Spa_Panel.png", design_point(layout::spa::kBottomPanel), 768, 226, draw_panel),
+    placed_image("Use_Hanger.png", design_point(layout::spa::kHanger), 140, 76, draw_hanger, 3),
     placed_image("Use_Hanger_Towel.png", {0, 0}, 116, 232, draw_hanging_towel),
     placed_image("hand.png", {0, 0}, 112, 112, draw_hint_hand, 2),
     placed_image("CloseSelected.png", {0, 0}, 60, 60, draw_close_selected),

@@ -6,12 +6,13 @@
 
 #include "draw_kit.h"
 #include "lady_model.h"
+#include "scenes/layout/SurgeryLayout.h"
 
 namespace assetgen::surgery {
 
 // Design points that the scene's layout gives the face parts.
-constexpr Point kLeftEye{282, 588};
-constexpr Point kRightEye{473, 592};
+constexpr Point kLeftEye = design_point(layout::surgery::kLeftEye);
+constexpr Point kRightEye = design_point(layout::surgery::kRightEye);
 constexpr Point kFaceCentre{380, 585};
 constexpr double kFaceRx = 205, kFaceRy = 250;
 // The eye openings cut into the face, through which the eye whites and lenses show.

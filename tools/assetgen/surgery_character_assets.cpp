@@ -64,7 +64,7 @@ void draw_background(cairo_t* cr, double w, double h) {
 
 // A clinic chair seen from the front: headrest behind the head, backrest, armrests, base.
 void draw_chair(cairo_t* cr, double w, double h) {
-    const Frame f{{383, 270}, w, h};
+    const Frame f{design_point(layout::surgery::kChair), w, h};
     const Colour seat = palette::teal;
     rounded_rect_path(cr, f.px(250), f.py(545), 266, 105, 40);
     fill_gradient_and_outline(cr, f.py(545), lighter(seat, 0.2), f.py(440), seat, palette::ink, 5);
@@ -141,7 +141,7 @@ void eye_holes(cairo_t* cr, const Frame& f) {
 }
 
 void draw_character(cairo_t* cr, double w, double h) {
-    const Frame f{{383, 437}, w, h};
+    const Frame f{design_point(layout::surgery::kCharacter), w, h};
     body(cr, f);
     face(cr, f);
     hair(cr, f);
@@ -168,7 +168,7 @@ void for_each_eye(double w, double h, Point c, Fn fn) {
 }
 
 void draw_eyeliner(cairo_t* cr, double w, double h) {
-    for_each_eye(w, h, {376, 594}, [cr](double x, double y, double side) {
+    for_each_eye(w, h, design_point(layout::surgery::kEyeliner), [cr](double x, double y, double side) {
         cairo_new_sub_path(cr);
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -184,7 +184,7 @@ void draw_eyeliner(cairo_t* cr, double w, double h) {
 
 // The upper lids lowered over two thirds of each eye, with lashes along their edge.
 void draw_eyelids(cairo_t* cr, double w, double h) {
-    for_each_eye(w, h, {377, 600}, [cr](double x, double y, double) {
+    for_each_eye(w, h, design_point(layout::surgery::kEyeBlink), [cr](double x, double y, double) {
         cairo_save(cr);
         ellipse_path(cr, x, y, kEyeRx + 1, kEyeRy + 1);
         cairo_clip(cr);
@@ -222,7 +222,7 @@ void draw_lips(cairo_t* cr, double w, double h) {
 }
 
 void draw_eyebrows(cairo_t* cr, double w, double h) {
-    const Frame f{{380, 647}, w, h};
+    const Frame f{design_point(layout::surgery::kEyebrows), w, h};
     for (const Point& eye : {kLeftEye, kRightEye}) {
         const double side = eye.x < kFaceCentre.x ? -1 : 1;
         const double x = f.px(eye.x), y = f.py(647) + 4;

@@ -226,7 +226,7 @@ void draw_eye_tool(cairo_t* cr, double w, double h) { visor(cr, w * 0.27, h / 2,
 
 // Lying on both eyes of the lady: lenses over (282, 588) and (473, 592).
 void draw_eye_tool_applied(cairo_t* cr, double w, double h) {
-    const Frame f{{374, 581}, w, h};
+    const Frame f{design_point(layout::surgery::kEyeToolApplied), w, h};
     visor(cr, f.px(kLeftEye.x), f.py(kLeftEye.y), f.px(kRightEye.x), f.py(kRightEye.y), 58);
 }
 

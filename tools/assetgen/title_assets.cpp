@@ -2,6 +2,7 @@
 #include "draw_kit.h"
 #include "game_logo.h"
 #include "image_asset.h"
+#include "scenes/layout/TitleLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,8 @@
 namespace assetgen {
 namespace {
 
-// The title picture sits at design (405, 789); this is its centre in image coordinates (y down).
-constexpr double kTitleX = 405, kTitleY = 1024 - 789;
+// The title picture's centre in image coordinates (y down).
+constexpr double kTitleX = layout::title::kTitle.x, kTitleY = 1024 - layout::title::kTitle.y;
 
 void rays(cairo_t* cr, double cx, double cy, double length, int count, Colour colour) {
     for (int i = 0; i < count; ++i) {

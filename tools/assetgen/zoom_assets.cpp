@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "image_asset.h"
+#include "scenes/layout/ZoomLayout.h"
 #include "surgery_art.h"
 
 namespace assetgen {
@@ -11,9 +12,9 @@ namespace {
 using namespace surgery;
 
 // The eye's centre, in pixels of the 768 x 1024 picture; the wrinkles lie around the close-up's
-// target at design (426, 516), which is pixel (426, 508).
+// target, its design point turned into the picture's pixels (y down).
 constexpr double kEyeX = 400, kEyeY = 384;
-constexpr double kWrinkleX = 426, kWrinkleY = 508;
+constexpr double kWrinkleX = layout::zoom::kWrinkleTarget.x, kWrinkleY = 1024 - layout::zoom::kWrinkleTarget.y;
 
 // The almond outline of the eye, outer corner on the left.
 void eye_path(cairo_t* cr) {
