@@ -318,29 +318,6 @@
     document.body.appendChild(script);
   }
 
-  // The loading screen is on the screen before anything else runs: the downloads start once
-  // the browser has shown its largest paint, where it tells of it (else after the next frame),
-  // so that nothing delays the loading screen and its paint waits for none of them.
-  function afterLoadingScreen(then) {
-    let started = false;
-    const once = () => {
-      if (started) return;
-      started = true;
-      setTimeout(then, 0);
-    };
-    const types = (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
-    if (!types.includes('largest-contentful-paint')) {
-      requestAnimationFrame(once);
-      return;
-    }
-    const observer = new PerformanceObserver(() => {
-      observer.disconnect();
-      once();
-    });
-    observer.observe({ type: 'largest-contentful-paint', buffered: true });
-    // Should the browser tell of no paint (a page opened in the background), at most a moment.
-    setTimeout(once, 500);
-  }
-
-  afterLoadingScreen(() => load(false));
+  // The loading screen is painted before anything else runs.
+  requestAnimationFrame(() => setTimeout(() => load(false), 0));
 })();

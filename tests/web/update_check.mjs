@@ -45,9 +45,7 @@ async function secondBuild(siteDir, work) {
   }
   for (const file of await fs.readdir(siteDir)) {
     const icon = /^icon-(\d+)\.[0-9a-f]+\.png$/.exec(file);
-    // The 256-pixel icon is the desktop window's, which has no size in its name.
-    const source = icon && (icon[1] === '256' ? 'makeover_icon.png' : `makeover_icon_${icon[1]}.png`);
-    if (icon) await fs.copyFile(path.join(siteDir, file), path.join(assets, source));
+    if (icon) await fs.copyFile(path.join(siteDir, file), path.join(assets, `makeover_icon_${icon[1]}.png`));
   }
   await fs.cp(path.join(here, '../../web'), page, { recursive: true });
   await fs.appendFile(path.join(page, 'page.css'), '/* a later build */\n');

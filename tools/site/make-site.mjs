@@ -31,9 +31,7 @@ const escapeHtml = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0
 const kProgram = ['makeover.js', 'makeover.wasm'];
 // The page's style and scripts, written into the page where it names them.
 const kPage = ['page.css', 'download.js', 'groups.js', 'phone.js', 'share.js', 'page.js'];
-// The installed app's icons, and the loading screen's art (the 256-pixel icon, a third of the
-// 512's bytes, is fetched with the program).
-const kIcons = { 'icon-192.png': 'makeover_icon_192.png', 'icon-256.png': 'makeover_icon.png', 'icon-512.png': 'makeover_icon_512.png' };
+const kIcons = { 'icon-192.png': 'makeover_icon_192.png', 'icon-512.png': 'makeover_icon_512.png' };
 const kCompressed = new Set(['.html', '.js', '.css', '.wasm', '.data', '.webmanifest', '.pack']);
 // Brotli's best setting takes seconds a megabyte; the pack of PNG and mp3 gains little from it.
 const kBestBrotliUpTo = 2 * 1024 * 1024;
