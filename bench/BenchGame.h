@@ -19,8 +19,8 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::RenderDevice& device() { return *engine_->renderer().device(); }
-    // A touch at a point in screen points, delivered by the next frame.
-    void touch(engine::TouchPhase phase, float x, float y) { engine_->queueTouch(phase, {x, y}); }
+    // A touch at a point in design units, delivered by the next frame.
+    void touch(engine::TouchPhase phase, float x, float y) { engine_->queueDesignTouch(phase, {x, y}); }
 
 private:
     std::unique_ptr<engine::Engine> engine_;

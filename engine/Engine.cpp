@@ -76,6 +76,18 @@ void Engine::queueTouch(TouchPhase phase, Vec2 p, int id) {
     input_.push_back(TouchEvent{phase, id, p});
 }
 
+void Engine::queueWindowTouch(TouchPhase phase, Vec2 windowPoint, int id) {
+    queueTouch(phase, touchSpaces().fromTopLeft(windowPoint), id);
+}
+
+void Engine::queueCanvasTouch(TouchPhase phase, Vec2 canvasPixel, int id) {
+    queueTouch(phase, touchSpaces().fromTopLeft(canvasPixel), id);
+}
+
+void Engine::queueDesignTouch(TouchPhase phase, Vec2 designPoint, int id) {
+    queueTouch(phase, touchSpaces().fromDesign(designPoint), id);
+}
+
 void Engine::frame(double dt) {
     if (!director_->animating()) return;
     ++frame_;

@@ -17,6 +17,7 @@
 #include "engine/frame/SceneStack.h"
 #include "engine/frame/TouchDispatcher.h"
 #include "engine/frame/TouchGate.h"
+#include "engine/frame/TouchSpaces.h"
 #include "engine/nodes/ParticleDefinitionCache.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
@@ -67,9 +68,17 @@ public:
     StageFiles& stageFiles() { return *stageFiles_; }
     Trace& trace() { return trace_; }
 
-    // Queues a touch event of finger `id` at a point in screen points; delivered by the next
-    // frame. Backends pass every finger: the engine keeps one at a time as the game's touch.
+    // Queues a touch event of finger `id`, delivered by the next frame; one entry for each
+    // space a point arrives in (TouchSpaces.h), all mapped here to screen points. Backends
+    // pass every finger: the engine keeps one at a time as the game's touch.
+    // In screen points (y up from the bottom left).
     void queueTouch(TouchPhase phase, Vec2 screenPoint, int id = 0);
+    // In the window's logical coordinates: screen points from its top left, y down.
+    void queueWindowTouch(TouchPhase phase, Vec2 windowPoint, int id);
+    // In the page canvas's pixels from its top left, y down (one pixel a screen point).
+    void queueCanvasTouch(TouchPhase phase, Vec2 canvasPixel, int id);
+    // In design units (y up), as replay scripts, tests and benchmarks give them.
+    void queueDesignTouch(TouchPhase phase, Vec2 designPoint, int id = 0);
     // One frame: input, timers and actions, scene changes, drawing (when asked).
     // Does nothing while the frame loop is stopped.
     void frame(double dt);
@@ -101,6 +110,7 @@ private:
     void releaseImages();
     // What the screen shows: the running scene and its fade.
     FrameDraw scenes();
+    TouchSpaces touchSpaces() const { return TouchSpaces{renderer_.visibleSize()}; }
 
     Trace trace_;
     LogService log_;

@@ -46,12 +46,12 @@ public:
     // The pixel at (x, y), counted from the bottom-left corner; for tests and tools.
     Color4B pixelAt(int x, int y) const;
 
-    void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "Canvas"; }
 
     struct Impl;
 
 private:
+    void draw(RenderContext& ctx, const Affine& world) override;
     Canvas();
     std::unique_ptr<Impl> impl_;
     BlendFunc blend_;

@@ -148,28 +148,27 @@ public:
     // ---- touch ----------------------------------------------------------------
     void setTouchListener(TouchListener listener);
     TouchListener* touchListener() { return listener_.get(); }
-    // Whether a touch at a parent-space point may reach this node's children:
-    // false outside a clipping node's rectangle.
-    virtual bool passesTouchesAt(Vec2 /*parentPoint*/) const { return true; }
 
-    // ---- lifecycle and engine side --------------------------------------------
+    // ---- lifecycle --------------------------------------------------------------
     // The activation step: runs when the node's scene becomes the running scene
     // (first shown, or uncovered by a pop). The default passes it to the children.
     virtual void onEnter();
-    // Per-frame work of nodes that animate themselves (emitters, scroll views).
-    virtual void tick(float /*dt*/) {}
-    // Draws this node only (children are drawn by the renderer's walk).
-    virtual void draw(RenderContext& /*ctx*/, const Affine& /*world*/) {}
-    // Draws children into a clip: nodes that clip return their rectangle in world space.
-    virtual bool clipRect(const Affine& /*world*/, Rect& /*out*/) const { return false; }
     // Type and image, for dumps.
     virtual const char* kind() const { return "Node"; }
     virtual std::string imageName() const { return {}; }
 
+private:
+    // The engine's side of a node: drawing, per-frame steps and touch clipping. Only the
+    // engine calls them, through engine/nodes/NodeHooks.h; engine nodes override the
+    // virtual ones (documented there).
+    friend class NodeHooks;
+    virtual void tick(float /*dt*/) {}
+    virtual void draw(RenderContext& /*ctx*/, const Affine& /*world*/) {}
+    virtual bool clipRect(const Affine& /*world*/, Rect& /*out*/) const { return false; }
+    virtual bool passesTouchesAt(Vec2 /*parentPoint*/) const { return true; }
     void stepTimers(double dt, long stepIndex);
     void stepActions(double dt, long stepIndex);
 
-private:
     struct Timer;
     void adoptChild(std::unique_ptr<Node> child, int z);
     void compactActions();

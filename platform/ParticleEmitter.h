@@ -46,14 +46,14 @@ public:
     int particleCount() const;
     const std::string& file() const { return file_; }
 
-    void tick(float dt) override;
-    void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "ParticleEmitter"; }
     std::string imageName() const override { return file_; }
 
     struct Impl;
 
 private:
+    void tick(float dt) override;
+    void draw(RenderContext& ctx, const Affine& world) override;
     ParticleEmitter();
     std::string file_;
     std::unique_ptr<Impl> impl_;

@@ -45,11 +45,12 @@ public:
     // without an image. Visibility and opacity do not count.
     bool paintsInside(const Rect& parentRect) const;
 
-    void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "Sprite"; }
     std::string imageName() const override { return image_; }
 
 private:
+    void draw(RenderContext& ctx, const Affine& world) override;
+
     std::string image_;
     std::shared_ptr<Texture> texture_;
     bool flippedX_ = false;

@@ -37,23 +37,20 @@ public:
     void addTouchEventListener(Callback cb) { callback_ = std::move(cb); }
     // The tap area in the parent's space: the image's rectangle around the centre.
     Rect hitBox() const;
-
-    // Engine side: the scroll view hands touches to its buttons through these.
-    // report calls the callback with this button as the sender.
-    void report(WidgetTouch kind);
+    // Whether it shows its pressed image: a touch on the list is on it.
     bool pressed() const { return pressed_; }
-    void setPressed(bool p) {
-        if (p == pressed_) return;
-        pressed_ = p;
-        noteDrawChange();
-    }
 
-    void draw(RenderContext& ctx, const Affine& world) override;
     const char* kind() const override { return "Button"; }
     std::string imageName() const override { return normal_; }
 
 private:
+    // The scroll view hands touches to its buttons through NodeHooks.
+    friend class NodeHooks;
     Button();
+    void draw(RenderContext& ctx, const Affine& world) override;
+    void report(WidgetTouch kind);
+    void setPressed(bool p);
+
     std::string normal_, pressedImage_;
     std::shared_ptr<Texture> texture_, pressedTexture_;
     Callback callback_;
@@ -113,9 +110,6 @@ public:
     // the end while bouncing, or where items stick out above the container's top).
     float scrollOffset() const;
 
-    bool passesTouchesAt(Vec2 parentPoint) const override;
-    bool clipRect(const Affine& world, Rect& out) const override;
-    void tick(float dt) override;
     // Back on top after a cover: a touch cut off by the cover is cancelled.
     void onEnter() override;
     const char* kind() const override { return "ScrollView"; }
@@ -124,6 +118,9 @@ public:
 
 private:
     ScrollView();
+    bool passesTouchesAt(Vec2 parentPoint) const override;
+    bool clipRect(const Affine& world, Rect& out) const override;
+    void tick(float dt) override;
     void layout();
     // The scroll range, as offsets from the container's top: from where the highest
     // item's top meets the view's top to where the lowest item's bottom meets its bottom.

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetManifest.h"
 #include "engine/assets/PackCheck.h"
+#include "engine/nodes/NodeHooks.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Sprite.h"
 #include "support/EngineProbes.h"
@@ -57,7 +58,7 @@ void use(Engine& engine, Use how, const std::string& file) {
             break;
         case Use::Particles: {
             auto emitter = ParticleEmitter::create(file);
-            emitter->tick(0.5f);
+            NodeHooks::tick(*emitter, 0.5f);
             EXPECT_EQ(emitter->particleCount(), 0);
             break;
         }

@@ -33,10 +33,7 @@ const SecondTap kSecondTaps[] = {
 class FinishedLookGuard : public ::testing::TestWithParam<std::tuple<Size, SecondTap>> {
 protected:
     FinishedLookGuard() : game(std::get<0>(GetParam())) {}
-    void touch(TouchPhase phase, Vec2 design) {
-        const Size screen = game.engine().director().visibleSize();
-        game.engine().queueTouch(phase, {design.x * screen.width / 768, design.y * screen.height / 1024});
-    }
+    void touch(TouchPhase phase, Vec2 design) { game.engine().queueDesignTouch(phase, design); }
     GameHarness game;
 };
 

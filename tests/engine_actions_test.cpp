@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/nodes/NodeHooks.h"
 #include "platform/Actions.h"
 #include "platform/Node.h"
 #include "support/EngineFixture.h"
@@ -20,8 +21,8 @@ void step(Node& node, int frames = 1) {
     StepClock& steps = Engine::current().steps();
     for (int i = 0; i < frames; ++i) {
         const long index = steps.beginStep();
-        node.stepTimers(1.0 / 60, index);
-        node.stepActions(1.0 / 60, index);
+        NodeHooks::stepTimers(node, 1.0 / 60, index);
+        NodeHooks::stepActions(node, 1.0 / 60, index);
         steps.endStep();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/diag/Trace.h"
 #include "engine/frame/StepClock.h"
+#include "engine/nodes/NodeHooks.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -15,10 +16,10 @@ namespace {
 
 void stepTree(Node& node, double dt, long stepIndex, bool timers) {
     if (timers) {
-        node.stepTimers(dt, stepIndex);
+        NodeHooks::stepTimers(node, dt, stepIndex);
     } else {
-        node.stepActions(dt, stepIndex);
-        node.tick(static_cast<float>(dt));
+        NodeHooks::stepActions(node, dt, stepIndex);
+        NodeHooks::tick(node, static_cast<float>(dt));
     }
     // Children added by this step are visited from the next frame on.
     const std::size_t count = node.children().size();

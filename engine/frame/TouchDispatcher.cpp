@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/nodes/NodeHooks.h"
+
 namespace engine {
 namespace {
 
@@ -11,7 +13,7 @@ namespace {
 void collect(Node& node, Vec2 parentPoint, std::vector<Node*>& out) {
     if (!node.isVisible()) return;
     const Vec2 local = node.nodeToParentTransform().inverse().apply(parentPoint);
-    const bool childrenReachable = node.passesTouchesAt(parentPoint);
+    const bool childrenReachable = NodeHooks::passesTouchesAt(node, parentPoint);
     const auto& children = node.orderedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->localZOrder() < 0; ++i) {

@@ -46,6 +46,12 @@ void Button::report(WidgetTouch kind) {
     if (callback) callback(this, kind);
 }
 
+void Button::setPressed(bool p) {
+    if (p == pressed_) return;
+    pressed_ = p;
+    noteDrawChange();
+}
+
 void Button::draw(RenderContext& ctx, const Affine& world) {
     const std::shared_ptr<Texture>& shown = pressed_ && pressedTexture_ ? pressedTexture_ : texture_;
     if (!shown) return;

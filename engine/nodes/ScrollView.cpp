@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/nodes/NodeHooks.h"
+
 namespace engine {
 namespace {
 
@@ -175,8 +177,8 @@ void ScrollView::cancelPending() {
     Button* button = impl_->pending;
     if (!button) return;
     impl_->pending = nullptr;
-    button->setPressed(false);
-    button->report(WidgetTouch::Canceled);
+    NodeHooks::setPressed(*button, false);
+    NodeHooks::report(*button, WidgetTouch::Canceled);
 }
 
 bool ScrollView::touchBegan(const Touch& t) {
@@ -191,8 +193,8 @@ bool ScrollView::touchBegan(const Touch& t) {
     impl_->start = impl_->last = local;
     impl_->pending = hit;
     if (hit) {
-        hit->setPressed(true);
-        hit->report(WidgetTouch::Began);
+        NodeHooks::setPressed(*hit, true);
+        NodeHooks::report(*hit, WidgetTouch::Began);
     }
     return true;
 }
@@ -211,8 +213,8 @@ void ScrollView::touchMoved(const Touch& t) {
         impl_->offset = offsetFor(impl_->fingerOffset, offsetRange());
         layout();
     } else if (Button* button = impl_->pending) {
-        button->setPressed(stillOn(*button, local));
-        button->report(WidgetTouch::Moved);
+        NodeHooks::setPressed(*button, stillOn(*button, local));
+        NodeHooks::report(*button, WidgetTouch::Moved);
     }
     impl_->last = local;
 }
@@ -225,10 +227,10 @@ void ScrollView::touchEnded(const Touch& t) {
     Button* button = impl_->pending;
     if (!button) return;
     impl_->pending = nullptr;
-    button->setPressed(false);
+    NodeHooks::setPressed(*button, false);
     // A touch cut short chooses nothing, wherever the finger was.
     const bool tapped = !t.cancelled && stillOn(*button, toLocal(t.location));
-    button->report(tapped ? WidgetTouch::Ended : WidgetTouch::Canceled);
+    NodeHooks::report(*button, tapped ? WidgetTouch::Ended : WidgetTouch::Canceled);
 }
 
 float ScrollView::offsetFor(float finger, OffsetRange range) const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/nodes/NodeHooks.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 #include "platform/Node.h"
@@ -163,9 +164,9 @@ void renderTree(RenderContext& ctx, Node& node, const Affine& parentWorld) {
         renderTree(ctx, *children[i], world);
     }
     ctx.setNode(node.serial());
-    node.draw(ctx, world);
+    NodeHooks::draw(node, ctx, world);
     Rect clip;
-    const bool clipped = node.clipRect(world, clip);
+    const bool clipped = NodeHooks::clipRect(node, world, clip);
     if (clipped) ctx.pushClip(clip);
     for (; i < children.size(); ++i) renderTree(ctx, *children[i], world);
     if (clipped) ctx.popClip();

@@ -73,7 +73,7 @@ private:
         for (long i = 0; i < n; ++i) engine_.frame(Trace::kFrameSeconds);
     }
     void touch(TouchPhase phase, double x, double y) {
-        engine_.queueTouch(phase, {static_cast<float>(x) * rx_, static_cast<float>(y) * ry_});
+        engine_.queueDesignTouch(phase, {static_cast<float>(x), static_cast<float>(y)});
         frames(1);
     }
 

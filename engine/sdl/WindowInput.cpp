@@ -14,18 +14,18 @@ bool WindowInput::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                 mousePressed_ = true;
-                touchAt(TouchPhase::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y), 0);
+                mouseAt(TouchPhase::Began, e.button.x, e.button.y);
             }
             break;
         case SDL_MOUSEMOTION:
             if (mousePressed_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                touchAt(TouchPhase::Moved, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), 0);
+                mouseAt(TouchPhase::Moved, e.motion.x, e.motion.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mousePressed_ && e.button.which != SDL_TOUCH_MOUSEID) {
                 mousePressed_ = false;
-                touchAt(TouchPhase::Ended, static_cast<float>(e.button.x), static_cast<float>(e.button.y), 0);
+                mouseAt(TouchPhase::Ended, e.button.x, e.button.y);
             }
             break;
         case SDL_FINGERDOWN: {
@@ -76,10 +76,8 @@ void WindowInput::setBackground(bool on) {
     }
 }
 
-void WindowInput::touchAt(TouchPhase phase, float x, float y, int id) {
-    // Screen points have y up; SDL's logical coordinates (the visible size) have y down.
-    const Size size = engine_.director().visibleSize();
-    engine_.queueTouch(phase, {x, size.height - y}, id);
+void WindowInput::mouseAt(TouchPhase phase, int x, int y) {
+    engine_.queueWindowTouch(phase, {static_cast<float>(x), static_cast<float>(y)}, 0);
 }
 
 void WindowInput::fingerAt(TouchPhase phase, const SDL_TouchFingerEvent& f, int id) {
@@ -92,7 +90,7 @@ void WindowInput::fingerAt(TouchPhase phase, const SDL_TouchFingerEvent& f, int 
     float x = 0, y = 0;
     SDL_RenderWindowToLogical(renderer, static_cast<int>(f.x * static_cast<float>(w)),
                               static_cast<int>(f.y * static_cast<float>(h)), &x, &y);
-    touchAt(phase, x, y, id);
+    engine_.queueWindowTouch(phase, {x, y}, id);
 }
 
 }  // namespace engine

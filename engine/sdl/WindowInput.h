@@ -23,8 +23,8 @@ public:
     void setBackground(bool on);
 
 private:
-    // A point in the window's coordinates, as touch `id` of the game.
-    void touchAt(TouchPhase phase, float x, float y, int id);
+    // A mouse event's point (SDL's logical coordinates), as touch 0 of the game.
+    void mouseAt(TouchPhase phase, int x, int y);
     // A finger's normalised point, as a touch of the game.
     void fingerAt(TouchPhase phase, const SDL_TouchFingerEvent& f, int id);
 

@@ -52,12 +52,11 @@ EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
-// Canvas pixels from the top left are screen points (one pixel a point) with y up.
+// The page passes canvas pixels from the canvas's top left.
 void onPointer(void* arg, int phase, int id, double x, double y) {
     Engine& engine = static_cast<WebLoop*>(arg)->engine;
     const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
-    const Size size = engine.director().visibleSize();
-    engine.queueTouch(phases[phase], {static_cast<float>(x), size.height - static_cast<float>(y)}, id);
+    engine.queueCanvasTouch(phases[phase], {static_cast<float>(x), static_cast<float>(y)}, id);
 }
 
 // The canvas lost its pixels: the next frame puts the whole screen on it.

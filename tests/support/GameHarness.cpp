@@ -70,7 +70,7 @@ void GameHarness::frames(int n) {
 void GameHarness::wait(double seconds) { frames(static_cast<int>(std::ceil(seconds * 60.0 - 1e-6))); }
 
 void GameHarness::touch(TouchPhase phase, float x, float y) {
-    engine_->queueTouch(phase, {x * rx_, y * ry_});
+    engine_->queueDesignTouch(phase, {x, y});
     frames(1);
 }
 
