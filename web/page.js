@@ -241,7 +241,9 @@
   }
 
   // Every file of the build goes into its cache, where the service worker finds them, and the
-  // worker then keeps the rest of the site (the page, its scripts and icons).
+  // page too (the browser's copy of the one showing, under the worker's name for it, so that
+  // it is neither fetched again nor of another build); the worker then keeps the rest of the
+  // site (its icons and manifest).
   let keeping = false;
   async function keepForOffline() {
     if (keeping) return;
@@ -252,6 +254,8 @@
       if (window.caches && !navigator.serviceWorker.controller) {
         const cache = await caches.open(`makeover-${build.build}`);
         for (const [url, bytes] of kept) await cache.put(url, new Response(bytes));
+        const shown = await fetch(window.location.href.split('#')[0], { cache: 'force-cache' });
+        if (shown.ok) await cache.put('./', shown);
       }
     } catch (e) {
       // No room, or storage turned off: the worker downloads what it needs itself.

@@ -6,7 +6,7 @@
 // Figures for notes, not a test: Lighthouse simulates a mid-range phone from this machine's run.
 import { execFile, execFileSync } from 'node:child_process';
 import { promisify } from 'node:util';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
@@ -24,7 +24,9 @@ if (!existsSync(installed) || JSON.parse(readFileSync(installed, 'utf8')).versio
   execFileSync('npm', ['install', '--prefix', cache, `lighthouse@${kVersion}`, '--no-audit', '--no-fund', '--loglevel=error'],
     { stdio: 'inherit' });
 }
-const report = path.join(cache, 'report.json');
+// Each run's report in a folder of its own: runs at the same time share the installed copy.
+const reportDir = mkdtempSync(path.join(os.tmpdir(), 'makeover-lighthouse-'));
+const report = path.join(reportDir, 'report.json');
 const { server, url } = await serveFolder(site);
 try {
   // Not a synchronous run: this process serves the site meanwhile.
@@ -36,9 +38,15 @@ try {
   server.close();
 }
 const result = JSON.parse(readFileSync(report, 'utf8'));
+rmSync(reportDir, { recursive: true, force: true });
 console.log(Object.entries(result.categories).map(([name, c]) => `${name} ${Math.round(c.score * 100)}`).join(', '));
 const metrics = result.audits.metrics?.details?.items?.[0] ?? {};
 console.log(`first contentful paint ${metrics.firstContentfulPaint} ms, largest ${metrics.largestContentfulPaint} ms ` +
   `(observed ${metrics.observedLargestContentfulPaint} ms), total blocking time ${metrics.totalBlockingTime} ms`);
+const largest = result.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+console.log(`largest paint: ${largest ? `${largest.nodeLabel} (${largest.snippet})` : 'none found'}`);
 const tasks = result.audits['long-tasks']?.details?.items ?? [];
 console.log(`longest tasks (ms, as simulated): ${tasks.slice(0, 5).map((t) => Math.round(t.duration)).join(', ')}`);
+for (const t of tasks.slice(0, 5)) {
+  console.log(`  ${Math.round(t.duration)} ms at ${Math.round(t.startTime)} ms: ${String(t.url).replace(url, '')}`);
+}

@@ -77,6 +77,51 @@ describe('the page fetches the groups', () => {
   });
 });
 
+// A game of a few scenes whose item lists come from the catalog's table: each list's images
+// go with the earliest scene that reads them, and a stem no scene reads goes first.
+describe('the item lists of the catalog go with the scenes that read them', () => {
+  const kCatalog = `constexpr Category kRouge{2, "Side_Rouge_", "Use_Rouge_", "Worn_Rouge_"};
+constexpr Category kShoe{1, "Side_Shoe_", "Use_Shoe_", nullptr};
+constexpr Category kUnread{1, "Side_Unread_", "Use_Unread_", nullptr};
+`;
+  const kScenes = {
+    'HelloWorld.cpp': 'addSprite("bg", "Title.png");',
+    'MakeUp_View.cpp': 'list(catalog::kRouge); image(category.listImage); image(category.stageImage);',
+    'DressUp_View.cpp': 'look(catalog::kRouge.dressupImage); list(catalog::kShoe, category.listImage);',
+  };
+  const kExpected = [
+    ['Title.png', 'menus'],
+    ['Side_Rouge_1.png', 'makeup'],
+    ['Side_Rouge_2.png', 'makeup'],
+    ['Use_Rouge_2.png', 'makeup'],
+    ['Worn_Rouge_1.png', 'dressup'],
+    ['Side_Shoe_1.png', 'dressup'],
+    // Read by no scene: a list's field no scene names, and a list no scene names.
+    ['Use_Shoe_1.png', 'menus'],
+    ['Side_Unread_1.png', 'menus'],
+  ];
+  it('each image in its group, the dress-up needing the makeup\'s', async () => {
+    const work = await fs.mkdtemp(path.join(os.tmpdir(), 'makeover-catalog-'));
+    try {
+      const assets = path.join(work, 'assets');
+      const scenes = path.join(work, 'scenes');
+      await fs.mkdir(assets);
+      await fs.mkdir(path.join(scenes, 'catalog'), { recursive: true });
+      await fs.writeFile(path.join(scenes, 'catalog', 'Categories.h'), kCatalog);
+      for (const [file, text] of Object.entries(kScenes)) await fs.writeFile(path.join(scenes, file), text);
+      for (const [name] of kExpected) await fs.writeFile(path.join(assets, name), 'x');
+      const { groups, needs } = await assetGroups(assets, scenes);
+      const groupOf = new Map(groups.flatMap(([group, names]) => names.map((n) => [n, group])));
+      assert.deepEqual(kExpected.map(([name]) => [name, groupOf.get(name)]), kExpected);
+      // The dress-up reads a list image and names the rouge: the rouge's list images count as
+      // its own too, and they are in the makeup's group.
+      assert.deepEqual(needs.DressUp_View, ['menus', 'makeup', 'dressup']);
+    } finally {
+      await fs.rm(work, { recursive: true, force: true });
+    }
+  });
+});
+
 // Each stage's replay and the scene it opens; the replay is judged up to the next stage.
 const kStages = [
   ['menus.txt', 'Level_Screen', null],

@@ -1,8 +1,10 @@
 // Makes the browser version's site folder from the program, the asset pack and the page: the
-// pack is split into the groups the page fetches one after another (asset-groups.mjs); every
-// file but the page itself and its service worker is named by its content's hash (so a name
-// never changes meaning and can be cached for good), the page and the service worker are
-// told the names, and each file that compresses gets .gz and .br copies beside it.
+// pack is split into the groups the page fetches one after another (asset-groups.mjs); the
+// page's style and scripts are written into the page itself (so that the program's downloads
+// start from the page's first response, with no round trip for them); every other file but
+// the service worker is named by its content's hash (so a name never changes meaning and can
+// be cached for good), the page and the service worker are told the names, and each file that
+// compresses gets .gz and .br copies beside it.
 //   node tools/site/make-site.mjs SITE_DIR PAGE_DIR PROGRAM_DIR ASSET_DIR SCENE_DIR
 import { createHash } from 'node:crypto';
 import { promises as fs } from 'node:fs';
@@ -27,6 +29,7 @@ const kDescription = 'Give Rosabel a makeover: a face treatment, the spa, makeup
 const escapeHtml = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 // The files the page downloads itself, with progress, before the program starts.
 const kProgram = ['makeover.js', 'makeover.wasm'];
+// The page's style and scripts, written into the page where it names them.
 const kPage = ['page.css', 'download.js', 'groups.js', 'phone.js', 'share.js', 'page.js'];
 const kIcons = { 'icon-192.png': 'makeover_icon_192.png', 'icon-512.png': 'makeover_icon_512.png' };
 const kCompressed = new Set(['.html', '.js', '.css', '.wasm', '.data', '.webmanifest', '.pack']);
@@ -53,7 +56,8 @@ function fill(text, values, what) {
 }
 
 for (const name of kProgram) add(name, await fs.readFile(path.join(programDir, name)));
-for (const name of kPage) add(name, await fs.readFile(path.join(pageDir, name)));
+const pageSources = Object.fromEntries(await Promise.all(kPage.map(async (name) =>
+  [name, await fs.readFile(path.join(pageDir, name), 'utf8')])));
 for (const [name, source] of Object.entries(kIcons)) add(name, await fs.readFile(path.join(assetDir, source)));
 const { groups, needs } = await assetGroups(assetDir, sceneDir);
 for (const [group, names] of groups) add(`assets-${group}.pack`, await packGroup(assetDir, names));
@@ -77,15 +81,26 @@ const manifest = {
 };
 add('manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`));
 
-// One build is all of its files: the hash of their names.
-const build = hashOf([...files.values()].map((f) => f.url).sort().join('\n')).slice(0, 16);
+// A style or script written into the page: nothing in it may end its element early.
+function inlined(name) {
+  const text = pageSources[name];
+  if (/<\/(script|style)|<!--/i.test(text)) throw new Error(`${name} holds text that would end its element in the page`);
+  return text.trimEnd();
+}
+
+const pageTemplate = await fs.readFile(path.join(pageDir, 'index.html'), 'utf8');
+// One build is all of its files and the page: the hash of their names and of the page's own
+// sources.
+const pageHash = hashOf([pageTemplate, ...kPage.map((n) => pageSources[n])].join('\0'));
+const build = hashOf([...[...files.values()].map((f) => f.url).sort(), pageHash].join('\n')).slice(0, 16);
 const where = (name) => ({ url: files.get(name).url, size: files.get(name).bytes.length });
 const downloads = Object.fromEntries(kProgram.map((n) => [n, where(n)]));
 // The groups in the order they are fetched, and which of them each scene needs.
 const assetFiles = groups.map(([group]) => [group, where(`assets-${group}.pack`)]);
 const names = Object.fromEntries([...files].map(([name, f]) => [name, f.url]));
-const index = fill(await fs.readFile(path.join(pageDir, 'index.html'), 'utf8'), {
+const index = fill(pageTemplate, {
   ...names,
+  ...Object.fromEntries(kPage.map((n) => [`inline ${n}`, inlined(n)])),
   'theme-colour': kThemeColour,
   description: escapeHtml(kDescription),
   // Inside a script element: "<" is escaped so no text can end it.
