@@ -237,4 +237,21 @@ TEST_F(CanvasTest, AlphaOnlyWritesRefuseColourDrawsAndOddMasksWithOneLineEach) {
     EXPECT_TRUE(pixelIs(canvas_->pixelAt(10, 10), kBlue));
 }
 
+// A target the device cannot make is one error line with the device's reason, and the
+// canvas draws nothing from then on.
+TEST_F(CanvasTest, ATargetTheDeviceCannotMakeIsOneLineWithItsReason) {
+    snapshot();
+    Canvas* huge = layer_->addChild(Canvas::create(70000000, 1));
+    huge->begin();
+    huge->draw(*background_);
+    huge->end();
+    huge->begin();
+    huge->end();
+    const std::vector<std::string> lines = errorLines(engine_->trace());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("canvas of 70000000 x 1 could not be made: no memory for a target of 70000000 x 1 pixels"),
+              std::string::npos)
+        << lines[0];
+}
+
 }  // namespace
