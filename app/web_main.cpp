@@ -1,6 +1,7 @@
 // The browser program: the game on the page's canvas, its asset pack put at /assets group by
 // group as the page fetches it (the title's first). The page passes --trace to print every
 // trace event to its console.
+#include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "engine/web/PageFiles.h"
 #include "engine/web/PageGlue.h"
 #include "engine/web/WebLoop.h"
+#include "scenes/HelloWorld.h"
 
 namespace {
 
@@ -42,6 +44,33 @@ struct ArrivingPack {
         return faults.empty();
     }
 };
+
+// The start after the engine's set-up, in tasks of its own so that none holds the page for
+// long on a slow phone: the title's images decoded in slices of about this many
+// milliseconds, then the title built, then its first frame in the next animation frame.
+constexpr double kDecodeSliceMs = 30;
+
+struct Launch {
+    engine::Engine* engine;
+    std::vector<std::string> images = HelloWorld::imageFiles();
+    std::size_t decoded = 0;
+};
+
+void launchStep(void* arg) {
+    auto* launch = static_cast<Launch*>(arg);
+    if (launch->decoded < launch->images.size()) {
+        const double start = emscripten_get_now();
+        while (launch->decoded < launch->images.size() && emscripten_get_now() - start < kDecodeSliceMs) {
+            launch->engine->textures().get(launch->images[launch->decoded++]);
+        }
+        emscripten_async_call(launchStep, launch, 0);
+        return;
+    }
+    engine::Engine& game = *launch->engine;
+    delete launch;
+    gameEntryHook();
+    engine::runWebLoop(game);
+}
 
 }  // namespace
 
@@ -84,7 +113,6 @@ int main(int argc, char** argv) {
     // The page lives on after main returns, and so do the game and the pack's check.
     auto* game = new engine::Engine(std::move(options));
     if (trace) game->trace().setLineSink(engine::printTraceLine);
-    gameEntryHook();
-    engine::runWebLoop(*game);
+    emscripten_async_call(launchStep, new Launch{game}, 0);
     return 0;
 }

@@ -14,6 +14,11 @@ std::unique_ptr<Scene> HelloWorld::createScene() { return createSceneOf<HelloWor
 
 std::unique_ptr<HelloWorld> HelloWorld::create() { return createLayer<HelloWorld>(); }
 
+std::vector<std::string> HelloWorld::imageFiles() {
+    return {"Main_BG.png",       "Main_Tiitle.png",   "Main_Play.png",      "Main_More.png",
+            "Main_Sound_On.png", "Main_Grandma1.png", "Main_baby_Girl1.png"};
+}
+
 bool HelloWorld::init() {
     bridge().showBannerAd(1);
     readVisibleSize();

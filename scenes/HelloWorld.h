@@ -2,6 +2,9 @@
 // the background music and asks for the banner ad.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "scenes/SceneLayer.h"
 
 class HelloWorld : public SceneLayer {
@@ -9,6 +12,9 @@ public:
     static std::unique_ptr<engine::Scene> createScene();
     static std::unique_ptr<HelloWorld> create();
     bool init() override;
+    // The images of the title's first frame (its animations' later frames load as they come):
+    // a host may decode them ahead, a few at a time, so that building the title finds them.
+    static std::vector<std::string> imageFiles();
 
 private:
     bool onTouchBegan(const engine::Touch& touch) override;
