@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/render/ImageDecode.h"
 #include "engine/render/Texture.h"
-#include "engine/render/pixman/ParticleImages.h"
+#include "engine/render/pixman/SoftwareImage.h"
 #include "platform/ParticleEmitter.h"
 #include "support/GameHarness.h"
 #include "support/ReferenceDrawing.h"
@@ -151,9 +151,9 @@ class TurnTest : public ::testing::TestWithParam<Picture> {};
 TEST_P(TurnTest, RoundImagesAloneCountAsTheSameTurned) {
     EngineOptions options;
     Engine engine(std::move(options));  // software images need an engine's drawing built in
-    ParticleImages images;
     std::unique_ptr<Texture> texture = GetParam().make();
-    EXPECT_EQ(images.turnInvariant(*texture), GetParam().round);
+    SoftwareImage image(*texture, std::make_shared<DerivedCopies>());
+    EXPECT_EQ(image.turnInvariant(), GetParam().round);
 }
 
 INSTANTIATE_TEST_SUITE_P(
