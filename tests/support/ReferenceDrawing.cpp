@@ -47,6 +47,22 @@ ReferenceDrawing::ReferenceDrawing(int width, int height, pixman_filter_t filter
 ReferenceDrawing::~ReferenceDrawing() {
     pixman_image_unref(screen_);
     for (auto& [target, image] : canvases_) pixman_image_unref(image);
+    for (auto& [serial, image] : images_) {
+        if (image) pixman_image_unref(image);
+    }
+}
+
+pixman_image_t* ReferenceDrawing::imageOf(Texture& texture) {
+    for (auto& [serial, image] : images_) {
+        if (serial == texture.serial()) return image;
+    }
+    const PremultipliedPixels px = texture.premultiplied();
+    pixman_image_t* image = px.pixels
+                                ? pixman_image_create_bits(PIXMAN_a8r8g8b8, texture.width(), texture.height(),
+                                                           const_cast<std::uint32_t*>(px.pixels), texture.width() * 4)
+                                : nullptr;
+    images_.emplace_back(texture.serial(), image);
+    return image;
 }
 
 void ReferenceDrawing::takeCanvases(const DisplayList& list, RenderDevice& device) {
@@ -90,10 +106,7 @@ void ReferenceDrawing::drawOp(const DisplayList& list, const DrawOp& op, const P
             return;
         }
         case DrawKind::Image:
-            if (op.texture) {
-                const PixelsOf own(*op.texture);
-                composite(own.image(), op.texture->width(), op.texture->height(), op, r);
-            }
+            if (op.texture) composite(imageOf(*op.texture), op.texture->width(), op.texture->height(), op, r);
             return;
         case DrawKind::Target:
             composite(canvasOf(op.target), op.target->width(), op.target->height(), op, r);
@@ -162,8 +175,7 @@ void ReferenceDrawing::quad(const PixelQuad& q, Texture& texture, const PixelRec
     const PixelRect r = coverOf(q.corners).intersect(clip);
     if (r.empty()) return;
     pixman_image_t* tinted = quadColour_ == QuadColour::Tinted ? tintedCopy(texture, q.colour) : nullptr;
-    const PixelsOf own(texture);
-    transformed(tinted ? tinted : own.image(), (q.corners[2].x - o.x) / tw, (q.corners[2].y - o.y) / tw,
+    transformed(tinted ? tinted : imageOf(texture), (q.corners[2].x - o.x) / tw, (q.corners[2].y - o.y) / tw,
                 (q.corners[0].x - o.x) / th, (q.corners[0].y - o.y) / th, o.x, o.y, alphaMask(q.colour.a), r);
     dropMask();
     if (tinted) pixman_image_unref(tinted);
