@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlDevice.h"
 #include "platform/Canvas.h"
 #include "platform/Director.h"
@@ -15,6 +16,36 @@
 using namespace engine;
 
 namespace {
+
+// Targets are the renderer's: they go with the view they were made on, a released one is
+// gone, and no engine finds another's.
+TEST(RendererTargets, GoWithTheirViewAndNoOtherEngineFindsThem) {
+    EngineOptions options;
+    options.visibleSize = {40, 40};
+    Engine first(std::move(options));
+    Renderer& renderer = first.renderer();
+    std::string why;
+    const TargetHandle kept = renderer.makeTarget(8, 8, why);
+    const TargetHandle released = renderer.makeTarget(8, 8, why);
+    ASSERT_NE(renderer.target(kept), nullptr) << why;
+    ASSERT_NE(renderer.target(released), nullptr) << why;
+    EXPECT_NE(kept, released);
+    renderer.releaseTarget(released);
+    EXPECT_EQ(renderer.target(released), nullptr);
+    EXPECT_NE(renderer.target(kept), nullptr);
+    {
+        EngineOptions otherOptions;
+        otherOptions.visibleSize = {40, 40};
+        Engine other(std::move(otherOptions));
+        const TargetHandle its = other.renderer().makeTarget(8, 8, why);
+        ASSERT_NE(other.renderer().target(its), nullptr) << why;
+        EXPECT_EQ(other.renderer().target(kept), nullptr);
+        EXPECT_EQ(renderer.target(its), nullptr);
+    }
+    first.director().setView(first.director().createView("next"));
+    EXPECT_EQ(renderer.target(kept), nullptr);
+    EXPECT_EQ(renderer.readPixel(kept, 0, 0).a, 0);
+}
 
 constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kRed{255, 0, 0, 255};

@@ -87,6 +87,31 @@ TEST(DecodedCopies, SoftwareDrawingKeepsOneCopyThatStillReadsAndUploads) {
     EXPECT_EQ(shown.g, 0);
 }
 
+// Software drawing's slot goes with its view but leaves the pixels it drew from: the next
+// software view draws the image the same, byte for byte, without a copy made again.
+TEST(SoftwareSlot, GoesWithTheViewAndTheNextViewDrawsTheSamePixels) {
+    TempAssets assets;
+    assets.patchImage("patch.png", 20, 10, 5, 0, 10, 10, Color4B{201, 93, 37, 77});
+    const auto owned = offscreenEngine(assets.dir(), {80, 80});
+    Engine& engine = *owned;
+    SceneStack& director = engine.director();
+    auto scene = Scene::create("Slot");
+    scene->addChild(Sprite::create("patch.png"))->setPosition(40, 40);
+    director.runWithScene(std::move(scene));
+    const std::shared_ptr<Texture> patch = engine.textures().get("patch.png");
+    ASSERT_TRUE(patch);
+    const Screen before = captureScreen(engine);
+    ASSERT_TRUE(patch->deviceCopy(engine.renderer().device())) << "software drawing keeps its image in the slot";
+    const std::size_t bytes = patch->bytes();
+
+    director.setView(director.createView("next"));
+    EXPECT_FALSE(patch->deviceCopy(engine.renderer().device()));
+    const Screen after = captureScreen(engine);
+    EXPECT_EQ(after.rgba, before.rgba);
+    EXPECT_EQ(patch->bytes(), bytes);
+    EXPECT_TRUE(patch->deviceCopy(engine.renderer().device()));
+}
+
 // A scene's own images go with it, whichever way it leaves; an image the next scene
 // shows too stays.
 struct Leaving {

@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/render/ImageDecode.h"
 #include "engine/render/Texture.h"
-#include "engine/render/pixman/ParticleImages.h"
+#include "engine/render/pixman/SoftwareImage.h"
 #include "platform/ParticleEmitter.h"
 #include "support/GameHarness.h"
 #include "support/ReferenceDrawing.h"
@@ -151,9 +151,39 @@ class TurnTest : public ::testing::TestWithParam<Picture> {};
 TEST_P(TurnTest, RoundImagesAloneCountAsTheSameTurned) {
     EngineOptions options;
     Engine engine(std::move(options));  // software images need an engine's drawing built in
-    ParticleImages images;
     std::unique_ptr<Texture> texture = GetParam().make();
-    EXPECT_EQ(images.turnInvariant(*texture), GetParam().round);
+    SoftwareImage image(*texture, std::make_shared<DerivedCopies>());
+    EXPECT_EQ(image.turnInvariant(), GetParam().round);
+}
+
+// The tinted and scaled copies of one device's images share one budget: past it, every
+// image's copies go at once; an image that goes gives its bytes back.
+TEST(DerivedCopiesBudget, IsSharedByADevicesImagesAndGivenBackByThoseThatGo) {
+    EngineOptions options;
+    Engine engine(std::move(options));
+    constexpr std::size_t kTint = 512u * 512u * 4u;
+    ASSERT_EQ(DerivedCopies::kMaxBytes, 4 * kTint) << "the steps below fill the budget exactly";
+    auto paint = [] { return paintedTexture(512, 512, [](double x, double y) { return softDisc(x, y, 200); }); };
+    const std::unique_ptr<Texture> first = paint(), second = paint();
+    auto copies = std::make_shared<DerivedCopies>();
+    auto a = std::make_unique<SoftwareImage>(*first, copies);
+    SoftwareImage b(*second, copies);
+    ASSERT_NE(a->tinted({255, 0, 0, 255}), nullptr);
+    EXPECT_EQ(a->tinted({255, 255, 255, 255}), a->image()) << "white is the image itself";
+    b.tinted({0, 255, 0, 255});
+    b.tinted({0, 0, 255, 255});
+    EXPECT_EQ(b.tinted({0, 0, 255, 40}), b.tinted({0, 0, 255, 255})) << "one copy a colour, whatever the opacity";
+    b.tinted({9, 9, 9, 255});
+    EXPECT_EQ(copies->bytes(), 4 * kTint);
+
+    a->tinted({1, 2, 3, 255});
+    EXPECT_EQ(copies->bytes(), kTint) << "past the budget, both images' copies went before the new one";
+    b.tinted({0, 255, 0, 255});
+    EXPECT_EQ(copies->bytes(), 2 * kTint) << "a dropped copy is made again";
+    a.reset();
+    EXPECT_EQ(copies->bytes(), kTint);
+    copies->forget();
+    EXPECT_EQ(copies->bytes(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

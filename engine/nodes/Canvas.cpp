@@ -1,4 +1,4 @@
-// Render-to-texture canvases: a target on the view's device that node subtrees are
+// Render-to-texture canvases: a target the renderer keeps on the view's device that node subtrees are
 // drawn into, shown as a node with source-alpha blending.
 #include "platform/Canvas.h"
 
@@ -14,32 +14,34 @@ namespace engine {
 struct Canvas::Impl {
     int width = 0;
     int height = 0;
-    RenderDevice* device = nullptr;
-    std::uint64_t viewGeneration = 0;
-    std::unique_ptr<RenderTarget> target;
+    // The target, kept by the renderer on the view it was made on.
+    TargetHandle target = 0;
     bool alphaOnly = false;
     bool drawing = false;
     bool reportedMaskedDraw = false;
     DisplayList list;
 
-    // Whether the target lives on the view that is current now.
-    bool onCurrentView() const {
+    static Renderer* renderer() {
         EngineContext* engine = EngineContext::currentOrNull();
-        return target && engine && engine->renderer().viewGeneration() == viewGeneration;
+        return engine ? &engine->renderer() : nullptr;
     }
 
-    // The target on the current device, made on first use. A view that was replaced
-    // took its targets with it, so the canvas starts over, transparent.
+    // The target, on the current view; null when there is none.
+    RenderTarget* current() const {
+        Renderer* r = renderer();
+        return r ? r->target(target) : nullptr;
+    }
+
+    // The target on the current view, made on first use. A view that was replaced took
+    // its targets with it, so the canvas starts over, transparent.
     bool ensureTarget() {
         if (width <= 0 || height <= 0) return false;
+        Renderer& r = EngineContext::current().renderer();
         // The view is made here when none exists yet.
-        RenderDevice* current = EngineContext::current().renderer().ensureDevice();
-        if (!current) return false;
-        if (onCurrentView()) return true;
+        if (!r.ensureDevice()) return false;
+        if (r.target(target)) return true;
         std::string why;
-        target = current->makeTarget(width, height, why);
-        device = current;
-        viewGeneration = EngineContext::current().renderer().viewGeneration();
+        target = r.makeTarget(width, height, why);
         if (!target) {
             logError("canvas of %d x %d could not be made: %s", width, height, why.c_str());
             width = height = 0;
@@ -49,7 +51,7 @@ struct Canvas::Impl {
     }
 
     void play() {
-        device->play(*target, list, {});
+        EngineContext::current().renderer().play(target, list);
         list.clear();
     }
 };
@@ -68,15 +70,17 @@ std::unique_ptr<Canvas> Canvas::create(int width, int height) {
 
 Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
 
-// A target knows when its device went first.
-Canvas::~Canvas() = default;
+// A target already dropped with its view (or its engine) is not found.
+Canvas::~Canvas() {
+    if (Renderer* r = Impl::renderer()) r->releaseTarget(impl_->target);
+}
 
 int Canvas::pixelWidth() const { return impl_->width; }
 int Canvas::pixelHeight() const { return impl_->height; }
 
 void Canvas::clear(Color4B colour) {
     if (!impl_->ensureTarget()) return;
-    RenderContext(impl_->list, impl_->width, impl_->height, impl_->target.get()).clear(colour);
+    RenderContext(impl_->list, impl_->width, impl_->height, impl_->current()).clear(colour);
     impl_->play();
 }
 
@@ -92,7 +96,7 @@ void Canvas::begin() {
 void Canvas::end() {
     if (!impl_->drawing) return;
     impl_->drawing = false;
-    impl_->device->flush();
+    EngineContext::current().renderer().flush();
 }
 
 void Canvas::draw(Node& node) {
@@ -102,7 +106,7 @@ void Canvas::draw(Node& node) {
     }
     if (!impl_->ensureTarget()) return;
     const Affine parentWorld = node.parent() ? node.parent()->nodeToWorldTransform() : Affine{};
-    RenderContext ctx(impl_->list, impl_->width, impl_->height, impl_->target.get());
+    RenderContext ctx(impl_->list, impl_->width, impl_->height, impl_->current());
     ctx.setAlphaOnly(impl_->alphaOnly);
     renderTree(ctx, node, parentWorld);
     if (ctx.skippedByAlphaOnly() > 0 && !impl_->reportedMaskedDraw) {
@@ -126,12 +130,13 @@ void Canvas::setColorMask(bool red, bool green, bool blue, bool alpha) {
 Color4B Canvas::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return {0, 0, 0, 0};
     if (!impl_->ensureTarget()) return {0, 0, 0, 0};
-    return impl_->device->readPixel(*impl_->target, x, impl_->height - 1 - y);
+    return EngineContext::current().renderer().readPixel(impl_->target, x, impl_->height - 1 - y);
 }
 
 void Canvas::draw(RenderContext& ctx, const Affine& world) {
-    if (!impl_->onCurrentView()) return;
-    ctx.drawTarget(*impl_->target, world, contentSize(), opacity(), false, blend_);
+    RenderTarget* target = impl_->current();
+    if (!target) return;
+    ctx.drawTarget(*target, world, contentSize(), opacity(), false, blend_);
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@
 
 namespace engine {
 
-// Pixels that keep what was drawn into them until drawn over. A target may outlive its
-// device (a canvas kept past a change of view); it is then only released.
+// Pixels that keep what was drawn into them until drawn over. Targets go before their
+// device (the renderer drops a canvas's with the view).
 class RenderTarget {
 public:
     RenderTarget(int width, int height) : width_(width), height_(height) {}

@@ -2,6 +2,8 @@
 // only the damaged rectangles into the screen, which keeps its pixels between draws.
 #include "engine/render/Renderer.h"
 
+#include <atomic>
+
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 #include "platform/Log.h"
@@ -14,7 +16,8 @@ Renderer::Renderer(TextureCache& textures, ViewFactory factory, Size defaultSize
 Renderer::~Renderer() { dropView(); }
 
 void Renderer::dropView() {
-    // What the view's device made of the images goes before the device.
+    // What was made on the view's device (targets, the images' copies) goes before it.
+    targets_.clear();
     textures_.dropDeviceCopies();
     view_.reset();
 }
@@ -43,6 +46,34 @@ RenderDevice* Renderer::ensureDevice() {
 
 void Renderer::flush() {
     if (RenderDevice* d = device()) d->flush();
+}
+
+TargetHandle Renderer::makeTarget(int width, int height, std::string& why) {
+    static std::atomic<TargetHandle> lastHandle{0};
+    RenderDevice* d = ensureDevice();
+    if (!d) {
+        why = "no drawing device";
+        return 0;
+    }
+    std::unique_ptr<RenderTarget> made = d->makeTarget(width, height, why);
+    if (!made) return 0;
+    const TargetHandle handle = ++lastHandle;
+    targets_[handle] = std::move(made);
+    return handle;
+}
+
+RenderTarget* Renderer::target(TargetHandle handle) const {
+    const auto it = targets_.find(handle);
+    return it == targets_.end() ? nullptr : it->second.get();
+}
+
+void Renderer::play(TargetHandle handle, const DisplayList& list) {
+    if (RenderTarget* t = target(handle)) device()->play(*t, list, {});
+}
+
+Color4B Renderer::readPixel(TargetHandle handle, int x, int y) {
+    RenderTarget* t = target(handle);
+    return t ? device()->readPixel(*t, x, y) : Color4B{0, 0, 0, 0};
 }
 
 bool Renderer::drawChanges(const FrameDraw& draw) {

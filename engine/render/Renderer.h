@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,13 @@
 namespace engine {
 
 class RenderContext;
+class RenderDevice;
+class RenderTarget;
 class TextureCache;
+
+// A target kept by the renderer on its view's device (a canvas's pixels); 0 names none.
+// Unique in the process, so that no handle names another engine's target.
+using TargetHandle = std::uint64_t;
 
 // What the last draw did: the rectangles redrawn, their pixels and the operations
 // played into them.
@@ -56,6 +63,20 @@ public:
     // Finishes the device's queued drawing.
     void flush();
 
+    // ---- targets ------------------------------------------------------------------
+    // A new target of width x height pixels on the view's device (the view made first when
+    // none is set yet), fully transparent; 0 on failure, with the reason in why. It goes
+    // with the view.
+    TargetHandle makeTarget(int width, int height, std::string& why);
+    // The target; null once its view was replaced or it was released.
+    RenderTarget* target(TargetHandle handle) const;
+    // Frees the target (its owner is going away).
+    void releaseTarget(TargetHandle handle) { targets_.erase(handle); }
+    // Draws the list into the whole target; nothing when it is gone.
+    void play(TargetHandle handle, const DisplayList& list);
+    // One pixel of the target, straight alpha, x, y from the top-left; transparent when it is gone.
+    Color4B readPixel(TargetHandle handle, int x, int y);
+
     // ---- drawing ------------------------------------------------------------------
     // Draws what changed since the last draw into the view's screen and shows it; a
     // frame where nothing changed draws and shows nothing.
@@ -87,6 +108,8 @@ private:
     Size defaultSize_;
     std::unique_ptr<RenderView> view_;
     std::uint64_t viewGeneration_ = 0;
+    // The targets made on the view's device, dropped before it.
+    std::map<TargetHandle, std::unique_ptr<RenderTarget>> targets_;
     DisplayList lists_[2];
     int shown_ = 0;
     // The view the last list was drawn on.

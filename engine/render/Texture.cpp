@@ -28,6 +28,30 @@ void Texture::releaseDeviceCopy() {
     copyOwner_ = nullptr;
 }
 
+PremultipliedPixels Texture::premultiplied() {
+    if (!decoded_) return {premultipliedPixels_.empty() ? nullptr : premultipliedPixels_.data(), opaque_};
+    const int w = width_, h = height_;
+    premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    bool opaque = true;
+    // The decoded image holds straight r, g, b, a bytes; software drawing wants
+    // premultiplied a8r8g8b8 words, the screen's own format.
+    const StraightPixels decoded = decoded_->pixels();
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* in = decoded.pixels + std::ptrdiff_t(y) * decoded.pitch;
+        std::uint32_t* out = premultipliedPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x, in += 4) {
+            const std::uint32_t a = in[3];
+            auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a << 24 | mul(in[0]) << 16 | mul(in[1]) << 8 | mul(in[2]);
+            opaque = opaque && a == 255;
+        }
+    }
+    opaque_ = opaque;
+    // One decoded copy is kept: from now on the premultiplied one.
+    decoded_.reset();
+    return premultiplied();
+}
+
 StraightPixels Texture::straight() const { return decoded_ ? decoded_->pixels() : StraightPixels{}; }
 
 namespace {

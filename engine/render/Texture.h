@@ -12,8 +12,6 @@
 #include "engine/assets/AssetPath.h"
 #include "platform/Geometry.h"
 
-union pixman_image;
-
 namespace engine {
 
 // Straight (not premultiplied) RGBA pixels: r, g, b, a bytes, rows from the top, pitch
@@ -35,9 +33,17 @@ public:
     virtual std::size_t bytes() const = 0;
 };
 
+// Premultiplied a8r8g8b8 words (alpha in the top byte), rows without gaps; null pixels for none.
+struct PremultipliedPixels {
+    const std::uint32_t* pixels = nullptr;
+    // Every pixel is opaque.
+    bool opaque = false;
+};
+
 // Pixels of one image, kept in memory once, in the form the drawing device reads: the
 // decoded straight pixels, which SDL's renderer uploads on first draw, or, once software
-// drawing has used the image, only its premultiplied copy.
+// drawing has used the image, only its premultiplied copy; and one slot for what the
+// drawing device made of them.
 class Texture {
 public:
     explicit Texture(std::unique_ptr<DecodedImage> decoded);
@@ -56,7 +62,8 @@ public:
     // Unique for the life of its engine, so that a list compares images, not addresses.
     std::uint64_t serial() const { return serial_; }
 
-    // What a drawing device made of the image for itself (SDL's renderer: its upload).
+    // What a drawing device made of the image for itself (SDL's renderer: its upload;
+    // software drawing: its image over the premultiplied pixels and the copies behind it).
     class DeviceCopy {
     public:
         virtual ~DeviceCopy() = default;
@@ -65,14 +72,12 @@ public:
     DeviceCopy* deviceCopy(const void* device) const { return copyOwner_ == device ? copy_.get() : nullptr; }
     // Keeps a device's copy, in place of any other device's.
     void keepDeviceCopy(const void* device, std::unique_ptr<DeviceCopy> copy);
-    // Releases the device's copy (the device is going away).
+    // Releases the device's copy (the device is going away); the pixels stay.
     void releaseDeviceCopy();
 
     // The pixels premultiplied, as software drawing reads them; made on first use, when the
-    // decoded pixels are freed.
-    union pixman_image* premultiplied();
-    // Whether every pixel is opaque (known once premultiplied was made).
-    bool opaque() const { return opaque_; }
+    // decoded pixels are freed (the premultiplied ones stay, whichever device comes next).
+    PremultipliedPixels premultiplied();
     // The bytes the texture keeps in memory (the device's copy aside).
     std::size_t bytes() const;
 
@@ -82,9 +87,7 @@ private:
     std::uint64_t serial_;
     std::unique_ptr<DeviceCopy> copy_;
     const void* copyOwner_ = nullptr;
-    // Software drawing's copy, released by the deleter software drawing gave it.
     std::vector<std::uint32_t> premultipliedPixels_;
-    std::shared_ptr<union pixman_image> premultiplied_;
     bool opaque_ = false;
 };
 

@@ -10,6 +10,31 @@
 
 using namespace engine;
 
+namespace {
+
+// A pixman image over a texture's premultiplied pixels while in scope; null without pixels.
+class PixelsOf {
+public:
+    explicit PixelsOf(Texture& texture) {
+        const PremultipliedPixels px = texture.premultiplied();
+        if (px.pixels) {
+            image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, texture.width(), texture.height(),
+                                              const_cast<std::uint32_t*>(px.pixels), texture.width() * 4);
+        }
+    }
+    ~PixelsOf() {
+        if (image_) pixman_image_unref(image_);
+    }
+    PixelsOf(const PixelsOf&) = delete;
+    PixelsOf& operator=(const PixelsOf&) = delete;
+    pixman_image_t* image() const { return image_; }
+
+private:
+    pixman_image_t* image_ = nullptr;
+};
+
+}  // namespace
+
 ReferenceDrawing::ReferenceDrawing(int width, int height, pixman_filter_t filter, QuadColour quads)
     : width_(width),
       height_(height),
@@ -22,6 +47,22 @@ ReferenceDrawing::ReferenceDrawing(int width, int height, pixman_filter_t filter
 ReferenceDrawing::~ReferenceDrawing() {
     pixman_image_unref(screen_);
     for (auto& [target, image] : canvases_) pixman_image_unref(image);
+    for (auto& [serial, image] : images_) {
+        if (image) pixman_image_unref(image);
+    }
+}
+
+pixman_image_t* ReferenceDrawing::imageOf(Texture& texture) {
+    for (auto& [serial, image] : images_) {
+        if (serial == texture.serial()) return image;
+    }
+    const PremultipliedPixels px = texture.premultiplied();
+    pixman_image_t* image = px.pixels
+                                ? pixman_image_create_bits(PIXMAN_a8r8g8b8, texture.width(), texture.height(),
+                                                           const_cast<std::uint32_t*>(px.pixels), texture.width() * 4)
+                                : nullptr;
+    images_.emplace_back(texture.serial(), image);
+    return image;
 }
 
 void ReferenceDrawing::takeCanvases(const DisplayList& list, RenderDevice& device) {
@@ -65,7 +106,7 @@ void ReferenceDrawing::drawOp(const DisplayList& list, const DrawOp& op, const P
             return;
         }
         case DrawKind::Image:
-            if (op.texture) composite(op.texture->premultiplied(), op.texture->width(), op.texture->height(), op, r);
+            if (op.texture) composite(imageOf(*op.texture), op.texture->width(), op.texture->height(), op, r);
             return;
         case DrawKind::Target:
             composite(canvasOf(op.target), op.target->width(), op.target->height(), op, r);
@@ -134,14 +175,15 @@ void ReferenceDrawing::quad(const PixelQuad& q, Texture& texture, const PixelRec
     const PixelRect r = coverOf(q.corners).intersect(clip);
     if (r.empty()) return;
     pixman_image_t* tinted = quadColour_ == QuadColour::Tinted ? tintedCopy(texture, q.colour) : nullptr;
-    transformed(tinted ? tinted : texture.premultiplied(), (q.corners[2].x - o.x) / tw, (q.corners[2].y - o.y) / tw,
+    transformed(tinted ? tinted : imageOf(texture), (q.corners[2].x - o.x) / tw, (q.corners[2].y - o.y) / tw,
                 (q.corners[0].x - o.x) / th, (q.corners[0].y - o.y) / th, o.x, o.y, alphaMask(q.colour.a), r);
     dropMask();
     if (tinted) pixman_image_unref(tinted);
 }
 
 pixman_image_t* ReferenceDrawing::tintedCopy(Texture& texture, Color4B colour) {
-    pixman_image_t* own = texture.premultiplied();
+    const PixelsOf pixels(texture);
+    pixman_image_t* own = pixels.image();
     if (!own) return nullptr;
     const int w = pixman_image_get_width(own), h = pixman_image_get_height(own);
     pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);

@@ -41,6 +41,8 @@ private:
     void quad(const engine::PixelQuad& q, engine::Texture& texture, const engine::PixelRect& clip);
     // The texture's premultiplied image with its colours times the quad's, made anew.
     static pixman_image_t* tintedCopy(engine::Texture& texture, engine::Color4B colour);
+    // A pixman image over the texture's premultiplied pixels, made once; null without pixels.
+    pixman_image_t* imageOf(engine::Texture& texture);
     void drawOp(const engine::DisplayList& list, const engine::DrawOp& op, const engine::PixelRect& r);
 
     int width_, height_;
@@ -50,6 +52,7 @@ private:
     pixman_image_t* screen_ = nullptr;
     pixman_image_t* mask_ = nullptr;
     std::vector<std::pair<const engine::RenderTarget*, pixman_image_t*>> canvases_;
+    std::vector<std::pair<std::uint64_t, pixman_image_t*>> images_;
 };
 
 // How far two screens of premultiplied words lie apart, channel by channel.

@@ -282,7 +282,9 @@ describe('clients that hold on', () => {
       await new Promise((resolve) => setTimeout(resolve, 500));
       const held = await descriptors(server);
       assert.ok(held <= restingFds + 2 * clients.length, `${held} descriptors, ${restingFds} at rest`);
-      const res = await get('index.html', {}, 1000);
+      // A server the stalled clients hold answers no one (the old one: nothing in 5 s); a busy
+      // two-core machine running other tests beside this one may take over a second.
+      const res = await get('index.html', {}, 4000);
       assert.equal(res.status, 200);
       assert.deepEqual(Buffer.from(await res.arrayBuffer()), kPage);
       const resident = await residentMiB(server);

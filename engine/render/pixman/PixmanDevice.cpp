@@ -11,7 +11,7 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
-#include "engine/render/pixman/ParticleImages.h"
+#include "engine/render/pixman/SoftwareImage.h"
 
 namespace engine {
 namespace {
@@ -173,7 +173,7 @@ public:
         return shot;
     }
 
-    void forgetDerivedImages() override { particles_.clear(); }
+    void forgetDerivedImages() override { copies_->forget(); }
 
     ScreenPixels screenPixels() const override {
         return {screen_.pixels(), screen_.width(), screen_.height(), screen_.width()};
@@ -185,9 +185,11 @@ private:
     static pixman_box32_t boxOf(const PixelRect& r) { return {r.x0, r.y0, r.x1, r.y1}; }
 
     // Whether op copies opaque pixels, one for one, over all of area.
-    static bool hides(const DrawOp& op, const PixelRect& area) {
+    bool hides(const DrawOp& op, const PixelRect& area) {
         if (op.kind != DrawKind::Image || !op.texture || op.blend == BlendMode::Add || op.colour.a != 255) return false;
-        if (!(op.clip.intersect(area) == area) || !op.texture->premultiplied() || !op.texture->opaque()) return false;
+        if (!(op.clip.intersect(area) == area)) return false;
+        const SoftwareImage& source = imageOf(*op.texture);
+        if (!source.image() || !source.opaque()) return false;
         const Map m = textureToTarget(op, op.texture->width(), op.texture->height());
         if (m.b != 0 || m.c != 0 || !near(m.a, 1) || !near(m.d, 1)) return false;
         Vec2 c[4];
@@ -196,6 +198,9 @@ private:
         const PixelRect drawn = pixelsOf(c).intersect({ox, oy, ox + op.texture->width(), oy + op.texture->height()});
         return drawn.intersect(area) == area;
     }
+
+    // The texture's image in this device's slot, made on first use.
+    SoftwareImage& imageOf(Texture& texture) { return softwareImageOf(texture, this, copies_); }
 
     pixman_image_t* opacityMask(std::uint8_t alpha) { return alpha == 255 ? nullptr : alphas_[alpha]; }
 
@@ -214,7 +219,7 @@ private:
                 quads(dst, list, op, rect);
                 return;
             case DrawKind::Image:
-                if (pixman_image_t* src = op.texture ? op.texture->premultiplied() : nullptr) {
+                if (pixman_image_t* src = op.texture ? imageOf(*op.texture).image() : nullptr) {
                     image(dst, src, op.texture->width(), op.texture->height(), op, c, clip, rect);
                 }
                 return;
@@ -288,7 +293,8 @@ private:
             } else {
                 pop = PIXMAN_OP_OVER;
             }
-        } else if (pop == PIXMAN_OP_OVER && !mask && unscaled && op.kind == DrawKind::Image && op.texture->opaque()) {
+        } else if (pop == PIXMAN_OP_OVER && !mask && unscaled && op.kind == DrawKind::Image &&
+                   imageOf(*op.texture).opaque()) {
             // An opaque image copied pixel for pixel hides what is under it: no blending.
             area = pixelsOf(c).intersect(clip);
             pop = PIXMAN_OP_SRC;
@@ -403,6 +409,7 @@ private:
     // any other is one bilinear composite of its tinted image with its opacity.
     void quads(pixman_image_t* dst, const DisplayList& list, const DrawOp& op, const PixelRect& rect) {
         if (!op.texture) return;
+        SoftwareImage& source = imageOf(*op.texture);
         const double texW = op.texture->width(), texH = op.texture->height();
         for (std::size_t k = 0; k < op.quadCount; ++k) {
             const PixelQuad& q = list.quads[op.firstQuad + k];
@@ -417,7 +424,7 @@ private:
                          o.x,
                          o.y};
             const bool turned = toTarget.b != 0 || toTarget.c != 0;
-            if (!turned || (particles_.turnInvariant(*op.texture) && upright(toTarget, texW, texH))) {
+            if (!turned || (source.turnInvariant() && upright(toTarget, texW, texH))) {
                 const double w = toTarget.a * texW, h = toTarget.d * texH;
                 if (w >= kScaledParticleSide && h >= kScaledParticleSide) {
                     const int wi = std::max(1, static_cast<int>(std::lround(w)));
@@ -426,7 +433,7 @@ private:
                     // the nearest half pixel.
                     const Vec2 at = halfPixels(toTarget.tx + (w - wi) / 2, toTarget.ty + (h - hi) / 2);
                     const int hx = static_cast<int>(std::floor(at.x)), hy = static_cast<int>(std::floor(at.y));
-                    pixman_image_t* copy = particles_.scaled(*op.texture, wi, hi, at.x != hx, at.y != hy);
+                    pixman_image_t* copy = source.scaled(wi, hi, at.x != hx, at.y != hy);
                     if (!copy) return;
                     overScaled(dst, copy, hx, hy, q.colour, area);
                     continue;
@@ -434,7 +441,7 @@ private:
                 if (turned) area = area.intersect(coverOfMap(toTarget, texW, texH));
                 if (area.empty()) continue;
             }
-            pixman_image_t* src = particles_.tinted(*op.texture, q.colour);
+            pixman_image_t* src = source.tinted(q.colour);
             if (!src) return;
             transformed(dst, src, toTarget, PIXMAN_FILTER_BILINEAR, PIXMAN_REPEAT_NONE, PIXMAN_OP_OVER,
                         opacityMask(q.colour.a), area);
@@ -471,36 +478,11 @@ private:
     PixmanTarget screen_;
     std::array<pixman_image_t*, 256> alphas_{};
     pixman_image_t* white_ = nullptr;
-    ParticleImages particles_;
+    // The tinted and scaled copies of every image's slot on this device, under one budget.
+    std::shared_ptr<DerivedCopies> copies_ = std::make_shared<DerivedCopies>();
 };
 
 }  // namespace
-
-pixman_image_t* Texture::premultiplied() {
-    if (premultiplied_) return premultiplied_.get();
-    const int w = width_, h = height_;
-    premultipliedPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    bool opaque = true;
-    // The decoded image holds straight r, g, b, a bytes; software drawing wants
-    // premultiplied a8r8g8b8 words, the screen's own format.
-    const StraightPixels decoded = decoded_->pixels();
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* in = decoded.pixels + std::ptrdiff_t(y) * decoded.pitch;
-        std::uint32_t* out = premultipliedPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x, in += 4) {
-            const std::uint32_t a = in[3];
-            auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            out[x] = a << 24 | mul(in[0]) << 16 | mul(in[1]) << 8 | mul(in[2]);
-            opaque = opaque && a == 255;
-        }
-    }
-    opaque_ = opaque;
-    premultiplied_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, premultipliedPixels_.data(), w * 4),
-                         pixman_image_unref);
-    // One decoded copy is kept: from now on the premultiplied one.
-    decoded_.reset();
-    return premultiplied_.get();
-}
 
 std::unique_ptr<RenderDevice> makePixmanDevice(int width, int height) {
     return std::make_unique<PixmanDevice>(width, height);

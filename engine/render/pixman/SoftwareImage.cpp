@@ -1,14 +1,12 @@
-// Tinted copies made once per image and colour, scaled copies once per image, size and
-// half-pixel offset, the turn test (the image turned by a few angles and mirrored, sampled
-// bilinearly, against itself), and the composite of a scaled copy.
-#include "engine/render/pixman/ParticleImages.h"
+// Software drawing's slot of an image: tinted copies made once per colour, scaled copies once
+// per size and half-pixel offset, the turn test (the image turned by a few angles and
+// mirrored, sampled bilinearly, against itself), and the composite of a scaled copy.
+#include "engine/render/pixman/SoftwareImage.h"
 
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -90,18 +88,63 @@ bool looksTheSameTurned(pixman_image_t* image) {
 
 }  // namespace
 
-ParticleImages::~ParticleImages() { clear(); }
+void DerivedCopies::room(std::size_t bytes) {
+    if (bytes_ + bytes <= kMaxBytes) return;
+    for (SoftwareImage* image : images_) image->dropCopies(false);
+    bytes_ = 0;
+}
 
-pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
-    pixman_image_t* own = texture.premultiplied();
+void DerivedCopies::forget() {
+    for (SoftwareImage* image : images_) image->dropCopies(true);
+    bytes_ = 0;
+}
+
+SoftwareImage::SoftwareImage(Texture& texture, std::shared_ptr<DerivedCopies> copies) : copies_(std::move(copies)) {
+    const PremultipliedPixels px = texture.premultiplied();
+    if (px.pixels) {
+        // pixman only reads the pixels, which stay the texture's.
+        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, texture.width(), texture.height(),
+                                          const_cast<std::uint32_t*>(px.pixels), texture.width() * 4);
+    }
+    opaque_ = px.opaque;
+    copies_->images_.insert(this);
+}
+
+SoftwareImage::~SoftwareImage() {
+    dropCopies(true);
+    copies_->images_.erase(this);
+    if (image_) pixman_image_unref(image_);
+}
+
+void SoftwareImage::dropCopies(bool forget) {
+    for (auto* copies : {&tinted_, &scaled_}) {
+        for (auto& [key, copy] : *copies) {
+            copies_->bytes_ -=
+                std::min<std::size_t>(copies_->bytes_, static_cast<std::size_t>(pixman_image_get_width(copy)) *
+                                                           static_cast<std::size_t>(pixman_image_get_height(copy)) * 4);
+            pixman_image_unref(copy);
+        }
+        copies->clear();
+    }
+    if (forget) turnInvariant_ = -1;
+}
+
+pixman_image_t* SoftwareImage::keep(std::map<std::uint32_t, pixman_image_t*>& copies, std::uint32_t key,
+                                    pixman_image_t* copy, std::size_t bytes) {
+    copies[key] = copy;
+    copies_->bytes_ += bytes;
+    return copy;
+}
+
+pixman_image_t* SoftwareImage::tinted(Color4B colour) {
+    pixman_image_t* own = image_;
     if (!own || (colour.r == 255 && colour.g == 255 && colour.b == 255)) return own;
     const std::uint32_t rgb = std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b;
-    const auto key = std::make_pair(texture.serial(), rgb);
-    if (auto it = tinted_.find(key); it != tinted_.end()) return it->second;
+    if (auto it = tinted_.find(rgb); it != tinted_.end()) return it->second;
 
     const int w = pixman_image_get_width(own), h = pixman_image_get_height(own);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    room(bytes);
+    copies_->room(bytes);
     pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
     if (!copy) return nullptr;
     const auto* in = reinterpret_cast<const std::uint32_t*>(pixman_image_get_data(own));
@@ -116,23 +159,21 @@ pixman_image_t* ParticleImages::tinted(Texture& texture, Color4B colour) {
                     times(channel(p, 0), colour.b);
         }
     }
-    tinted_[key] = copy;
-    bytes_ += bytes;
-    return copy;
+    return keep(tinted_, rgb, copy, bytes);
 }
 
-pixman_image_t* ParticleImages::scaled(Texture& texture, int w, int h, int halfX, int halfY) {
-    pixman_image_t* own = texture.premultiplied();
+pixman_image_t* SoftwareImage::scaled(int w, int h, int halfX, int halfY) {
+    pixman_image_t* own = image_;
     if (!own || w <= 0 || h <= 0 || w > 0x3fff || h > 0x3fff) return nullptr;
-    const auto key = std::make_pair(texture.serial(), std::uint32_t(w) << 16 | std::uint32_t(h) << 2 |
-                                                          std::uint32_t(halfX) << 1 | std::uint32_t(halfY));
+    const std::uint32_t key =
+        std::uint32_t(w) << 16 | std::uint32_t(h) << 2 | std::uint32_t(halfX) << 1 | std::uint32_t(halfY);
     if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
     // A column and a row more than the picture, for a picture half a pixel in.
     const std::size_t bytes = static_cast<std::size_t>(w + 1) * static_cast<std::size_t>(h + 1) * 4;
-    room(bytes);
+    copies_->room(bytes);
     pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w + 1, h + 1, nullptr, 0);
     if (!copy) return nullptr;
-    // Each of the copy's pixel centres samples the texture where the particle's would.
+    // Each of the copy's pixel centres samples the image where the particle's would.
     const double sx = double(pixman_image_get_width(own)) / w, sy = double(pixman_image_get_height(own)) / h;
     pixman_transform_t t;
     pixman_transform_init_identity(&t);
@@ -145,35 +186,20 @@ pixman_image_t* ParticleImages::scaled(Texture& texture, int w, int h, int halfX
     pixman_image_composite32(PIXMAN_OP_SRC, own, nullptr, copy, 0, 0, 0, 0, 0, 0, w + 1, h + 1);
     pixman_image_set_transform(own, nullptr);
     pixman_image_set_filter(own, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    scaled_[key] = copy;
-    bytes_ += bytes;
-    return copy;
+    return keep(scaled_, key, copy, bytes);
 }
 
-bool ParticleImages::turnInvariant(Texture& texture) {
-    if (auto it = turnInvariant_.find(texture.serial()); it != turnInvariant_.end()) return it->second;
-    pixman_image_t* own = texture.premultiplied();
-    const bool same = own && looksTheSameTurned(own);
-    turnInvariant_[texture.serial()] = same;
-    return same;
+bool SoftwareImage::turnInvariant() {
+    if (turnInvariant_ < 0) turnInvariant_ = image_ && looksTheSameTurned(image_) ? 1 : 0;
+    return turnInvariant_ == 1;
 }
 
-void ParticleImages::room(std::size_t bytes) {
-    if (bytes_ + bytes <= kMaxBytes) return;
-    for (auto& [key, image] : tinted_) pixman_image_unref(image);
-    for (auto& [key, image] : scaled_) pixman_image_unref(image);
-    tinted_.clear();
-    scaled_.clear();
-    bytes_ = 0;
-}
-
-void ParticleImages::clear() {
-    for (auto& [key, image] : tinted_) pixman_image_unref(image);
-    for (auto& [key, image] : scaled_) pixman_image_unref(image);
-    tinted_.clear();
-    scaled_.clear();
-    turnInvariant_.clear();
-    bytes_ = 0;
+SoftwareImage& softwareImageOf(Texture& texture, const void* device, const std::shared_ptr<DerivedCopies>& copies) {
+    if (auto* kept = static_cast<SoftwareImage*>(texture.deviceCopy(device))) return *kept;
+    auto made = std::make_unique<SoftwareImage>(texture, copies);
+    SoftwareImage& image = *made;
+    texture.keepDeviceCopy(device, std::move(made));
+    return image;
 }
 
 void overScaled(pixman_image_t* dst, pixman_image_t* copy, int x, int y, Color4B colour, const PixelRect& area) {
