@@ -153,18 +153,6 @@ void draw_star(cairo_t* cr, double cx, double cy, double radius, Colour fill) {
     cairo_fill(cr);
 }
 
-void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour) {
-    const double s = size / 2, w = size * 0.12;
-    cairo_move_to(cr, cx, cy - s);
-    cairo_curve_to(cr, cx + w, cy - w, cx + w, cy - w, cx + s, cy);
-    cairo_curve_to(cr, cx + w, cy + w, cx + w, cy + w, cx, cy + s);
-    cairo_curve_to(cr, cx - w, cy + w, cx - w, cy + w, cx - s, cy);
-    cairo_curve_to(cr, cx - w, cy - w, cx - w, cy - w, cx, cy - s);
-    cairo_close_path(cr);
-    set_colour(cr, colour);
-    cairo_fill(cr);
-}
-
 namespace {
 
 // A four-point twinkle with concave sides, its tips r from the centre.
@@ -179,6 +167,12 @@ void twinkle_path(cairo_t* cr, double cx, double cy, double r, double waist) {
 }
 
 }  // namespace
+
+void draw_sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour) {
+    twinkle_path(cr, cx, cy, size / 2, size * 0.12);
+    set_colour(cr, colour);
+    cairo_fill(cr);
+}
 
 void draw_glint(cairo_t* cr, double cx, double cy, double radius, double line_width) {
     const Colour rim = hex(0x9E5606, 0.95);
