@@ -54,13 +54,16 @@ namespace {
 // there is none); true when it marked any.
 template <typename Moving>
 bool setMoving(const DisplayList& before, DisplayList& after, Moving moving) {
+    // Most frames turn nothing: they build no index of the last frame's images.
+    const auto turned = [](const DrawOp& op) { return op.kind == DrawKind::Image && !op.axisAligned(); };
+    if (std::none_of(after.ops.begin(), after.ops.end(), turned)) return false;
     std::map<std::pair<std::uint64_t, int>, const DrawOp*> placed;
     for (const DrawOp& op : before.ops) {
         if (op.kind == DrawKind::Image) placed.emplace(std::make_pair(op.node, op.part), &op);
     }
     bool any = false;
     for (DrawOp& op : after.ops) {
-        if (op.kind != DrawKind::Image || op.axisAligned()) continue;
+        if (!turned(op)) continue;
         const auto it = placed.find(std::make_pair(op.node, op.part));
         op.moving = moving(it == placed.end() ? nullptr : it->second, op);
         any = any || op.moving;
