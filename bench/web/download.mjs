@@ -8,7 +8,7 @@
 //   taskset -c 0,1 node bench/web/download.mjs SITE_DIR [--files]
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
 import { serveFolder } from '../../scripts/web-serve.mjs';
-import { kPhone, launch } from '../../tests/web/chromium.mjs';
+import { benchGraphics, kPhone, launch } from '../../tests/web/chromium.mjs';
 import { kStuckMs } from '../../tests/web/touch_player.mjs';
 
 const site = process.argv[2];
@@ -71,7 +71,7 @@ const bytesBeforeFirstFrame = (page) => page.evaluate(() => {
 
 const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 
-const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
+const browser = await launch(benchGraphics());
 try {
   for (const [name, link] of Object.entries(kLinks)) {
     const context = await browser.newContext(kPhone);

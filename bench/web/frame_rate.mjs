@@ -12,7 +12,7 @@ import { promises as fs } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveFolder } from '../../scripts/web-serve.mjs';
-import { kPhone, launch } from '../../tests/web/chromium.mjs';
+import { benchGraphics, kPhone, launch } from '../../tests/web/chromium.mjs';
 import { parseScript, TouchPlayer } from '../../tests/web/touch_player.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -85,7 +85,7 @@ const sweep = (from, to, period) => (t) => {
 };
 
 const { server, url } = await serveFolder(site);
-const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
+const browser = await launch(benchGraphics());
 const results = {};
 try {
   let canvas = null;

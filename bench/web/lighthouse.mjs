@@ -10,7 +10,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
-import { findChromium } from '../../tests/web/chromium.mjs';
+import { benchGraphics, findChromium } from '../../tests/web/chromium.mjs';
 
 const kVersion = '12.8.2';
 const site = process.argv[2];
@@ -32,7 +32,7 @@ try {
   // Not a synchronous run: this process serves the site meanwhile.
   await promisify(execFile)(path.join(cache, 'node_modules', '.bin', 'lighthouse'), [`${url}index.html`, '--output=json',
     `--output-path=${report}`, '--quiet',
-    `--chrome-flags=--headless=new ${process.getuid?.() === 0 ? '--no-sandbox ' : ''}--use-angle=swiftshader --enable-unsafe-swiftshader`],
+    `--chrome-flags=${['--headless=new', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...benchGraphics()].join(' ')}`],
   { env: { ...process.env, CHROME_PATH: findChromium() } });
 } finally {
   server.close();

@@ -5,7 +5,7 @@
 //   taskset -c 0,1 node bench/web/start_tasks.mjs SITE_DIR [RUNS] [SLOWDOWN]
 // Wall-clock figures for notes, not a test: they depend on the machine and its load.
 import { serveFolder } from '../../scripts/web-serve.mjs';
-import { kPhone, launch } from '../../tests/web/chromium.mjs';
+import { benchGraphics, kPhone, launch } from '../../tests/web/chromium.mjs';
 
 const [site, runsArg = '3', slowdownArg = '4'] = process.argv.slice(2);
 const runs = Number(runsArg);
@@ -52,7 +52,7 @@ async function visit(browser, url) {
 }
 
 const { server, url } = await serveFolder(site);
-const browser = await launch(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
+const browser = await launch(benchGraphics());
 try {
   for (let i = 0; i < runs; ++i) {
     const { firstFrameMs, wasmMs, tasks } = await visit(browser, url);

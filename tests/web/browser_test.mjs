@@ -12,7 +12,7 @@ import { promises as fs } from 'node:fs';
 import path from 'node:path';
 import { serveFolder } from '../../scripts/web-serve.mjs';
 import { fileURLToPath } from 'node:url';
-import { kPhone, kPhoneAutoplay, launch } from './chromium.mjs';
+import { kEmulatedGpu, kPhone, kPhoneAutoplay, launch } from './chromium.mjs';
 import { openGame } from './game_page.mjs';
 import { checkShare } from './share_checks.mjs';
 import { checkSite } from './site_checks.mjs';
@@ -58,9 +58,6 @@ async function referenceRun(script, name = 'reference') {
   const lines = (await fs.readFile(path.join(dir, 'trace.jsonl'), 'utf8')).split('\n').filter(Boolean);
   return { dir, events: lines.map((l) => JSON.parse(l)) };
 }
-
-// The browser's own graphics drawn in software, which a machine without a GPU needs.
-const kSoftwareGraphics = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
 // The message the page shows in a browser started with these arguments, after this
 // script (if any) ran at the start of the page.
@@ -253,7 +250,7 @@ let played;
 let withoutWebGL;
 const missing = {};
 try {
-  const browser = await launch([...kSoftwareGraphics, kPhoneAutoplay]);
+  const browser = await launch([...kEmulatedGpu, kPhoneAutoplay]);
   try {
     played = await browserRun(browser, steps, url);
     played.firstTap = await firstTap(browser, url);
@@ -265,7 +262,7 @@ try {
   }
   withoutWebGL = await playsWith(['--disable-webgl', '--disable-3d-apis'], url);
   // A browser without WebAssembly, as far as the page can tell.
-  missing.WebAssembly = await messageWith(kSoftwareGraphics, url, () => delete window.WebAssembly);
+  missing.WebAssembly = await messageWith(kEmulatedGpu, url, () => delete window.WebAssembly);
 } finally {
   server.close();
 }

@@ -16,6 +16,16 @@ export const kLaptop = { viewport: { width: 1280, height: 800 }, deviceScaleFact
 // Chromium's autoplay rule on phones: sound may start only after the player has touched the page.
 export const kPhoneAutoplay = '--autoplay-policy=document-user-activation-required';
 
+// SwiftShader: the GPU emulated on the CPU, for pages that need WebGL on a machine without a GPU.
+export const kEmulatedGpu = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+// The graphics the browser benchmarks run with. The page draws on a 2D canvas, which needs no
+// GPU: Chromium's own choice here is software compositing, as quick to first show a page as a
+// phone's GPU. The emulated GPU takes 250 to 300 ms to raster the first frame (its shaders
+// compiled on the CPU) and holds the canvas's first picture as long, which no phone does;
+// MAKEOVER_EMULATED_GPU=1 still measures with it, for figures taken that way before.
+export const benchGraphics = () => (process.env.MAKEOVER_EMULATED_GPU === '1' ? kEmulatedGpu : []);
+
 export function findChromium() {
   if (process.env.MAKEOVER_CHROMIUM) return process.env.MAKEOVER_CHROMIUM;
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
