@@ -30,6 +30,15 @@ std::string id3Tag(std::size_t size) {
     return tag + std::string(size, ' ');
 }
 
+// The length of a stream's first frame, from its header (MPEG-1 Layer III, as the pack's
+// sounds are: 144 bytes a kbps per kHz, and the padding byte).
+std::size_t firstFrameLength(const std::string& mp3) {
+    static const int kKbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const int kRates[] = {44100, 48000, 32000};
+    const auto flags = static_cast<unsigned char>(mp3.at(2));
+    return static_cast<std::size_t>(144 * 1000 * kKbps[flags >> 4] / kRates[(flags >> 2) & 3] + ((flags >> 1) & 1));
+}
+
 TEST(Mp3Check, EverySoundOfThePackPasses) {
     int sounds = 0;
     for (const fs::directory_entry& f : fs::directory_iterator(testAssetDir())) {
@@ -44,6 +53,7 @@ TEST(Mp3Check, EverySoundOfThePackPasses) {
 TEST(Mp3Check, EachKindOfFaultIsNamed) {
     const std::string mp3 = fileBytes(fs::path(testAssetDir()) / "Button.mp3");
     const std::string png = fileBytes(fs::path(testAssetDir()) / "Main_Play.png");
+    const std::size_t frame = firstFrameLength(mp3);
     struct Case {
         const char* what;
         std::string bytes;
@@ -51,7 +61,7 @@ TEST(Mp3Check, EachKindOfFaultIsNamed) {
     };
     const Case cases[] = {
         {"a stream behind an ID3 tag and zero padding", id3Tag(300) + std::string(16, '\0') + mp3, ""},
-        {"one whole frame and an ID3v1 tag", mp3.substr(0, 417) + "TAG" + std::string(125, ' '), ""},
+        {"one whole frame and an ID3v1 tag", mp3.substr(0, frame) + "TAG" + std::string(125, ' '), ""},
         {"an empty file", "", "is empty"},
         {"a PNG image", png, "is a PNG image, not an MP3 sound"},
         {"a WAV file", "RIFF\x24\0\0\0WAVEfmt ", "is a RIFF (WAV) file, not an MP3 sound"},
@@ -59,7 +69,7 @@ TEST(Mp3Check, EachKindOfFaultIsNamed) {
         {"a stream cut inside its first frame", mp3.substr(0, 100), "is cut short inside its first MPEG audio frame"},
         {"a tag alone", id3Tag(40), "holds no MPEG audio frames"},
         {"a tag cut short", id3Tag(400).substr(0, 200), "is cut short inside its ID3 tag"},
-        {"a frame followed by junk", mp3.substr(0, 417) + std::string(600, 'x'),
+        {"a frame followed by junk", mp3.substr(0, frame) + std::string(600, 'x'),
          "is not an MP3 sound: its first MPEG audio frame is not followed by another"},
     };
     for (const Case& c : cases) {

@@ -75,8 +75,8 @@ void fold_tail(Pcm& pcm, double loop_seconds);
 // Scales the buffer so that its loudest sample has magnitude `peak` (a silent buffer is left alone).
 void normalise(Pcm& pcm, double peak);
 
-// Encodes to a constant 128 kbps MP3 at kSampleRate, with the encoder's tag frame carrying the
-// delay and padding so that decoders can play it gaplessly.
+// Encodes to a constant-rate MP3 at kSampleRate (96 kbps mono, 128 kbps stereo), with the
+// encoder's tag frame carrying the delay and padding so that decoders can play it gaplessly.
 bool write_mp3(const Pcm& pcm, const std::string& path, std::string& error);
 
 }  // namespace assetgen

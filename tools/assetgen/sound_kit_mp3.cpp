@@ -11,6 +11,11 @@
 namespace assetgen {
 namespace {
 
+// A mono effect keeps its sound at three quarters of the music's rate: the music's two
+// channels share their 128 kbps.
+constexpr int kMonoKbps = 96;
+constexpr int kStereoKbps = 128;
+
 using LamePtr = std::unique_ptr<lame_global_flags, decltype(&lame_close)>;
 
 LamePtr open_encoder(int channels) {
@@ -21,7 +26,7 @@ LamePtr open_encoder(int channels) {
     lame_set_num_channels(lame.get(), channels);
     lame_set_mode(lame.get(), channels == 1 ? MONO : JOINT_STEREO);
     lame_set_VBR(lame.get(), vbr_off);
-    lame_set_brate(lame.get(), 128);
+    lame_set_brate(lame.get(), channels == 1 ? kMonoKbps : kStereoKbps);
     lame_set_quality(lame.get(), 5);
     lame_set_bWriteVbrTag(lame.get(), 1);
     if (lame_init_params(lame.get()) < 0) lame.reset();
