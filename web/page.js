@@ -254,6 +254,9 @@
       if (window.caches && !navigator.serviceWorker.controller) {
         const cache = await caches.open(`makeover-${build.build}`);
         for (const [url, bytes] of kept) await cache.put(url, new Response(bytes));
+        // The loading art came inside the page; its file is the manifest's icon.
+        const art = await fetch(document.getElementById('loading-art').src);
+        await cache.put(build.loadingArt, new Response(await art.blob(), { headers: { 'Content-Type': 'image/png' } }));
         const shown = await fetch(window.location.href.split('#')[0], { cache: 'force-cache' });
         if (shown.ok) await cache.put('./', shown);
       }
@@ -318,6 +321,28 @@
     document.body.appendChild(script);
   }
 
-  // The loading screen is painted before anything else runs.
-  requestAnimationFrame(() => setTimeout(() => load(false), 0));
+  // The downloads start once the browser tells that the loading screen is on the display (its
+  // first contentful paint): their work does not hold that paint back. A browser that tells
+  // no paints starts them after its first frame; a page out of view, which paints nothing, after
+  // a moment.
+  const kFirstPaintWaitMs = 250;
+  function afterFirstPaint(then) {
+    let done = false;
+    const once = () => {
+      if (done) return;
+      done = true;
+      then();
+    };
+    if ((PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+      new PerformanceObserver((list, observer) => {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        observer.disconnect();
+        once();
+      }).observe({ type: 'paint', buffered: true });
+      setTimeout(once, kFirstPaintWaitMs);
+    } else {
+      requestAnimationFrame(() => setTimeout(once, 0));
+    }
+  }
+  afterFirstPaint(() => load(false));
 })();

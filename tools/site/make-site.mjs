@@ -98,13 +98,17 @@ const downloads = Object.fromEntries(kProgram.map((n) => [n, where(n)]));
 // The groups in the order they are fetched, and which of them each scene needs.
 const assetFiles = groups.map(([group]) => [group, where(`assets-${group}.pack`)]);
 const names = Object.fromEntries([...files].map(([name, f]) => [name, f.url]));
+// The loading screen's art is written into the page as a data address, so that the screen is
+// whole in its first paint; the page later keeps those bytes under the file's own name.
+const dataAddress = (name) => `data:image/png;base64,${files.get(name).bytes.toString('base64')}`;
 const index = fill(pageTemplate, {
   ...names,
+  'data icon-192.png': dataAddress('icon-192.png'),
   ...Object.fromEntries(kPage.map((n) => [`inline ${n}`, inlined(n)])),
   'theme-colour': kThemeColour,
   description: escapeHtml(kDescription),
   // Inside a script element: "<" is escaped so no text can end it.
-  build: JSON.stringify({ build, downloads, groups: assetFiles, needs }).replace(/</g, '\\u003c'),
+  build: JSON.stringify({ build, downloads, groups: assetFiles, needs, loadingArt: files.get('icon-192.png').url }).replace(/</g, '\\u003c'),
 }, 'index.html');
 const worker = fill(await fs.readFile(path.join(pageDir, 'service-worker.js'), 'utf8'), {
   build: JSON.stringify(build),
