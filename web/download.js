@@ -14,16 +14,31 @@
     }
   }
 
-  // Fetches the files ({ name: { url, size } }, sizes in bytes as the build wrote them) at the
-  // same time into `done` (name -> ArrayBuffer), skipping those already there, and calls
-  // onProgress(bytes, total) as bytes arrive; with fresh, cached copies are checked with the
-  // server first (a retry). The first failure stops the downloads still
+  // The bytes a file takes on the wire: its response's length (a compressed response's is the
+  // compressed size, while its body is read decompressed), else the build's guess, else its size.
+  function wireSize(response, file) {
+    const length = Number(response.headers.get('content-length'));
+    return length > 0 ? length : file.wire || file.size;
+  }
+
+  // The bytes still to come on the wire of a file `got` bytes into its `size`.
+  const wireLeft = (wire, got, size) => (size > 0 ? Math.round(wire * (1 - got / size)) : 0);
+
+  // Fetches the files ({ name: { url, size, wire } }, sizes in bytes as the build wrote them,
+  // wire the bytes it guessed each takes on the wire) at the same time into `done` (name ->
+  // ArrayBuffer), skipping those already there, and calls onProgress(bytes, total, wire) as
+  // bytes arrive, wire being { left, total } in bytes on the wire; with fresh, cached copies are
+  // checked with the server first (a retry). The first failure stops the downloads still
   // running and rejects with its DownloadError; the files that finished stay in `done`.
   async function downloadAll(files, done, { onProgress = () => {}, stallMs = 30000, fresh = false } = {}) {
     const names = Object.keys(files);
     const total = names.reduce((sum, n) => sum + files[n].size, 0);
     const received = Object.fromEntries(names.map((n) => [n, done[n] ? files[n].size : 0]));
-    const report = () => onProgress(Object.values(received).reduce((a, b) => a + b, 0), total);
+    const wire = Object.fromEntries(names.map((n) => [n, files[n].wire || files[n].size]));
+    const report = () => onProgress(Object.values(received).reduce((a, b) => a + b, 0), total, {
+      left: names.reduce((sum, n) => sum + wireLeft(wire[n], received[n], files[n].size), 0),
+      total: names.reduce((sum, n) => sum + wire[n], 0),
+    });
     const controller = new AbortController();
     let stalled = false;
     let timer = null;
@@ -46,6 +61,7 @@
         throw lost();
       }
       if (!response.ok) throw new DownloadError('status', name, response.status);
+      wire[name] = wireSize(response, files[name]);
       const bytes = new Uint8Array(size);
       let got = 0;
       if (response.body) {
@@ -91,5 +107,5 @@
     return done;
   }
 
-  scope.MakeoverDownload = { downloadAll, DownloadError };
+  scope.MakeoverDownload = { downloadAll, DownloadError, wireSize, wireLeft };
 })(typeof window === 'object' ? window : globalThis);

@@ -8,9 +8,10 @@
   const kRetryMs = [1000, 3000, 9000];
 
   class AssetGroups {
-    // build: the site's build description ({ groups: [[name, { url, size }]...], needs:
+    // build: the site's build description ({ groups: [[name, { url, size, wire }]...], needs:
     // { scene: [group...] } }). fetchGroup(name, file, onProgress) resolves to the group's
-    // bytes; unpack(name, bytes) resolves once its files are in the game's file system;
+    // bytes, calling onProgress({ left, total }) with its bytes on the wire as they come;
+    // unpack(name, bytes) resolves once its files are in the game's file system;
     // onChange() is called whenever a group's state or the awaited stage's progress changes.
     constructor(build, { fetchGroup, unpack, onChange = () => {}, retryMs = kRetryMs }) {
       this.files = Object.fromEntries(build.groups);
@@ -20,11 +21,17 @@
       this.unpack = unpack;
       this.onChange = onChange;
       this.retryMs = retryMs;
-      // name -> 'waiting', 'fetching', 'failed' or 'in'; bytes received of each.
+      // name -> 'waiting', 'fetching', 'failed' or 'in'; each one's bytes on the wire, still
+      // to come and in all.
       this.state = Object.fromEntries(this.order.map((n) => [n, 'waiting']));
-      this.received = Object.fromEntries(this.order.map((n) => [n, 0]));
+      this.wire = Object.fromEntries(this.order.map((n) => [n, this.wireBefore(n)]));
       this.awaited = null;
       this.running = null;
+    }
+
+    wireBefore(name) {
+      const bytes = this.files[name].wire || this.files[name].size;
+      return { left: bytes, total: bytes };
     }
 
     // Whether every group the scene needs is in (a scene not named needs nothing more).
@@ -40,7 +47,7 @@
     async arrived(name, bytes) {
       await this.unpack(name, bytes);
       this.state[name] = 'in';
-      this.received[name] = this.files[name].size;
+      this.wire[name] = { left: 0, total: this.wire[name].total };
       this.onChange();
     }
 
@@ -72,11 +79,11 @@
     async fetchWithRetries(name) {
       for (let attempt = 0; ; attempt++) {
         this.state[name] = 'fetching';
-        this.received[name] = 0;
+        this.wire[name] = this.wireBefore(name);
         this.onChange();
         try {
-          const bytes = await this.fetchGroup(name, this.files[name], (got) => {
-            this.received[name] = got;
+          const bytes = await this.fetchGroup(name, this.files[name], (wire) => {
+            this.wire[name] = wire;
             this.onChange();
           });
           await this.arrived(name, bytes);
@@ -112,11 +119,12 @@
       this.fetchRest();
     }
 
-    // The awaited stage: bytes it still needs and whether one of its groups failed.
+    // The awaited stage: the bytes on the wire it still needs and all its groups take, and
+    // whether one of its groups failed.
     awaitedProgress() {
       const groups = this.needs[this.awaited] || [];
-      const left = groups.reduce((sum, g) => sum + (this.state[g] === 'in' ? 0 : this.files[g].size - this.received[g]), 0);
-      return { left, failed: groups.some((g) => this.state[g] === 'failed') };
+      const sum = (key) => groups.reduce((bytes, g) => bytes + this.wire[g][key], 0);
+      return { left: sum('left'), total: sum('total'), failed: groups.some((g) => this.state[g] === 'failed') };
     }
   }
 

@@ -19,7 +19,7 @@
   const retry = document.getElementById('retry');
   const build = JSON.parse(document.getElementById('build').textContent);
   const phone = window.MakeoverPhone;
-  const { downloadAll, DownloadError } = window.MakeoverDownload;
+  const { downloadAll, DownloadError, wireSize, wireLeft } = window.MakeoverDownload;
   const { AssetGroups, unpackGroup } = window.MakeoverGroups;
 
   // The message instead of the game, or over it (over: the game stays in view behind it);
@@ -99,7 +99,7 @@
 
   async function fetchGroup(name, file, onProgress) {
     const done = {};
-    await downloadAll({ [name]: file }, done, { onProgress: (got) => onProgress(got) });
+    await downloadAll({ [name]: file }, done, { onProgress: (_got, _total, wire) => onProgress(wire) });
     kept.set(file.url, done[name]);
     return done[name];
   }
@@ -119,7 +119,7 @@
       if (message.classList.contains('over')) message.hidden = true;
       return;
     }
-    const { left: bytesLeft, failed } = groups.awaitedProgress();
+    const { left: bytesLeft, total, failed } = groups.awaitedProgress();
     if (failed) {
       showMessage(`The pictures of ${kStageWords[scene] || 'this stage'} could not be downloaded. ` +
         'Check the connection, then try again.', () => {
@@ -128,7 +128,6 @@
       }, { over: true });
       return;
     }
-    const total = (build.needs[scene] || []).reduce((sum, g) => sum + groups.files[g].size, 0);
     waitText.textContent = `Getting ${kStageWords[scene] || 'the stage'} ready: ${megabytes(bytesLeft)} to go`;
     waitBar.style.width = `${Math.floor((100 * (total - bytesLeft)) / Math.max(total, 1))}%`;
     wait.hidden = false;
@@ -145,11 +144,12 @@
 
   // ---- the program and the title's files ---------------------------------------------
 
-  // The wasm, compiled as its bytes arrive; its bytes counted for the progress bar, and their
-  // number checked against the build's.
+  // The wasm, compiled as its bytes arrive; onBytes({ left, total }) with its bytes on the wire
+  // for the progress bar, and their number checked against the build's.
   function streamWasm(file, fresh, onBytes) {
     return fetch(file.url, { cache: fresh ? 'no-cache' : 'default' }).then((response) => {
       if (!response.ok) throw new DownloadError('status', 'makeover.wasm', response.status);
+      const wire = wireSize(response, file);
       const reader = response.body.getReader();
       let got = 0;
       const counted = new ReadableStream({
@@ -167,7 +167,7 @@
           }
           got += chunk.value.length;
           if (got > file.size) throw new DownloadError('size', 'makeover.wasm');
-          onBytes(got);
+          onBytes({ left: wireLeft(wire, got, file.size), total: wire });
           controller.enqueue(chunk.value);
         },
       });
@@ -181,16 +181,22 @@
   const files = {};
   const firstFiles = { 'makeover.js': build.downloads['makeover.js'], [firstGroup]: build.groups[0][1] };
   const wasmFile = build.downloads['makeover.wasm'];
-  const firstTotal = Object.values(firstFiles).reduce((sum, f) => sum + f.size, 0) + wasmFile.size;
-  const progress = { first: 0, wasm: 0 };
+  // The bytes on the wire still to come and in all, of the first files and of the wasm: the
+  // build's guesses until the responses tell.
+  const guess = (file) => ({ left: file.wire || file.size, total: file.wire || file.size });
+  const progress = {
+    first: Object.values(firstFiles).map(guess).reduce((a, b) => ({ left: a.left + b.left, total: a.total + b.total })),
+    wasm: guess(wasmFile),
+  };
   let wasm = null;
 
   function showProgress() {
-    const bytes = progress.first + progress.wasm;
-    const percent = Math.floor((100 * bytes) / firstTotal);
+    const bytesLeft = progress.first.left + progress.wasm.left;
+    const total = progress.first.total + progress.wasm.total;
+    const percent = Math.floor((100 * (total - bytesLeft)) / Math.max(total, 1));
     bar.style.width = `${percent}%`;
     loading.setAttribute('aria-valuenow', String(percent));
-    left.textContent = bytes < firstTotal ? `${megabytes(firstTotal - bytes)} to go` : 'Starting';
+    left.textContent = bytesLeft > 0 ? `${megabytes(bytesLeft)} to go` : 'Starting';
   }
 
   function failed(error) {
@@ -217,9 +223,9 @@
     if (!wasm) {
       // While the files download (the loading screen is on the screen by now).
       setTimeout(prepareCanvas, 0);
-      progress.wasm = 0;
-      wasm = streamWasm(wasmFile, fresh, (got) => {
-        progress.wasm = got;
+      progress.wasm = guess(wasmFile);
+      wasm = streamWasm(wasmFile, fresh, (wire) => {
+        progress.wasm = wire;
         showProgress();
       });
       // A failure is told when the program asks for the wasm.
@@ -227,8 +233,8 @@
     }
     try {
       await downloadAll(firstFiles, files, {
-        onProgress: (bytes) => {
-          progress.first = bytes;
+        onProgress: (_bytes, _total, wire) => {
+          progress.first = wire;
           showProgress();
         },
         fresh,

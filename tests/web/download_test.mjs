@@ -8,6 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
+import { gzipSync } from 'node:zlib';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 vm.runInThisContext(readFileSync(path.join(here, '../../web/download.js'), 'utf8'));
@@ -16,11 +17,13 @@ const { downloadAll, DownloadError } = globalThis.MakeoverDownload;
 const kSize = 64 * 1024;
 const kBody = Buffer.from(Array.from({ length: kSize }, (_, i) => i % 251));
 const kStallMs = 300;
+const kGzipped = gzipSync(kBody);
 
 // What the server does for each path; `requests` counts them.
 const requests = {};
 const behaviours = {
   '/whole': (res) => res.end(kBody),
+  '/gzipped': (res) => res.writeHead(200, { 'Content-Encoding': 'gzip', 'Content-Length': kGzipped.length }).end(kGzipped),
   '/missing': (res) => res.writeHead(404).end(),
   '/server-error': (res) => res.writeHead(503).end(),
   // Sent without a length, so only the build's size can tell it is short or long.
@@ -86,6 +89,18 @@ describe('whole downloads', () => {
     assert.deepEqual(Buffer.from(done.b), kBody);
     assert.deepEqual(seen.at(-1), [2 * kSize, 2 * kSize]);
     assert.ok(seen.every(([bytes], i) => i === 0 || bytes >= seen[i - 1][0]), 'progress never goes back');
+  });
+
+  it('the bytes on the wire are the build\'s guess, then a compressed response\'s length', async () => {
+    const seen = [];
+    const done = await downloadAll({ z: { ...file('/gzipped'), wire: 999 } }, {}, {
+      onProgress: (bytes, total, wire) => seen.push(wire),
+    });
+    assert.deepEqual(Buffer.from(done.z), kBody, 'the body is read decompressed');
+    assert.deepEqual(seen[0], { left: 999, total: 999 }, 'before the response');
+    assert.deepEqual(seen.at(-1), { left: 0, total: kGzipped.length });
+    assert.ok(seen.slice(1).every((w, i) => w.total === kGzipped.length && (i === 0 || w.left <= seen[i].left)),
+      'the wire bytes left never grow once the response tells its length');
   });
 
   it('a retry fetches only the files that did not finish', async () => {

@@ -69,11 +69,35 @@ describe('the page fetches the groups', () => {
     assert.equal(groups.state.spa, 'failed');
     assert.equal(groups.state.dressup, 'in', 'the groups after it still come');
     groups.awaitScene('Spa_View');
-    assert.deepEqual(groups.awaitedProgress(), { left: 10, failed: true });
+    assert.deepEqual(groups.awaitedProgress(), { left: 10, total: 30, failed: true });
     down = false;
     groups.tryAgain();
     await groups.fetchRest();
     assert.ok(groups.ready('Spa_View'));
+  });
+});
+
+describe('the wait of a stage counts bytes on the wire', () => {
+  it('the build\'s guess of each group until its download tells its own, none once it is in', async () => {
+    const build = { ...kBuild, groups: kBuild.groups.map(([name, file]) => [name, { ...file, wire: 6 }]) };
+    let report = null;
+    let finish = null;
+    const groups = new AssetGroups(build, {
+      fetchGroup: (name, file, onProgress) => new Promise((resolve) => {
+        report = onProgress;
+        finish = () => resolve(new ArrayBuffer(1));
+      }),
+      unpack: async () => {},
+    });
+    await groups.arrived('menus', new ArrayBuffer(1));
+    groups.awaitScene('Spa_View');
+    assert.deepEqual(groups.awaitedProgress(), { left: 12, total: 18, failed: false }, 'menus in; surgery, spa guessed');
+    await new Promise((resolve) => setImmediate(resolve));
+    report({ left: 3, total: 8 });
+    assert.deepEqual(groups.awaitedProgress(), { left: 9, total: 20, failed: false }, 'surgery as its download tells');
+    finish();
+    await new Promise((resolve) => setImmediate(resolve));
+    assert.deepEqual(groups.awaitedProgress(), { left: 6, total: 20, failed: false }, 'surgery in');
   });
 });
 

@@ -88,12 +88,32 @@ function inlined(name) {
   return text.trimEnd();
 }
 
+const gzip = promisify(zlib.gzip);
+const brotli = promisify(zlib.brotliCompress);
+async function compressed(bytes) {
+  const quality = bytes.length <= kBestBrotliUpTo ? 11 : 9;
+  const { BROTLI_PARAM_QUALITY, BROTLI_PARAM_SIZE_HINT, BROTLI_PARAM_LGWIN } = zlib.constants;
+  return Promise.all([
+    gzip(bytes, { level: 9 }).then((b) => ['.gz', b]),
+    brotli(bytes, { params: { [BROTLI_PARAM_QUALITY]: quality, [BROTLI_PARAM_SIZE_HINT]: bytes.length, [BROTLI_PARAM_LGWIN]: 24 } })
+      .then((b) => ['.br', b]),
+  ]);
+}
+
 const pageTemplate = await fs.readFile(path.join(pageDir, 'index.html'), 'utf8');
 // One build is all of its files and the page: the hash of their names and of the page's own
 // sources.
 const pageHash = hashOf([pageTemplate, ...kPage.map((n) => pageSources[n])].join('\0'));
 const build = hashOf([...[...files.values()].map((f) => f.url).sort(), pageHash].join('\n')).slice(0, 16);
-const where = (name) => ({ url: files.get(name).url, size: files.get(name).bytes.length });
+// The compressed copies of the files, made before the page, which tells the brotli copy's
+// size as the bytes a download is likely to take on the wire (the server sends the smaller).
+const compressible = [...files.values()].filter((f) => kCompressed.has(path.extname(f.url)));
+const copies = new Map(await Promise.all(compressible.map(async (f) => [f.url, await compressed(f.bytes)])));
+const wireGuess = (f) => Math.min(f.bytes.length, ...(copies.get(f.url) || []).filter(([s]) => s === '.br').map(([, c]) => c.length));
+const where = (name) => {
+  const f = files.get(name);
+  return { url: f.url, size: f.bytes.length, wire: wireGuess(f) };
+};
 const downloads = Object.fromEntries(kProgram.map((n) => [n, where(n)]));
 // The groups in the order they are fetched, and which of them each scene needs.
 const assetFiles = groups.map(([group]) => [group, where(`assets-${group}.pack`)]);
@@ -118,25 +138,13 @@ const worker = fill(await fs.readFile(path.join(pageDir, 'service-worker.js'), '
 const site = new Map([...[...files.values()].map((f) => [f.url, f.bytes]),
   ['index.html', Buffer.from(index)], ['sw.js', Buffer.from(worker)]]);
 
-const gzip = promisify(zlib.gzip);
-const brotli = promisify(zlib.brotliCompress);
-async function compressed(bytes) {
-  const quality = bytes.length <= kBestBrotliUpTo ? 11 : 9;
-  const { BROTLI_PARAM_QUALITY, BROTLI_PARAM_SIZE_HINT, BROTLI_PARAM_LGWIN } = zlib.constants;
-  return Promise.all([
-    gzip(bytes, { level: 9 }).then((b) => ['.gz', b]),
-    brotli(bytes, { params: { [BROTLI_PARAM_QUALITY]: quality, [BROTLI_PARAM_SIZE_HINT]: bytes.length, [BROTLI_PARAM_LGWIN]: 24 } })
-      .then((b) => ['.br', b]),
-  ]);
-}
-
 // A fresh folder each time: no file of an earlier build stays beside this one.
 await fs.rm(siteDir, { recursive: true, force: true });
 await fs.mkdir(siteDir, { recursive: true });
 await Promise.all([...site].map(async ([url, bytes]) => {
   await fs.writeFile(path.join(siteDir, url), bytes);
   if (!kCompressed.has(path.extname(url))) return;
-  for (const [suffix, copy] of await compressed(bytes)) {
+  for (const [suffix, copy] of copies.get(url) || await compressed(bytes)) {
     if (copy.length < bytes.length) await fs.writeFile(path.join(siteDir, url + suffix), copy);
   }
 }));
