@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <iostream>
@@ -59,17 +60,31 @@ bool parseSize(const std::string& text, engine::Size& out) {
     return true;
 }
 
-// The asset pack next to the program, else where an install puts it beside the program's
-// folder, else the one the build made.
+// Where a pack that came with the program lies: next to it (a package), or where an install
+// puts it beside the program's folder.
+std::vector<std::string> packsBesideProgram() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::string folder(base);
+    SDL_free(base);
+    return {folder + "assets", folder + MAKEOVER_INSTALLED_ASSET_DIR};
+}
+
+// The asset pack that came with the program, else the one the build made.
 std::string defaultAssetDir() {
-    if (char* base = SDL_GetBasePath()) {
-        const std::string folder(base);
-        SDL_free(base);
-        for (const std::string& dir : {folder + "assets", folder + MAKEOVER_INSTALLED_ASSET_DIR}) {
-            if (engine::hasAssetPack(dir)) return dir;
-        }
+    for (const std::string& dir : packsBesideProgram()) {
+        if (engine::hasAssetPack(dir)) return dir;
     }
     return MAKEOVER_BUILD_ASSET_DIR;
+}
+
+// What puts the pack in dir right, said after what is wrong with it: the one that came with
+// the program comes back with the program; any other is built, or another folder named.
+std::string mending(const std::string& dir, bool hasManifest) {
+    const std::vector<std::string> beside = packsBesideProgram();
+    if (std::find(beside.begin(), beside.end(), dir) != beside.end()) return "; installing the game again puts it back";
+    return hasManifest ? "; ./scripts/build.sh builds it whole"
+                       : "; ./scripts/build.sh builds the pack, and --assets DIR names its folder";
 }
 
 // The most files named one a line when a pack is damaged; the rest are counted.
@@ -81,14 +96,13 @@ std::vector<std::string> packFaults(const std::string& dir, engine::PackCheckDep
     std::vector<engine::PackEntry> entries;
     std::string why;
     if (!engine::readAssetManifest(dir, entries, why)) {
-        return {engine::printable("no asset pack in " + dir + ": " + why) +
-                "; ./scripts/build.sh builds the pack, and --assets DIR names its folder"};
+        return {engine::printable("no asset pack in " + dir + ": " + why) + mending(dir, false)};
     }
     const std::vector<std::string> faults = engine::checkPackFiles(dir, entries, depth);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < faults.size() && i < kFaultLinesShown; ++i) {
         lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: " + faults[i]) +
-                        "; ./scripts/build.sh builds it whole");
+                        mending(dir, true));
     }
     if (faults.size() > kFaultLinesShown) {
         const std::size_t more = faults.size() - kFaultLinesShown;
@@ -103,8 +117,8 @@ std::vector<std::string> packFaults(const std::string& dir, engine::PackCheckDep
 void refusePack(const std::vector<std::string>& faults, bool window) {
     for (const std::string& line : faults) std::cerr << line << '\n';
     if (!window) return;
-    const std::string text = "The game's pictures and sounds are missing or damaged, so it cannot start.\n\n" +
-                             faults.front() + "\n\nInstalling the game again puts them back.";
+    const std::string text =
+        "The game's pictures and sounds are missing or damaged, so it cannot start.\n\n" + faults.front();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Rosabel's Makeover", text.c_str(), nullptr);
 }
 

@@ -39,4 +39,7 @@ status=0
 grep -qE "the asset pack in $prefix/(bin/\.\./)?share/makeover/assets is damaged: Main_Tiitle.png is missing" \
   "$scratch/run/err.txt" ||
   fail "the installed program did not check the installed pack: $(cat "$scratch/run/err.txt")"
+# A player's copy is mended by installing it again, not by the source's build script.
+grep -q "Main_Tiitle.png is missing; installing the game again puts it back$" "$scratch/run/err.txt" ||
+  fail "the installed program's message does not say how to mend it: $(cat "$scratch/run/err.txt")"
 echo "install: layout and pack lookup are right"
