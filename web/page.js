@@ -339,7 +339,7 @@
       done = true;
       then();
     };
-    if ((PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+    if (typeof PerformanceObserver === 'function' && (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
       new PerformanceObserver((list, observer) => {
         if (!list.getEntriesByName('first-contentful-paint').length) return;
         observer.disconnect();
