@@ -1,5 +1,6 @@
 # Fetching Debian's source packages, for the scripts that build libraries from them
-# (web-deps.sh, fuzz-deps.sh). Sourced; the caller sets source_tag, its name in messages.
+# (web-deps.sh, fuzz-deps.sh). Sourced; the caller sets source_tag, its name in messages, and
+# cache, the folder its builds are kept in.
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -85,3 +86,30 @@ upstream_only() {
   echo "$source_tag: $1 from its upstream tarball alone (its Debian changes could not be fetched)" >&2
   tar xf "$tarball"
 }
+
+# Sets versions to SOURCE=VERSION for each source package named, the newest apt lists.
+list_versions() {
+  local s v
+  versions=()
+  for s in "$@"; do
+    v="$(newest_source "$s")"
+    [ -n "$v" ] || { echo "$source_tag: no source package $s" >&2; exit 1; }
+    versions+=("$s=$v")
+  done
+}
+
+# Makes the folder work in the cache (gone when the script ends), with the build's log in it,
+# and unpacks the source packages named there.
+unpack_sources() {
+  mkdir -p "$cache"
+  work="$(mktemp -d "$cache/work.XXXXXX")"
+  trap 'rm -rf "$work"' EXIT
+  log="$work/build.log"
+  (cd "$work" && for s in "$@"; do fetch_source "$s" "$log" || exit 1; done)
+}
+
+# Runs a build step quietly; when it fails, its log is shown and the script stops.
+logged() { "$@" >>"$log" 2>&1 || { cat "$log" >&2; echo "$source_tag: failed: $*" >&2; exit 1; }; }
+
+# The folder an unpacked source went to, by a pattern of its name.
+folder() { find "$work" -maxdepth 1 -type d -name "$1" | head -n 1; }

@@ -15,12 +15,7 @@ source "$root/scripts/debian-source.sh"
 flags="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 
 ensure_source_entries mpg123
-versions=()
-for s in "${sources[@]}"; do
-  v="$(newest_source "$s")"
-  [ -n "$v" ] || { echo "fuzz-deps: no source package $s" >&2; exit 1; }
-  versions+=("$s=$v")
-done
+list_versions "${sources[@]}"
 key="$( { printf '%s\n' "${versions[@]}"; clang-14 --version | head -n 1
           cat "$root/tests/fuzz/deps/CMakeLists.txt" "$root/scripts/fuzz-deps.sh" "$root/scripts/debian-source.sh"
         } | sha256sum | cut -c1-16)"
@@ -30,15 +25,8 @@ if [ -f "$prefix/lib/libplist-2.0.a" ]; then
   exit 0
 fi
 
-mkdir -p "$cache"
-work="$(mktemp -d "$cache/work.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
 echo "fuzz-deps: building ${versions[*]} into $prefix" >&2
-log="$work/build.log"
-# Quiet unless a step fails; then its output is shown.
-logged() { "$@" >>"$log" 2>&1 || { cat "$log" >&2; echo "fuzz-deps: failed: $*" >&2; exit 1; }; }
-(cd "$work" && for s in "${sources[@]}"; do fetch_source "$s" "$log" || exit 1; done)
-folder() { find "$work" -maxdepth 1 -type d -name "$1" | head -n 1; }
+unpack_sources "${sources[@]}"
 jobs="${MAKEOVER_JOBS:-$(nproc)}"
 
 # mpg123 through its own configure step, which works out its many platform definitions: the

@@ -12,12 +12,7 @@ source_tag=web-deps
 source "$root/scripts/debian-source.sh"
 
 ensure_source_entries libsdl2
-versions=()
-for s in "${sources[@]}"; do
-  v="$(newest_source "$s")"
-  [ -n "$v" ] || { echo "web-deps: no source package $s" >&2; exit 1; }
-  versions+=("$s=$v")
-done
+list_versions "${sources[@]}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 key="$( { printf '%s\n' "${versions[@]}"; NODE_OPTIONS=--no-experimental-fetch emcc --version | head -n 1
           cat "$root"/web/deps/* "$root/scripts/web-deps.sh" "$root/scripts/debian-source.sh"; } | sha256sum | cut -c1-16)"
@@ -27,15 +22,8 @@ if [ -f "$prefix/lib/libSDL2.a" ]; then
   exit 0
 fi
 
-mkdir -p "$cache"
-work="$(mktemp -d "$cache/work.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
 echo "web-deps: building ${versions[*]} into $prefix" >&2
-log="$work/build.log"
-# Quiet unless a step fails; then its output is shown.
-logged() { "$@" >>"$log" 2>&1 || { cat "$log" >&2; echo "web-deps: failed: $*" >&2; exit 1; }; }
-(cd "$work" && for s in "${sources[@]}"; do fetch_source "$s" "$log" || exit 1; done)
-folder() { find "$work" -maxdepth 1 -type d -name "$1" | head -n 1; }
+unpack_sources "${sources[@]}"
 export NODE_OPTIONS=--no-experimental-fetch
 logged emcmake cmake -S "$root/web/deps" -B "$work/build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" \
