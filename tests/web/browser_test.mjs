@@ -167,6 +167,8 @@ async function browserRun(browser, steps, site) {
         if (step.op === 'up') await player.place();
       },
     });
+    // The script's events: what the page logs later (hidden as it closes, say) is not the game's.
+    const scriptEvents = events.slice();
     phone.wakeLog = await page.evaluate(() => window.wakeLog);
     phone.wasm = await page.evaluate(() => {
       const entry = performance.getEntriesByType('resource').find((r) => /\.wasm$/.test(r.name));
@@ -219,7 +221,7 @@ async function browserRun(browser, steps, site) {
       for (const [name, p] of Object.entries(all)) result[name] = { browser: await grid(p.browser), reference: await grid(p.reference) };
       return result;
     }, pictures);
-    return { events, pageErrors, grids, title, phone };
+    return { events: scriptEvents, pageErrors, grids, title, phone };
   } finally {
     await context.close();
   }
@@ -271,7 +273,11 @@ const { phone, firstTap: tap } = played;
 check(tap.before === 'suspended' && tap.after === 'running',
   `under the phone's autoplay rule the first tap starts the sound (${tap.before}, then ${tap.after})`);
 check(tap.fullscreen, 'the first tap asks for fullscreen');
-check(JSON.stringify(phone.wakeLog) === JSON.stringify(['request', 'release', 'request']),
+// Asked for as the game starts, let go each time the script hides the page and asked for
+// again as it comes back.
+const wakeFor = { background: 'release', foreground: 'request' };
+const wakes = ['request', ...steps.filter((s) => s.op in wakeFor).map((s) => wakeFor[s.op])];
+check(JSON.stringify(phone.wakeLog) === JSON.stringify(wakes),
   `the screen is kept awake while playing, let go while hidden (${phone.wakeLog})`);
 check(phone.wasm && phone.wasm.encoded < phone.wasm.decoded * 0.5,
   `the wasm arrives compressed (${phone.wasm?.encoded} bytes for ${phone.wasm?.decoded})`);
