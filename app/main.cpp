@@ -100,9 +100,9 @@ std::vector<std::string> packFaults(const std::string& dir, engine::PackCheckDep
     }
     const std::vector<std::string> faults = engine::checkPackFiles(dir, entries, depth);
     std::vector<std::string> lines;
+    const std::string hint = faults.empty() ? std::string() : mending(dir, true);
     for (std::size_t i = 0; i < faults.size() && i < kFaultLinesShown; ++i) {
-        lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: " + faults[i]) +
-                        mending(dir, true));
+        lines.push_back(engine::printable("the asset pack in " + dir + " is damaged: " + faults[i]) + hint);
     }
     if (faults.size() > kFaultLinesShown) {
         const std::size_t more = faults.size() - kFaultLinesShown;

@@ -14,11 +14,14 @@
     }
   }
 
+  // The bytes the build guessed a file takes on the wire (its brotli copy's), else its size.
+  const wireGuess = (file) => file.wire || file.size;
+
   // The bytes a file takes on the wire: its response's length (a compressed response's is the
-  // compressed size, while its body is read decompressed), else the build's guess, else its size.
+  // compressed size, while its body is read decompressed), else the build's guess.
   function wireSize(response, file) {
     const length = Number(response.headers.get('content-length'));
-    return length > 0 ? length : file.wire || file.size;
+    return length > 0 ? length : wireGuess(file);
   }
 
   // The bytes still to come on the wire of a file `got` bytes into its `size`.
@@ -34,7 +37,7 @@
     const names = Object.keys(files);
     const total = names.reduce((sum, n) => sum + files[n].size, 0);
     const received = Object.fromEntries(names.map((n) => [n, done[n] ? files[n].size : 0]));
-    const wire = Object.fromEntries(names.map((n) => [n, files[n].wire || files[n].size]));
+    const wire = Object.fromEntries(names.map((n) => [n, wireGuess(files[n])]));
     const report = () => onProgress(Object.values(received).reduce((a, b) => a + b, 0), total, {
       left: names.reduce((sum, n) => sum + wireLeft(wire[n], received[n], files[n].size), 0),
       total: names.reduce((sum, n) => sum + wire[n], 0),
@@ -107,5 +110,5 @@
     return done;
   }
 
-  scope.MakeoverDownload = { downloadAll, DownloadError, wireSize, wireLeft };
+  scope.MakeoverDownload = { downloadAll, DownloadError, wireGuess, wireSize, wireLeft };
 })(typeof window === 'object' ? window : globalThis);

@@ -19,7 +19,7 @@
   const retry = document.getElementById('retry');
   const build = JSON.parse(document.getElementById('build').textContent);
   const phone = window.MakeoverPhone;
-  const { downloadAll, DownloadError, wireSize, wireLeft } = window.MakeoverDownload;
+  const { downloadAll, DownloadError, wireGuess, wireSize, wireLeft } = window.MakeoverDownload;
   const { AssetGroups, unpackGroup } = window.MakeoverGroups;
 
   // The message instead of the game, or over it (over: the game stays in view behind it);
@@ -183,7 +183,7 @@
   const wasmFile = build.downloads['makeover.wasm'];
   // The bytes on the wire still to come and in all, of the first files and of the wasm: the
   // build's guesses until the responses tell.
-  const guess = (file) => ({ left: file.wire || file.size, total: file.wire || file.size });
+  const guess = (file) => ({ left: wireGuess(file), total: wireGuess(file) });
   const progress = {
     first: Object.values(firstFiles).map(guess).reduce((a, b) => ({ left: a.left + b.left, total: a.total + b.total })),
     wasm: guess(wasmFile),

@@ -84,6 +84,17 @@ const sweep = (from, to, period) => (t) => {
   return [from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f];
 };
 
+// Taps each [x, y, frames] in turn, waiting that many frames after each.
+async function tapThrough(player, taps) {
+  for (const [x, y, frames] of taps) {
+    await player.tap(x, y);
+    await player.frames(frames);
+  }
+}
+
+const canvasSize = (player) =>
+  player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+
 const { server, url } = await serveFolder(site);
 const browser = await launch(benchGraphics());
 const results = {};
@@ -94,18 +105,13 @@ try {
     await first.player.frames(120);
     if (wanted.has('title')) results.title = await measure(first.player);
     // Play, the next page of stages, the spa; its tools open once the shelf has swept in.
-    await first.player.tap(441, 561);
-    await first.player.frames(60);
-    await first.player.tap(700, 477);
-    await first.player.frames(72);
-    await first.player.tap(384, 512);
-    await first.player.frames(246);
+    await tapThrough(first.player, [[441, 561, 60], [700, 477, 72], [384, 512, 246]]);
     await first.player.touch('touchStart', 438, 145);
     if (wanted.has('brush')) {
       results.brush = await measure(first.player, (t) => [395 + 145 * Math.sin(2 * Math.PI * t), 500 + 150 * Math.sin((2 * Math.PI * t) / 3.7)]);
     }
     await first.player.touch('touchEnd', 395, 500);
-    canvas = await first.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    canvas = await canvasSize(first.player);
     await first.context.close();
   }
 
@@ -113,7 +119,7 @@ try {
     const second = await open(browser, url);
     await second.player.play(await stepsToSteamer());
     results.steamer = await measure(second.player, (t) => [392 + 120 * Math.cos(2 * Math.PI * t * 0.7), 520 + 60 * Math.sin(2 * Math.PI * t * 0.7)]);
-    canvas = await second.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    canvas = await canvasSize(second.player);
     await second.context.close();
   }
 
@@ -121,14 +127,11 @@ try {
   // page and its third shade, then a brush over both cheeks.
   if (wanted.has('painting')) {
     const third = await open(browser, url);
-    for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]) {
-      await third.player.tap(x, y);
-      await third.player.frames(wait);
-    }
+    await tapThrough(third.player, [[441, 561, 60], [700, 477, 72], [700, 477, 72], [384, 512, 90], [375, 95, 30], [90, 485, 30]]);
     await third.player.touch('touchStart', 240, 425);
     results.painting = await measure(third.player, sweep([240, 425], [520, 470], 2));
     await third.player.touch('touchEnd', 520, 470);
-    canvas = await third.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    canvas = await canvasSize(third.player);
     await third.context.close();
   }
 
@@ -136,14 +139,11 @@ try {
   // list opened, then a finger drags the list up and down.
   if (wanted.has('list')) {
     const fourth = await open(browser, url);
-    for (const [x, y, wait] of [[441, 561, 60], [700, 477, 72], [700, 477, 72], [700, 477, 72], [384, 512, 60], [676, 676, 40]]) {
-      await fourth.player.tap(x, y);
-      await fourth.player.frames(wait);
-    }
+    await tapThrough(fourth.player, [[441, 561, 60], [700, 477, 72], [700, 477, 72], [700, 477, 72], [384, 512, 60], [676, 676, 40]]);
     await fourth.player.touch('touchStart', 70, 700);
     results.list = await measure(fourth.player, sweep([70, 700], [70, 300], 1.5));
     await fourth.player.touch('touchEnd', 70, 700);
-    canvas = await fourth.player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    canvas = await canvasSize(fourth.player);
     await fourth.context.close();
   }
 

@@ -1,3 +1,4 @@
+// Every call keeps what the device must be told as it opens, and tells an open device at once.
 #include "engine/audio/LateOpenedDevice.h"
 
 namespace engine {
@@ -11,37 +12,25 @@ void LateOpenedDevice::open(std::unique_ptr<AudioDevice> device) {
 }
 
 void LateOpenedDevice::playMusic(const std::string& path, bool loop) {
-    if (device_) {
-        device_->playMusic(path, loop);
-        return;
-    }
     musicPath_ = path;
     musicLoop_ = loop;
+    if (device_) device_->playMusic(path, loop);
 }
 
 void LateOpenedDevice::setMusicVolume(float volume) {
-    if (device_) {
-        device_->setMusicVolume(volume);
-        return;
-    }
     volumeSet_ = true;
     volume_ = volume;
+    if (device_) device_->setMusicVolume(volume);
 }
 
 void LateOpenedDevice::pauseMusic() {
-    if (device_) {
-        device_->pauseMusic();
-        return;
-    }
     musicPaused_ = true;
+    if (device_) device_->pauseMusic();
 }
 
 void LateOpenedDevice::resumeMusic() {
-    if (device_) {
-        device_->resumeMusic();
-        return;
-    }
     musicPaused_ = false;
+    if (device_) device_->resumeMusic();
 }
 
 void LateOpenedDevice::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
@@ -53,19 +42,13 @@ void LateOpenedDevice::stopAllEffects() {
 }
 
 void LateOpenedDevice::pauseEffects() {
-    if (device_) {
-        device_->pauseEffects();
-        return;
-    }
     effectsPaused_ = true;
+    if (device_) device_->pauseEffects();
 }
 
 void LateOpenedDevice::resumeEffects() {
-    if (device_) {
-        device_->resumeEffects();
-        return;
-    }
     effectsPaused_ = false;
+    if (device_) device_->resumeEffects();
 }
 
 }  // namespace engine
